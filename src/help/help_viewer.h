@@ -1,0 +1,8 @@
+// The help viewer: the pages of HELP.VGA.
+#pragma once
+
+namespace tabian {
+
+void ShowHelp();
+
+}  // namespace tabian

@@ -1,0 +1,44 @@
+// Choosing and building the backend for a run from the command line's options.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/types.h"
+
+namespace tabian {
+
+struct BackendOptions {
+  bool headless = false;
+  bool mono = false;
+  // A key script file, fed in either backend; empty for none.
+  std::string keysFile;
+  // "YYYY-MM-DDTHH:MM:SS": the headless clock's start, local time; empty for the real time.
+  std::string clockStart;
+  // Where LPT1 goes; empty for the LPT1 environment variable, else LPT1.PRN appended to.
+  std::string printerPath;
+  // Everything the speaker plays is also written to this WAV file; empty for none.
+  std::string wavFile;
+};
+
+// A backend owns its services and installs them (services.h) for its lifetime.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Tells the operator about the end of a run that did not return normally (a run-time error,
+  // a used-up key script): on standard error, and in the window backend also in a message box.
+  virtual void ReportEnd(const std::string& message) = 0;
+};
+
+// Reads the key script (throws KeyScriptError for a bad one) and builds the chosen backend.
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
+
+// Parses "YYYY-MM-DDTHH:MM:SS"; nullopt when it is not a valid local date and time.
+struct ClockStart {
+  DosDate date;
+  DosTime time;
+};
+std::optional<ClockStart> ParseClockStart(const std::string& text);
+
+}  // namespace tabian

@@ -1,0 +1,94 @@
+// DOS record, byte and text files in the current directory, answering with the PC's error
+// numbers, in stopping or reporting mode.
+//
+// A name is looked up exactly, then without regard to case (files copied from DOS disks are often
+// lower case); a new file gets the name as the program gives it. Every operation returns the DOS
+// error number of its outcome, 0 for success. In stopping mode (the default) a failure does not
+// return: it throws RunTimeError ("Runtime error N", the file and the system's reason), which ends
+// the program with exit code N. In reporting mode the caller reads the number and decides.
+// A failure that DOS would have raised as a critical error (read-only file system, I/O error) is
+// also recorded for the disk-error prompt (critical_error.h) before the operation returns.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tabian {
+
+enum class IoMode { Stopping, Reporting };
+
+namespace DosError {
+constexpr int None = 0;
+constexpr int FileNotFound = 2;
+constexpr int PathNotFound = 3;
+constexpr int TooManyOpenFiles = 4;
+constexpr int AccessDenied = 5;
+constexpr int ReadPastEnd = 100;
+constexpr int DiskWriteFailed = 101;
+constexpr int FileNotOpen = 103;
+}  // namespace DosError
+
+// A typed file: fixed-size records, record k at byte k x size. A trailing partial record is
+// neither counted nor read. A file written to is flushed to the disk when it is closed.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  explicit RecordFile(const std::string& name) : name_(name) {}
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  // Closes a file still open, without reporting.
+  ~RecordFile();
+
+  void Assign(const std::string& name);
+  const std::string& Name() const { return name_; }
+  bool IsOpen() const { return descriptor_ >= 0; }
+
+  // Opens an existing file for reading and writing; a file still open is closed first.
+  int Reset(int recordSize, IoMode mode = IoMode::Stopping);
+  // Creates the file, or truncates an existing one; a file still open is closed first.
+  int Rewrite(int recordSize, IoMode mode = IoMode::Stopping);
+  int Seek(std::int32_t record, IoMode mode = IoMode::Stopping);
+  // One record at the current position, which then moves on by one.
+  int Read(void* record, IoMode mode = IoMode::Stopping);
+  int Write(const void* record, IoMode mode = IoMode::Stopping);
+  int FileSize(std::int32_t& records, IoMode mode = IoMode::Stopping);
+  int FilePos(std::int32_t& record, IoMode mode = IoMode::Stopping);
+  int Eof(bool& atEnd, IoMode mode = IoMode::Stopping);
+  int Close(IoMode mode = IoMode::Stopping);
+  // Erase and Rename work on the assigned name of a closed file.
+  int Erase(IoMode mode = IoMode::Stopping);
+  int Rename(const std::string& newName, IoMode mode = IoMode::Stopping);
+
+ private:
+  int Fail(int dosError, int systemError, IoMode mode, bool writing);
+
+  std::string name_;
+  std::string openedPath_;
+  int descriptor_ = -1;
+  int recordSize_ = 0;
+  std::int64_t position_ = 0;
+  bool written_ = false;
+};
+
+// A text file opened for writing (DUMMY.FIL proves the disk writable with one).
+class TextFile {
+ public:
+  TextFile() = default;
+  explicit TextFile(const std::string& name) : file_(name) {}
+  void Assign(const std::string& name) { file_.Assign(name); }
+  int Rewrite(IoMode mode = IoMode::Stopping);
+  int Write(const std::string& text, IoMode mode = IoMode::Stopping);
+  int Close(IoMode mode = IoMode::Stopping);
+
+ private:
+  RecordFile file_;
+};
+
+// The name of an existing file in the current directory matching name exactly, else without
+// regard to case; name itself when none exists.
+std::string ResolveFileName(const std::string& name);
+
+// Bytes available to the user on the current drive.
+std::int64_t DiskFree();
+
+}  // namespace tabian

@@ -1,0 +1,60 @@
+// The headless backend: no window and no sound card. Keys come from a key script, time is
+// virtual (a delay advances it at once; each empty poll for a key advances it by 1 ms), speaker
+// events are recorded, and the visual page can be saved as PNG.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/key_script.h"
+#include "platform/services.h"
+
+namespace tabian {
+
+struct SpeakerEvent {
+  std::int64_t atMilliseconds = 0;
+  // 0 means the speaker was switched off.
+  int hertz = 0;
+  friend bool operator==(const SpeakerEvent&, const SpeakerEvent&) = default;
+};
+
+struct HeadlessSettings {
+  std::deque<ScriptItem> script;
+  // Local start of the virtual clock.
+  ClockStart start;
+  bool mono = false;
+  // Where LPT1 goes (a file appended to; a printer device gets its real status).
+  std::string printerPath = "LPT1.PRN";
+  std::string wavFile;
+};
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(HeadlessSettings settings);
+  ~HeadlessBackend() override;
+
+  void ReportEnd(const std::string& message) override;
+
+  // What the run did, for tests.
+  const std::vector<SpeakerEvent>& SpeakerEvents() const;
+  std::int64_t Now() const;
+  // Adds keys (as script items due at once) to the end of the script.
+  void AppendScript(std::deque<ScriptItem> items);
+  // Replaces the printer with a scripted one, for tests of the printer-ready prompt: each status
+  // read takes the next value of statuses (the last one repeats); Initialise is recorded.
+  void ScriptPrinterStatus(std::vector<std::uint8_t> statuses);
+  int PrinterInitialisations() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Saves the visual page of a surface as a PNG, each pixel scaled by `scale`.
+bool SavePng(const class Surface& surface, const std::string& path, int scale = 1);
+
+}  // namespace tabian

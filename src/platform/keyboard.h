@@ -1,0 +1,22 @@
+// The BIOS keyboard reads the program uses (break checking is off: Ctrl-C is key code 3).
+#pragma once
+
+#include <cstdint>
+
+namespace tabian {
+
+// Set by ReadKeyCodes: the two bytes of the last key read.
+extern std::uint8_t KeyAscii;
+extern std::uint8_t KeyScan;
+
+// Waits for a key and stores its bytes in KeyAscii and KeyScan.
+void ReadKeyCodes();
+// Waits for a key and returns its ASCII byte; for a key whose ASCII byte is 0 the next call
+// returns its scan code without waiting.
+std::uint8_t ReadChar();
+// True when a key is waiting; does not consume it.
+bool KeyWaiting();
+// Break checking: accepted for faithfulness; the keys are never acted on.
+void SetCBreak(bool on);
+
+}  // namespace tabian

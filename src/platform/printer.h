@@ -1,0 +1,22 @@
+// LPT1: the printer device in raw mode and the BIOS printer service (INT 17h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tabian {
+
+// Opens the printer device "LPT1" for output in raw mode: every byte reaches the printer
+// unchanged. A destination that cannot be opened leaves the printer not ready.
+void OpenPrinterDevice();
+// Sends bytes to LPT1 unchanged.
+void PrinterWrite(const std::uint8_t* bytes, std::size_t count);
+void PrinterWrite(const std::string& bytes);
+void PrinterFlush();
+
+// INT 17h with AH = function and DX = port (0 for LPT1): function 1 initialises the port,
+// function 2 reads the status; both return the status byte.
+std::uint8_t BiosPrinter(int function, int port);
+
+}  // namespace tabian

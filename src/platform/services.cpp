@@ -1,0 +1,21 @@
+// The services of the backend in force.
+#include "platform/services.h"
+
+#include <stdexcept>
+
+namespace tabian {
+
+namespace {
+Services installed;
+}  // namespace
+
+Services& Platform() {
+  if (installed.keyboard == nullptr) throw std::logic_error("no platform backend is installed");
+  return installed;
+}
+
+void InstallServices(const Services& services) { installed = services; }
+
+void RemoveServices() { installed = Services{}; }
+
+}  // namespace tabian

@@ -1,0 +1,85 @@
+// The PC services a backend gives: screen presentation, keyboard, clock, speaker and printer.
+//
+// Two backends implement them: the window backend (SDL2) for people and the headless backend for
+// tests (key script, virtual time, recorded speaker, PNG screenshots). The program above the
+// platform layer never sees these interfaces: it calls the BIOS- and DOS-named functions of
+// keyboard.h, clock.h, sound.h, printer.h and graph.h, which reach the installed backend.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/types.h"
+
+namespace tabian {
+
+class Surface;
+
+// Where the visual page is shown. Graphics mode opening and closing goes through here.
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Whether the adapter is a Hercules monochrome card (the run was started with --mono).
+  virtual bool Hercules() const = 0;
+  virtual void GraphicsOpened(Surface& surface) = 0;
+  virtual void GraphicsClosed() = 0;
+};
+
+// INT 16h: a blocking read and a non-consuming test. A backend shows a changed visual page
+// whenever the program waits here.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  virtual KeyPair ReadKey() = 0;
+  // May block for up to 1 ms when no key is waiting, so a polling loop does not busy a core.
+  virtual bool KeyWaiting() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DosDate GetDate() = 0;
+  virtual DosTime GetTime() = 0;
+  virtual void Delay(int milliseconds) = 0;
+  // Milliseconds since the run started, on the run's own clock (virtual when headless).
+  virtual std::int64_t RunMilliseconds() = 0;
+};
+
+// The PC speaker: a square wave at a frequency until switched off.
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  virtual void Sound(int hertz) = 0;
+  virtual void NoSound() = 0;
+};
+
+// LPT1: the raw bytes and the BIOS status byte (0x10 selected, 0x08 error, 0x20 out of paper,
+// 0x80 not busy).
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  virtual bool Open() = 0;
+  virtual bool Write(const std::uint8_t* bytes, std::size_t count) = 0;
+  virtual void Flush() = 0;
+  virtual std::uint8_t Status() = 0;
+  virtual std::uint8_t Initialise() = 0;
+  // What LPT1 names, handed to CRUT.COM in its environment.
+  virtual std::string Destination() const = 0;
+};
+
+struct Services {
+  Display* display = nullptr;
+  Keyboard* keyboard = nullptr;
+  Clock* clock = nullptr;
+  Speaker* speaker = nullptr;
+  PrinterPort* printer = nullptr;
+};
+
+// The backend in force. A backend installs itself when it is built and removes itself when it is
+// destroyed; tests install headless backends the same way.
+Services& Platform();
+void InstallServices(const Services& services);
+void RemoveServices();
+
+}  // namespace tabian

@@ -1,0 +1,62 @@
+// Forced into every library above the platform layer by the build. Only src/platform may reach
+// the C and C++ libraries for files, time, environment, processes and exit, or SDL; here such a
+// call fails to compile with an identifier that names the platform call to use instead.
+#pragma once
+
+// The standard headers that mention these names are read first, so the guards below only catch
+// the program's own uses.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#define fopen(...) use_RecordFile_from_platform_dosfile_h
+#define freopen(...) use_RecordFile_from_platform_dosfile_h
+#define ifstream use_RecordFile_from_platform_dosfile_h
+#define ofstream use_RecordFile_from_platform_dosfile_h
+#define fstream use_RecordFile_from_platform_dosfile_h
+#define filesystem use_FindFirst_from_platform_dosdir_h
+#define getenv(...) use_BackendOptions_from_platform_backend_h
+#define setenv(...) use_BackendOptions_from_platform_backend_h
+#define system(...) use_RunProgram_from_platform_runner_h
+#define popen(...) use_RunProgram_from_platform_runner_h
+#define exit(...) throw_ProgramEnd_from_platform_program_end_h
+#define _Exit(...) throw_ProgramEnd_from_platform_program_end_h
+#define quick_exit(...) throw_ProgramEnd_from_platform_program_end_h
+#define abort(...) throw_ProgramEnd_from_platform_program_end_h
+#define chrono use_GetTime_or_Delay_from_platform_clock_h
+#define this_thread use_Delay_from_platform_clock_h
+#define localtime(...) use_GetDate_from_platform_clock_h
+#define gmtime(...) use_GetDate_from_platform_clock_h
+#define mktime(...) use_GetDate_from_platform_clock_h
+#define time(...) use_GetTime_from_platform_clock_h
+#define sleep(...) use_Delay_from_platform_clock_h
+#define usleep(...) use_Delay_from_platform_clock_h
+#define cout use_PutText_from_screen_text_h
+#define cerr use_ReportEnd_from_platform_backend_h

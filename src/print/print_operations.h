@@ -1,0 +1,9 @@
+// The printing and settings operations of the main menu.
+#pragma once
+
+namespace tabian {
+
+void EditSignatoryNames();
+void EditCertificateDate();
+
+}  // namespace tabian

@@ -1,0 +1,34 @@
+// Frames and panels. Coordinates are the outer rectangle x1, y1, x2, y2. Each operation leaves
+// the drawing colour and fill style as its comment says; callers rely on it.
+#pragma once
+
+#include <cstdint>
+
+#include "screen/counted_string.h"
+
+namespace tabian {
+
+void HLine(int x1, int x2, int y);
+void Box(int x1, int y1, int x2, int y2);
+// The outline plus a second one inset 3 left and right, 2 top and bottom.
+void DoubleFrame(int x1, int y1, int x2, int y2);
+// Outline in the current colour, then the inset rectangle filled solid in it; fill stays solid.
+void FilledFrame(int x1, int y1, int x2, int y2);
+// Clears around, draws a DoubleFrame; the fill style is left solid in colour 1.
+void ClearedDoubleFrame(int x1, int y1, int x2, int y2);
+// A white frame with corner diagonals and the title; n is the title's count of cells. The
+// drawing colour is restored.
+void TitleFrame(int n, int x1, int y1, int x2, int y2, const CountedString& text);
+// A raised panel (face 7, light 15, shadow 8 for the grey buttons); leaves colour 0 and the fill
+// solid in the shadow colour (in MonoMode: a plain frame, colour 15).
+void BevelPanel(int x1, int y1, int x2, int y2, std::uint8_t face, std::uint8_t light,
+                std::uint8_t shadow);
+// Nested rectangles: a c1 frame with a c2 groove, a c3 rim and a c4 field.
+void InsetPanel(int x1, int y1, int x2, int y2, std::uint8_t c1, std::uint8_t c2, std::uint8_t c3,
+                std::uint8_t c4);
+
+// One call of the BIOS printer service for printer (1 = LPT1); function 1 (initialise) is
+// preceded by a 1000 ms delay and followed by a 2000 ms one. Returns the status byte.
+std::uint8_t PrinterCall(int function, int printer);
+
+}  // namespace tabian

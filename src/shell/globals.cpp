@@ -1,0 +1,27 @@
+// The program-wide state.
+#include "shell/globals.h"
+
+namespace tabian {
+
+int VisualPage = 1;
+int TuneFactor = 1;
+std::array<CountedString, 6> SignatoryNames;
+CountedString HeadingText1;
+CountedString HeadingText2;
+CountedString PositionLineText;
+CountedString TodayDay;
+CountedString TodayMonthName;
+CountedString TodayYear;
+CountedString WorkYear;
+CountedString TitleText;
+CountedString DataFileName;
+CountedString IndexFileName;
+RecordFile DataFile;
+RecordFile IndexFile;
+std::int16_t SignatureKind = 1;
+CountedString RememberedSex;
+CountedString RememberedClassText;
+ImageBlock ItemImage;
+ImageBlock CreditImage;
+
+}  // namespace tabian

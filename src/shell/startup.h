@@ -1,0 +1,19 @@
+// Start-up and shutdown: the program's run from the printer device to the farewell screen.
+#pragma once
+
+#include <string>
+
+namespace tabian {
+
+// Runs the whole program: start-up, the stages, shutdown. `argument` is the first command-line
+// argument ("" when none). Returns the exit code of an orderly end (0).
+int RunTabian(const std::string& argument);
+
+// Detects the adapter, sets MonoMode, opens graphics and sets a solid fill style.
+void OpenGraphics();
+// TodayDay, TodayMonthName and TodayYear from the DOS date (the Buddhist era).
+void MakeTodayTexts();
+// 1 + the start-up number: missing or unreadable counts as 0, above 6 as 6.
+int TuneFactorOf(const std::string& argument);
+
+}  // namespace tabian

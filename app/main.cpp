@@ -1,2 +1,52 @@
 // The program's entry: the command line, the backend, the operations, the run.
-int main() { return 0; }
+#include <iostream>
+#include <memory>
+
+#include "command_line.h"
+#include "operations_binding.h"
+#include "platform/backend.h"
+#include "platform/key_script.h"
+#include "platform/program_end.h"
+#include "shell/startup.h"
+#include "showcase_run.h"
+
+int main(int argc, char** argv) {
+  using namespace tabian;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine(arguments, line, error)) {
+    std::cerr << "tabian: " << error << "\n" << UsageText;
+    return 2;
+  }
+  if (line.help) {
+    std::cout << UsageText;
+    return 0;
+  }
+  if (line.version) {
+    std::cout << "tabian 0.1.0\n";
+    return 0;
+  }
+  if (!line.showcaseDirectory.empty()) line.backend.headless = true;
+
+  std::unique_ptr<Backend> backend;
+  try {
+    backend = CreateBackend(line.backend);
+  } catch (const KeyScriptError& bad) {
+    std::cerr << "tabian: key script " << line.backend.keysFile;
+    if (bad.Line() > 0) std::cerr << ", line " << bad.Line();
+    std::cerr << ": " << bad.what() << "\n";
+    return 2;
+  }
+
+  try {
+    if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
+    BindOperations();
+    return RunTabian(line.argument);
+  } catch (const WindowClosed&) {
+    return 0;
+  } catch (const ProgramEnd& end) {
+    backend->ReportEnd(end.what());
+    return end.ExitCode();
+  }
+}

@@ -60,7 +60,12 @@ class RecordFile {
   int Rename(const std::string& newName, IoMode mode = IoMode::Stopping);
 
  private:
-  int Fail(int dosError, int systemError, IoMode mode, bool writing);
+  friend class TextFile;
+  // Reports a failure: returns dosError, or throws RunTimeError in stopping mode.
+  int Fail(int dosError, int systemError, IoMode mode);
+  int WriteBytes(const void* bytes, std::int64_t count, IoMode mode);
+  // Closes the descriptor, flushing what was written; the errno of a failure, else 0.
+  int CloseDescriptor();
 
   std::string name_;
   std::string openedPath_;
@@ -68,6 +73,8 @@ class RecordFile {
   int recordSize_ = 0;
   std::int64_t position_ = 0;
   bool written_ = false;
+  // Opened read-only because the medium refused writing: writes fail as on a protected disk.
+  bool protectedMedium_ = false;
 };
 
 // A text file opened for writing (DUMMY.FIL proves the disk writable with one).

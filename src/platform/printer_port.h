@@ -2,6 +2,7 @@
 // through the kernel's printer status call, mapped to the BIOS status byte).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,5 +16,8 @@ std::string PrinterDestination(const std::string& path);
 // A port for the destination: a character device gets the device port, anything else the file
 // port. Nothing is opened until Open.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination);
+// The BIOS status byte for the status lines the kernel's printer status call reports: the BIOS
+// inverts the error and acknowledge lines and drops the unused low bits.
+std::uint8_t BiosPrinterStatus(int kernelStatus);
 
 }  // namespace tabian

@@ -9,8 +9,9 @@ namespace tabian {
 // Opens the data file (174-byte records) and then the index file (52-byte records) and closes
 // them again; true only when both open.
 bool YearFilesPresent(RecordFile& dataFile, RecordFile& indexFile);
-// Creates both files empty, replacing any of that name; a failure stops the program.
-void CreateYearFiles(RecordFile& dataFile, RecordFile& indexFile);
+// Creates both files empty, replacing any of that name; in stopping mode a failure stops the
+// program, in reporting mode it returns false.
+bool CreateYearFiles(RecordFile& dataFile, RecordFile& indexFile, IoMode mode = IoMode::Stopping);
 // Binds DataFile/IndexFile to DataFileName/IndexFileName and makes sure the pair exists: kept when
 // both open; created empty when neither does; when only one does, the data file is the source of
 // truth (a missing index is rebuilt from it; an index without its data file is kept under a

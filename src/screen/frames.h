@@ -8,27 +8,36 @@
 
 namespace tabian {
 
+// A line from (x1, y) to (x2, y). Colour and fill style unchanged.
 void HLine(int x1, int x2, int y);
+// A rectangle outline. Colour and fill style unchanged.
 void Box(int x1, int y1, int x2, int y2);
-// The outline plus a second one inset 3 left and right, 2 top and bottom.
+// The outline plus a second one inset 3 left and right, 2 top and bottom. Colour and fill style
+// unchanged.
 void DoubleFrame(int x1, int y1, int x2, int y2);
-// Outline in the current colour, then the inset rectangle filled solid in it; fill stays solid.
+// Outline in the current colour, then the inset rectangle filled solid in it. Colour unchanged;
+// the fill style is left solid in that colour.
 void FilledFrame(int x1, int y1, int x2, int y2);
-// Clears around, draws a DoubleFrame; the fill style is left solid in colour 1.
+// Clears 2 pixels beyond the rectangle, draws a DoubleFrame in the current colour. Colour
+// unchanged; the fill style is left solid in colour 1.
 void ClearedDoubleFrame(int x1, int y1, int x2, int y2);
-// A white frame with corner diagonals and the title; n is the title's count of cells. The
-// drawing colour is restored.
+// A white frame (colour 15 on every adapter) with corner diagonals and the title; n is the
+// title's count of cells. The drawing colour is restored; the fill style is unchanged.
 void TitleFrame(int n, int x1, int y1, int x2, int y2, const CountedString& text);
 // A raised panel (face 7, light 15, shadow 8 for the grey buttons); leaves colour 0 and the fill
-// solid in the shadow colour (in MonoMode: a plain frame, colour 15).
+// solid in the shadow colour. In MonoMode: the TitleFrame's frame without a title, leaving
+// colour 15 and the fill style unchanged.
 void BevelPanel(int x1, int y1, int x2, int y2, std::uint8_t face, std::uint8_t light,
                 std::uint8_t shadow);
-// Nested rectangles: a c1 frame with a c2 groove, a c3 rim and a c4 field.
+// Nested rectangles: a c1 frame with a c2 groove, a c3 rim and a c4 field; leaves colour 0 and
+// the fill solid c4. In MonoMode: a ClearedDoubleFrame with five more outlines in the current
+// colour, which stays; the fill style is left solid in colour 1.
 void InsetPanel(int x1, int y1, int x2, int y2, std::uint8_t c1, std::uint8_t c2, std::uint8_t c3,
                 std::uint8_t c4);
 
 // One call of the BIOS printer service for printer (1 = LPT1); function 1 (initialise) is
-// preceded by a 1000 ms delay and followed by a 2000 ms one. Returns the status byte.
+// preceded by a 1000 ms delay and followed by a 2000 ms one. Returns the status byte. Colour and
+// fill style unchanged.
 std::uint8_t PrinterCall(int function, int printer);
 
 }  // namespace tabian

@@ -1,0 +1,68 @@
+// Reading the command line.
+#include "command_line.h"
+
+namespace tabian {
+
+const char* const UsageText =
+    "usage: tabian [N] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
+    "              [--printer PATH] [--wav FILE] [--showcase DIR] [--help] [--version]\n"
+    "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
+    "  --mono         run as on a Hercules monochrome adapter (720x348)\n"
+    "  --headless     no window and no sound card; virtual time (for tests and automation)\n"
+    "  --keys FILE    feed keys from a key script, then (in the window) the keyboard\n"
+    "  --clock TIME   start the headless clock at this local time\n"
+    "  --printer PATH where LPT1 goes (default: $LPT1, else LPT1.PRN appended to)\n"
+    "  --wav FILE     also write everything the speaker plays to a WAV file\n"
+    "  --showcase DIR save PNG pictures of the font and the screen furniture into DIR\n";
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                      std::string& error) {
+  bool haveArgument = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& item = arguments[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+        error = "option " + item + " needs a value";
+        return false;
+      }
+      target = arguments[++i];
+      return true;
+    };
+    if (item == "--mono") {
+      line.backend.mono = true;
+    } else if (item == "--headless") {
+      line.backend.headless = true;
+    } else if (item == "--help" || item == "-h") {
+      line.help = true;
+    } else if (item == "--version") {
+      line.version = true;
+    } else if (item == "--keys") {
+      if (!value(line.backend.keysFile)) return false;
+    } else if (item == "--clock") {
+      if (!value(line.backend.clockStart)) return false;
+      if (!ParseClockStart(line.backend.clockStart)) {
+        error = "option --clock: not a local time of the form YYYY-MM-DDTHH:MM:SS: " +
+                line.backend.clockStart;
+        return false;
+      }
+    } else if (item == "--printer") {
+      if (!value(line.backend.printerPath)) return false;
+    } else if (item == "--wav") {
+      if (!value(line.backend.wavFile)) return false;
+    } else if (item == "--showcase") {
+      if (!value(line.showcaseDirectory)) return false;
+    } else if (item.size() > 1 && item[0] == '-' && !(item[1] >= '0' && item[1] <= '9')) {
+      error = "unknown option " + item;
+      return false;
+    } else if (haveArgument) {
+      error = "unexpected argument " + item + " (only one start-up number is taken)";
+      return false;
+    } else {
+      line.argument = item;
+      haveArgument = true;
+    }
+  }
+  return true;
+}
+
+}  // namespace tabian

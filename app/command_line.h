@@ -1,0 +1,28 @@
+// The command line: the start-up number and the options that choose and drive the backend.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace tabian {
+
+struct CommandLine {
+  // The start-up number as typed ("" when none); unreadable text counts as 0 later on.
+  std::string argument;
+  BackendOptions backend;
+  bool help = false;
+  bool version = false;
+  // --showcase DIR: draw the screen furniture and the font into PNG files and end.
+  std::string showcaseDirectory;
+};
+
+extern const char* const UsageText;
+
+// Fills line from the arguments after the program name; false with a one-line error naming the
+// option when they are not valid.
+bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
+                      std::string& error);
+
+}  // namespace tabian

@@ -1,0 +1,104 @@
+// FindFirst / FindNext over the current directory, matching names as DOS matched 8.3 names.
+#include "platform/dosdir.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace tabian {
+
+namespace {
+
+constexpr int NoMoreFiles = 18;
+constexpr int PathNotFound = 3;
+
+// DOS compared the blank-padded name and extension fields: "?" takes any character, padding
+// included, and "*" fills the rest of its field with "?".
+bool PartMatches(const std::string& pattern, const std::string& part) {
+  const std::size_t length = std::max(pattern.size(), part.size());
+  for (std::size_t i = 0; i < length; ++i) {
+    const char p = i < pattern.size() ? pattern[i] : ' ';
+    const char c = i < part.size() ? part[i] : ' ';
+    if (p == '*') return true;
+    if (p == '?') continue;
+    if (std::toupper(static_cast<unsigned char>(p)) != std::toupper(static_cast<unsigned char>(c))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The extension is what follows the last dot; a name without one has an empty extension.
+void SplitName(const std::string& name, std::string& base, std::string& extension) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) {
+    base = name;
+    extension.clear();
+  } else {
+    base = name.substr(0, dot);
+    extension = name.substr(dot + 1);
+  }
+}
+
+}  // namespace
+
+bool DosPatternMatches(const std::string& pattern, const std::string& name) {
+  std::string patternBase, patternExtension, nameBase, nameExtension;
+  SplitName(pattern, patternBase, patternExtension);
+  SplitName(name, nameBase, nameExtension);
+  return PartMatches(patternBase, nameBase) && PartMatches(patternExtension, nameExtension);
+}
+
+int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& rec) {
+  rec.pending.clear();
+  // Opened by its relative name, so the depth of the current directory never matters.
+  DIR* directory = ::opendir(".");
+  if (directory == nullptr) return PathNotFound;
+  std::vector<SearchRec> found;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;
+    if (!DosPatternMatches(pattern, name)) continue;
+    struct stat status;
+    if (::stat(name.c_str(), &status) != 0) continue;
+    SearchRec match;
+    match.name = name;
+    if (S_ISDIR(status.st_mode)) {
+      // As in DOS, directories are found only when the search asks for them.
+      if ((attributes & FileAttr::Directory) == 0) continue;
+      match.attr = FileAttr::Directory;
+    } else if (S_ISREG(status.st_mode)) {
+      match.attr = FileAttr::Archive;
+      match.size = status.st_size;
+    } else {
+      // Pipes, sockets and devices were never entries of a DOS directory.
+      continue;
+    }
+    if ((status.st_mode & 0222) == 0) match.attr |= FileAttr::ReadOnly;
+    found.push_back(std::move(match));
+  }
+  ::closedir(directory);
+  if (found.empty()) return NoMoreFiles;
+  std::sort(found.begin(), found.end(),
+            [](const SearchRec& a, const SearchRec& b) { return a.name < b.name; });
+  rec.name = found.front().name;
+  rec.attr = found.front().attr;
+  rec.size = found.front().size;
+  rec.pending.assign(std::make_move_iterator(found.begin() + 1),
+                     std::make_move_iterator(found.end()));
+  return 0;
+}
+
+int FindNext(SearchRec& rec) {
+  if (rec.pending.empty()) return NoMoreFiles;
+  SearchRec next = std::move(rec.pending.front());
+  rec.pending.erase(rec.pending.begin());
+  rec.name = std::move(next.name);
+  rec.attr = next.attr;
+  rec.size = next.size;
+  return 0;
+}
+
+}  // namespace tabian

@@ -1,0 +1,353 @@
+// Record and text files on POSIX descriptors, answering with the PC's error numbers.
+#include "platform/dosfile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "platform/critical_error.h"
+#include "platform/program_end.h"
+
+namespace tabian {
+
+namespace {
+
+// What a failing system call was doing: it decides the DOS number and the critical-error code.
+enum class Step { Open, Read, Write, Other };
+
+constexpr std::uint8_t WriteProtected = 0;
+constexpr std::uint8_t WriteFault = 10;
+constexpr std::uint8_t ReadFault = 11;
+constexpr std::uint8_t GeneralFailure = 12;
+
+// A failure DOS would have sent through INT 24h is recorded first; the handler answers "ignore",
+// so the call then fails with the number DOS gave the program for it: a write that was ignored
+// came back short (101), a read short (100), anything else was refused (5).
+int SystemFailure(int systemError, Step step) {
+  if (systemError == EROFS) {
+    RaiseCriticalError({false, 2, WriteProtected});
+  } else if (systemError == EIO) {
+    const std::uint8_t code = step == Step::Write  ? WriteFault
+                              : step == Step::Read ? ReadFault
+                                                   : GeneralFailure;
+    RaiseCriticalError({false, 2, code});
+  }
+  switch (systemError) {
+    case ENOENT:
+      return DosError::FileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return DosError::PathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return DosError::TooManyOpenFiles;
+    case ENOSPC:
+    case EDQUOT:
+      return DosError::DiskWriteFailed;
+    default:
+      break;
+  }
+  if (step == Step::Write) return DosError::DiskWriteFailed;
+  if (step == Step::Read) return DosError::ReadPastEnd;
+  return DosError::AccessDenied;
+}
+
+std::string Reason(int dosError, int systemError) {
+  if (systemError != 0) return std::strerror(systemError);
+  switch (dosError) {
+    case DosError::ReadPastEnd:
+      return "read past the end of the file";
+    case DosError::DiskWriteFailed:
+      return "disk write failed";
+    case DosError::FileNotOpen:
+      return "file not open";
+    case DosError::AccessDenied:
+      return "access denied";
+    default:
+      return "DOS error " + std::to_string(dosError);
+  }
+}
+
+// DOS's read-only attribute is a file without any write permission; it refuses writing even to
+// root, as it refused everyone on the PC.
+bool ReadOnlyAttribute(const struct stat& status) { return (status.st_mode & 0222) == 0; }
+
+int OpenRetrying(const char* path, int flags, mode_t permissions = 0) {
+  int descriptor;
+  do {
+    descriptor = ::open(path, flags | O_CLOEXEC, permissions);
+  } while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+}  // namespace
+
+std::string ResolveFileName(const std::string& name) {
+  struct stat status;
+  if (name.empty() || ::lstat(name.c_str(), &status) == 0) return name;
+  if (name.find('/') != std::string::npos) return name;
+  DIR* directory = ::opendir(".");
+  if (directory == nullptr) return name;
+  std::vector<std::string> matches;
+  while (const dirent* entry = ::readdir(directory)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) matches.emplace_back(entry->d_name);
+  }
+  ::closedir(directory);
+  if (matches.empty()) return name;
+  // Two files that differ only in case cannot come from a DOS disk; take one the same way each
+  // time.
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+std::int64_t DiskFree() {
+  struct statvfs status;
+  if (::statvfs(".", &status) != 0) return -1;
+  return static_cast<std::int64_t>(status.f_bavail) * static_cast<std::int64_t>(status.f_frsize);
+}
+
+RecordFile::~RecordFile() {
+  if (IsOpen()) CloseDescriptor();
+}
+
+void RecordFile::Assign(const std::string& name) { name_ = name; }
+
+int RecordFile::Fail(int dosError, int systemError, IoMode mode) {
+  if (mode == IoMode::Stopping) throw RunTimeError(dosError, name_, Reason(dosError, systemError));
+  return dosError;
+}
+
+int RecordFile::CloseDescriptor() {
+  int error = 0;
+  if (written_ && ::fsync(descriptor_) != 0 && errno != EINVAL) error = errno;
+  if (::close(descriptor_) != 0 && error == 0 && errno != EINTR) error = errno;
+  descriptor_ = -1;
+  written_ = false;
+  protectedMedium_ = false;
+  return error;
+}
+
+int RecordFile::Reset(int recordSize, IoMode mode) {
+  if (IsOpen()) CloseDescriptor();
+  const std::string path = ResolveFileName(name_);
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Open), error, mode);
+  }
+  if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
+  if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
+  int descriptor = OpenRetrying(path.c_str(), O_RDWR);
+  bool protectedMedium = false;
+  if (descriptor < 0 && errno == EROFS) {
+    // A write-protected diskette opened fine on the PC; only a write to it failed.
+    descriptor = OpenRetrying(path.c_str(), O_RDONLY);
+    protectedMedium = true;
+  }
+  if (descriptor < 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Open), error, mode);
+  }
+  descriptor_ = descriptor;
+  openedPath_ = path;
+  recordSize_ = recordSize;
+  position_ = 0;
+  written_ = false;
+  protectedMedium_ = protectedMedium;
+  return DosError::None;
+}
+
+int RecordFile::Rewrite(int recordSize, IoMode mode) {
+  if (IsOpen()) CloseDescriptor();
+  if (const int injected = TakeInjectedWriteFault(); injected != 0) {
+    return Fail(SystemFailure(injected, Step::Open), injected, mode);
+  }
+  // An existing file of the name in another case is the one DOS would have truncated.
+  const std::string path = ResolveFileName(name_);
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
+    if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
+  }
+  const int descriptor = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+  if (descriptor < 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Open), error, mode);
+  }
+  descriptor_ = descriptor;
+  openedPath_ = path;
+  recordSize_ = recordSize;
+  position_ = 0;
+  // A new or emptied file is a change to the disk that Close must flush.
+  written_ = true;
+  protectedMedium_ = false;
+  return DosError::None;
+}
+
+int RecordFile::Seek(std::int32_t record, IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  // DOS took any position, even a negative one (as a huge unsigned offset): only a later read
+  // or write found out.
+  position_ = static_cast<std::int64_t>(record) * recordSize_;
+  return DosError::None;
+}
+
+int RecordFile::Read(void* record, IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  if (position_ < 0) return Fail(DosError::ReadPastEnd, 0, mode);
+  auto* bytes = static_cast<std::uint8_t*>(record);
+  std::int64_t done = 0;
+  while (done < recordSize_) {
+    const ssize_t got = ::pread(descriptor_, bytes + done, recordSize_ - done, position_ + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      return Fail(SystemFailure(error, Step::Read), error, mode);
+    }
+    if (got == 0) return Fail(DosError::ReadPastEnd, 0, mode);
+    done += got;
+  }
+  position_ += recordSize_;
+  return DosError::None;
+}
+
+int RecordFile::Write(const void* record, IoMode mode) { return WriteBytes(record, recordSize_, mode); }
+
+int RecordFile::WriteBytes(const void* data, std::int64_t count, IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  if (const int injected = TakeInjectedWriteFault(); injected != 0) {
+    return Fail(SystemFailure(injected, Step::Write), injected, mode);
+  }
+  if (protectedMedium_) return Fail(SystemFailure(EROFS, Step::Write), EROFS, mode);
+  // The offset DOS made of a negative position lay far beyond any disk.
+  if (position_ < 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::pwrite(descriptor_, bytes + done, count - done, position_ + done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      const int error = errno;
+      if (done > 0) written_ = true;
+      return Fail(SystemFailure(error, Step::Write), error, mode);
+    }
+    if (put == 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
+    done += put;
+  }
+  written_ = true;
+  position_ += count;
+  return DosError::None;
+}
+
+int RecordFile::FileSize(std::int32_t& records, IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  struct stat status;
+  if (::fstat(descriptor_, &status) != 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Other), error, mode);
+  }
+  const std::int64_t count = recordSize_ > 0 ? status.st_size / recordSize_ : 0;
+  records = static_cast<std::int32_t>(
+      std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+  return DosError::None;
+}
+
+int RecordFile::FilePos(std::int32_t& record, IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  record = recordSize_ > 0 ? static_cast<std::int32_t>(position_ / recordSize_) : 0;
+  return DosError::None;
+}
+
+int RecordFile::Eof(bool& atEnd, IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  std::int32_t records = 0;
+  if (const int error = FileSize(records, mode); error != DosError::None) return error;
+  std::int32_t current = 0;
+  FilePos(current, mode);
+  atEnd = position_ < 0 || current >= records;
+  return DosError::None;
+}
+
+int RecordFile::Close(IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  if (const int error = CloseDescriptor(); error != 0) {
+    return Fail(SystemFailure(error, Step::Write), error, mode);
+  }
+  return DosError::None;
+}
+
+int RecordFile::Erase(IoMode mode) {
+  if (IsOpen()) return Fail(DosError::AccessDenied, EBUSY, mode);
+  const std::string path = ResolveFileName(name_);
+  struct stat status;
+  if (::lstat(path.c_str(), &status) != 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Other), error, mode);
+  }
+  if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
+  if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
+  if (::unlink(path.c_str()) != 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Other), error, mode);
+  }
+  return DosError::None;
+}
+
+int RecordFile::Rename(const std::string& newName, IoMode mode) {
+  if (IsOpen()) return Fail(DosError::AccessDenied, EBUSY, mode);
+  if (const int injected = TakeInjectedWriteFault(); injected != 0) {
+    return Fail(SystemFailure(injected, Step::Other), injected, mode);
+  }
+  const std::string path = ResolveFileName(name_);
+  struct stat status;
+  if (::lstat(path.c_str(), &status) != 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Other), error, mode);
+  }
+  // The file that takes the place of another is complete on the disk before the name moves.
+  if (S_ISREG(status.st_mode)) {
+    const int descriptor = OpenRetrying(path.c_str(), O_RDONLY);
+    if (descriptor >= 0) {
+      const int flushed = ::fsync(descriptor);
+      const int error = errno;
+      ::close(descriptor);
+      if (flushed != 0 && error != EINVAL && error != EROFS) {
+        return Fail(SystemFailure(error, Step::Write), error, mode);
+      }
+    }
+  }
+  const std::string replaced = ResolveFileName(newName);
+  // Departure: DOS refused a new name that was taken (access denied); the file replaces it here
+  // in one step, so the name never stands empty.
+  if (::rename(path.c_str(), newName.c_str()) != 0) {
+    const int error = errno;
+    return Fail(SystemFailure(error, Step::Other), error, mode);
+  }
+  // The old file under the new name, spelt in another case, is replaced as well: DOS knew one
+  // name regardless of case.
+  if (replaced != newName && replaced != path) ::unlink(replaced.c_str());
+  if (const int directory = OpenRetrying(".", O_RDONLY | O_DIRECTORY); directory >= 0) {
+    ::fsync(directory);
+    ::close(directory);
+  }
+  name_ = newName;
+  return DosError::None;
+}
+
+int TextFile::Rewrite(IoMode mode) { return file_.Rewrite(1, mode); }
+
+int TextFile::Write(const std::string& text, IoMode mode) {
+  return file_.WriteBytes(text.data(), static_cast<std::int64_t>(text.size()), mode);
+}
+
+int TextFile::Close(IoMode mode) { return file_.Close(mode); }
+
+}  // namespace tabian

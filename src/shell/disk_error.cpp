@@ -1,0 +1,106 @@
+// The disk-error handler: the record kept at a critical error, and the prompt that asks later.
+#include "shell/disk_error.h"
+
+#include "platform/critical_error.h"
+#include "platform/dosfile.h"
+#include "platform/keyboard.h"
+#include "screen/counting.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/text.h"
+#include "shell/key_button.h"
+#include "shell/shell_texts.h"
+
+namespace tabian {
+
+bool ErrorPending = false;
+std::uint8_t NonDiskError = 2;
+std::uint8_t ErrorDriveNumber = 0;
+std::uint8_t ErrorCode = 0;
+char ErrorDrive = ' ';
+
+// Runs inside the failing file call: it only records, so the operation's own error number
+// decides what happens and the prompt can be drawn later on the main flow.
+void CriticalErrorHandler(const CriticalErrorInfo& info) {
+  ErrorPending = true;
+  ErrorDriveNumber = info.driveNumber;
+  ErrorCode = info.errorCode;
+  NonDiskError = info.nonDisk ? 1 : 0;
+}
+
+namespace {
+
+CriticalErrorHandlerType& HandlerFoundAtStart() {
+  static CriticalErrorHandlerType handler;
+  return handler;
+}
+
+void SetIdle() {
+  ErrorPending = false;
+  NonDiskError = 2;
+  ErrorDrive = ' ';
+}
+
+char Upper(std::uint8_t key) {
+  return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : static_cast<char>(key);
+}
+
+}  // namespace
+
+void InstallErrorHandler() {
+  HandlerFoundAtStart() = SetCriticalErrorHandler(CriticalErrorHandler);
+  SetIdle();
+}
+
+void RemoveErrorHandler() {
+  SetCriticalErrorHandler(HandlerFoundAtStart());
+  HandlerFoundAtStart() = nullptr;
+}
+
+char DiskErrorPrompt() {
+  if (!ErrorPending) {
+    SetIdle();
+    return ' ';
+  }
+  const ShellTextCatalogue& texts = ShellTexts();
+  Beep();
+  InsetPanel(165, 80, 475, 240, 7, 15, 0, 6);
+  if (NonDiskError == 0) {
+    ErrorDrive = static_cast<char>('A' + ErrorDriveNumber);
+    CountedString header = texts.DiskErrorHeader;
+    header.Append(static_cast<std::uint8_t>(ErrorDrive));
+    SetInk(15);
+    PutText(CentredX(20), 100, header);
+    const CountedString& message = DiskErrorMessage(ErrorCode);
+    SetInk(11);
+    PutText(CentredX(ScreenCellCount(message)), 125, message);
+  } else {
+    SetInk(15);
+    PutText(CentredX(27), 120, texts.DeviceErrorLine);
+  }
+  SetInk(14);
+  PutText(CentredX(29), 150, texts.DiskQuestion);
+  KeyButton(230, 176, 280, 200, texts.RetryCaption, false);
+  KeyButton(230, 206, 280, 230, texts.GiveUpCaption, false);
+  SetInk(1);
+  PutText(283, 180, texts.RetryLabel);
+  PutText(283, 210, texts.GiveUpLabel);
+  char key = ' ';
+  do {
+    key = Upper(ReadChar());
+  } while (key != 'R' && key != 'A');
+  SetIdle();
+  return key;
+}
+
+bool DiskReadyProbe() {
+  for (;;) {
+    TextFile probe("DUMMY.FIL");
+    int outcome = probe.Rewrite(IoMode::Reporting);
+    if (outcome == DosError::None) outcome = probe.Close(IoMode::Reporting);
+    if (outcome == DosError::None) return true;
+    if (DiskErrorPrompt() != 'R') return false;
+  }
+}
+
+}  // namespace tabian

@@ -1,0 +1,203 @@
+// The main menu and its loop.
+#include "shell/menu.h"
+
+#include <functional>
+
+#include "platform/clock.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "screen/counting.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/message_box.h"
+#include "screen/text.h"
+#include "shell/big_clock.h"
+#include "shell/globals.h"
+#include "shell/key_button.h"
+#include "shell/not_ready.h"
+#include "shell/operations.h"
+#include "shell/shell_texts.h"
+#include "shell/startup.h"
+
+namespace tabian {
+
+int MenuItem = 1;
+char MenuChoice = '1';
+
+namespace {
+
+constexpr std::uint8_t ScanLeft = 75;
+constexpr std::uint8_t ScanRight = 77;
+constexpr std::uint8_t ScanF1 = 59;
+constexpr std::uint8_t ScanAltF1 = 104;
+constexpr std::uint8_t ScanAltF10 = 113;
+
+int Left(int item) { return ItemLeft[static_cast<std::size_t>(item - 1)]; }
+int Right(int item) { return ItemRight[static_cast<std::size_t>(item - 1)]; }
+
+void TitleBar() {
+  SetInk(7);
+  DoubleFrame(0, 0, 639, 35);
+  FilledFrame(4, 2, 635, 33);
+  SetInk(0);
+  PutText(15, 14, TitleText);
+  PutText(500, 14, ShellTexts().MenuTitle);
+}
+
+void Highlight(int item) {
+  if (MonoMode) {
+    GetImage(Left(item), ItemTop, Right(item), ItemBottom - 1, ItemImage);
+    PutImage(Left(item), ItemTop, ItemImage, PutMode::NotPut);
+  } else {
+    BevelPanel(Left(item), ItemTop, Right(item), ItemBottom, 7, 8, 15);
+    PutText(2, 46, ShellTexts().MenuLine);
+  }
+}
+
+void RemoveHighlight(int item) {
+  if (MonoMode)
+    PutImage(Left(item), ItemTop, ItemImage, PutMode::CopyPut);
+  else
+    BevelPanel(Left(item), ItemTop, Right(item), ItemBottom, 7, 15, 8);
+}
+
+void Move(int to) {
+  RemoveHighlight(MenuItem);
+  MenuItem = to;
+  Highlight(MenuItem);
+  StatusLine(MenuItem);
+}
+
+bool EndsTheMenu() {
+  return KeyAscii == 13 || KeyAscii == 27 || KeyScan == ScanF1 || KeyScan == ScanAltF1 ||
+         KeyScan == ScanAltF10;
+}
+
+void Run(const std::function<void()>& operation) {
+  if (operation)
+    operation();
+  else
+    ShowNotReady();
+}
+
+}  // namespace
+
+void StatusLine(int item) {
+  const CountedString& hint = ShellTexts().HintTexts[static_cast<std::size_t>(item - 1)];
+  SetInk(7);
+  FilledFrame(4, 315, 635, 345);
+  SetInk(0);
+  PutText(CentredX(ScreenCellCount(hint)), 325, hint);
+  SetInk(15);
+}
+
+void MakeDateTexts(int dayOfWeek, CountedString& dateText, CountedString& weekdayName) {
+  MakeTodayTexts();
+  const CountedString space = CountedString::Ascii(" ");
+  dateText = TodayDay + space + TodayMonthName + space + TodayYear;
+  weekdayName = ShellTexts().WeekdayNames[static_cast<std::size_t>(dayOfWeek % 7)];
+}
+
+void DrawMenuScreen() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  ClearViewPort();
+  TitleBar();
+  for (int item = 1; item <= 5; ++item)
+    BevelPanel(Left(item), ItemTop, Right(item), ItemBottom, 7, 15, 8);
+  PutText(2, 46, texts.MenuLine);
+  SetInk(7);
+  DoubleFrame(0, 66, 639, 347);
+
+  CountedString dateText;
+  CountedString weekdayName;
+  MakeDateTexts(GetDate().dayOfWeek, dateText, weekdayName);
+  SetInk(10);
+  PutText(10, 277, weekdayName);
+  SetInk(13);
+  PutText(10, 295, dateText);
+
+  SetInk(11);
+  if (MonoMode) {
+    TitleFrame(4, 550, 290, 586, 310, texts.F1Caption);
+  } else {
+    BevelPanel(550, 290, 586, 315, 7, 15, 8);
+    SetInk(0);
+    PutText(553, 295, texts.F1Caption);
+  }
+  SetInk(11);
+  PutText(588, 295, texts.HelpLabel);
+  StatusLine(MenuItem);
+}
+
+void MainMenu() {
+  FlipPage(VisualPage);
+  SetActivePage(VisualPage);
+  SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
+  ClearViewPort();
+  DrawMenuScreen();
+  PutImage(150, 80, CreditImage, PutMode::CopyPut);
+  StatusLine(MenuItem);
+  SetBkColor(1);
+  SetVisualPage(VisualPage);
+  Highlight(MenuItem);
+
+  do {
+    SetInk(7);
+    ClockWait(260, 10);
+    ReadKeyCodes();
+    if (KeyScan == ScanLeft) Move(MenuItem == 1 ? 5 : MenuItem - 1);
+    if (KeyScan == ScanRight) Move(MenuItem == 5 ? 1 : MenuItem + 1);
+  } while (!EndsTheMenu());
+
+  if (MonoMode) RemoveHighlight(MenuItem);
+  ClearArea(530, 290, 627, 314);
+  TitleBar();
+
+  if (KeyScan == ScanF1) MenuChoice = ';';
+  if (KeyScan == ScanAltF1) MenuChoice = 'h';
+  if (KeyScan == ScanAltF10) MenuChoice = 'q';
+  if (KeyAscii == 27) MenuChoice = '5';
+  if (KeyAscii == 13) MenuChoice = static_cast<char>('0' + MenuItem);
+}
+
+bool ConfirmExit() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  Beep();
+  InsetPanel(168, 112, 472, 255, 7, 15, 0, 6);
+  SetInk(14);
+  MessageBox(27, 180, 120, 460, 150, texts.ExitQuestion);
+  KeyButton(210, 171, 260, 195, texts.EnterCaption, true);
+  KeyButton(210, 201, 260, 225, texts.EscCaption, true);
+  SetInk(11);
+  PutText(263, 175, texts.ExitEnterLabel);
+  PutText(263, 205, texts.ExitEscLabel);
+  for (;;) {
+    const std::uint8_t key = ReadChar();
+    if (key == 13) return false;
+    if (key == 27 && !KeyWaiting()) return true;
+  }
+}
+
+void MenuLoop() {
+  OperationTable& operations = Operations();
+  MenuItem = 1;
+  for (;;) {
+    MainMenu();
+    switch (MenuChoice) {
+      case '1': Run(operations.AddRecords); break;
+      case '2': Run(operations.PrintRun); break;
+      case '3': Run(operations.FindRecords); break;
+      case '4': Run(operations.ChooseYear); break;
+      case ';': Run(operations.ShowHelp); break;
+      case 'h': Run(operations.EditCertificateDate); break;
+      case 'q': Run(operations.EditSignatoryNames); break;
+      case '5':
+        if (ConfirmExit()) return;
+        MenuChoice = '1';
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace tabian

@@ -1,0 +1,24 @@
+// The screens that open and close a run: the logo test and its error screen, the opening screen
+// with the credit box and the logo, the farewell screen and its bounded wait.
+#pragma once
+
+#include <cstdint>
+
+#include "screen/counted_string.h"
+
+namespace tabian {
+
+// True when LOGO.PIC is exactly 9008 bytes; a missing LOGO.PIC ends the run (runtime error 2).
+bool CheckLogoFile();
+// Says LOGO.PIC is not right; returns on Enter.
+void ShowLogoError();
+// The credit box and the logo, drawn on page 0 and then shown; takes CreditImage.
+void ShowOpeningScreen();
+void ShowCreditBox();
+// The picture of a logo file with its top-left at (x, y) rounded down to multiples of 8.
+void ShowLogo(int x, int y, const CountedString& fileName, std::uint8_t colour);
+void ShowFarewell();
+// Returns when a key is waiting (it is consumed) or after 300,000 tests or 3 seconds.
+void FarewellWait();
+
+}  // namespace tabian

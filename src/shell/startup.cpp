@@ -1,0 +1,137 @@
+// Start-up and shutdown: the program's run from the printer device to the farewell screen.
+#include "shell/startup.h"
+
+#include <cctype>
+
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "screen/ink.h"
+#include "shell/disk_error.h"
+#include "shell/globals.h"
+#include "shell/menu.h"
+#include "shell/opening_screens.h"
+#include "shell/operations.h"
+#include "shell/shell_texts.h"
+#include "shell/tune.h"
+
+namespace tabian {
+
+namespace {
+
+void RunIfBound(const std::function<void()>& operation) {
+  if (operation) operation();
+}
+
+// The handler taken over at start is given back however the run ends.
+struct ErrorHandlerInstalled {
+  ErrorHandlerInstalled() { InstallErrorHandler(); }
+  ~ErrorHandlerInstalled() { RemoveErrorHandler(); }
+};
+
+struct GraphicsOpen {
+  ~GraphicsOpen() {
+    if (GraphOpen()) CloseGraph();
+  }
+};
+
+CountedString Decimal(int value) { return CountedString::Ascii(std::to_string(value)); }
+
+void SetStartValues() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  for (std::size_t k = 0; k < SignatoryNames.size(); ++k)
+    SignatoryNames[k] = texts.DefaultSignatoryNames[k];
+  HeadingText1 = texts.HeadingText1;
+  HeadingText2 = texts.HeadingText2;
+  PositionLineText = texts.PositionLabel + HeadingText1;
+}
+
+void SetYearTexts() {
+  WorkYear = CountedString::Ascii("2540");
+  VisualPage = 1;
+  TitleText = ShellTexts().TitleLabel + WorkYear;
+  DataFileName = CountedString::Ascii("M3Y") + WorkYear + CountedString::Ascii(".DTA");
+  IndexFileName = CountedString::Ascii("M3Y") + WorkYear + CountedString::Ascii(".IDX");
+}
+
+}  // namespace
+
+int TuneFactorOf(const std::string& argument) {
+  // As the PC's Val: the whole argument must be a decimal number, else it counts as 0.
+  std::size_t start = (!argument.empty() && (argument[0] == '-' || argument[0] == '+')) ? 1 : 0;
+  if (argument.size() == start || argument.size() > start + 9) return 1;
+  for (std::size_t i = start; i < argument.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(argument[i]))) return 1;
+  int number = std::stoi(argument);
+  if (number > 6) number = 6;
+  // Departure: the PC let a negative number through and the tune then ran on a negative time
+  // base; a negative number counts as 0 here, so the tune plays at its normal speed.
+  if (number < 0) number = 0;
+  return 1 + number;
+}
+
+void MakeTodayTexts() {
+  const DosDate today = GetDate();
+  TodayDay = Decimal(today.day);
+  TodayMonthName = ShellTexts().MonthNames[static_cast<std::size_t>(today.month - 1)];
+  TodayYear = Decimal(today.year + 543);
+}
+
+void OpenGraphics() {
+  MonoMode = false;
+  int driver = Detect;
+  int mode = 0;
+  DetectGraph(driver, mode);
+  if (driver == HercMono) {
+    MonoMode = true;
+  } else {
+    driver = EgaVgaDriver;
+    mode = VgaMed;
+  }
+  RegisterBGIdriver(driver);
+  InitGraph(driver, mode);
+  SetFillStyle(SolidFill, GetColor());
+}
+
+int RunTabian(const std::string& argument) {
+  OpenPrinterDevice();
+  ErrorHandlerInstalled errorHandler;
+
+  SetStartValues();
+  RunIfBound(Operations().LoadSignatoryNames);
+
+  SetCBreak(false);
+  MakeTodayTexts();
+  SignatureKind = 1;
+  RememberedSex.Clear();
+  RememberedClassText.Clear();
+  SetYearTexts();
+
+  RunIfBound(Operations().PrepareYearFiles);
+
+  GraphicsOpen graphics;
+  OpenGraphics();
+  SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
+  ClearViewPort();
+  ItemImage = ImageBlock{};
+  CreditImage = ImageBlock{};
+
+  if (!CheckLogoFile()) {
+    ShowLogoError();
+    return 0;
+  }
+  TuneFactor = TuneFactorOf(argument);
+
+  ShowOpeningScreen();
+  PlayTune(TuneFactor);
+  MenuLoop();
+
+  ShowFarewell();
+  FarewellWait();
+  ItemImage = ImageBlock{};
+  CreditImage = ImageBlock{};
+  return 0;
+}
+
+}  // namespace tabian

@@ -1,0 +1,165 @@
+// Start-up and shutdown of the whole program, run headless in fresh directories.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "scenario/scenario_support.h"
+
+namespace tabian::scenario {
+namespace {
+
+// One key for the tune (a key during the tune ends it), Esc for the menu, Esc to confirm.
+constexpr const char* QuitAtOnce = "Esc Esc Esc";
+
+TEST(StartUp, EmptyDirectoryGetsTheNameFileAndAnEmptyYearPair) {
+  ScenarioDir dir;
+  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.SizeOf("NAME.DAT"), 216);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+  const std::string names = dir.ReadFile("NAME.DAT");
+  for (int k = 0; k < 6; ++k) {
+    const int length = static_cast<unsigned char>(names[36 * k]);
+    EXPECT_GT(length, 0) << "default name " << k + 1;
+    EXPECT_LE(length, 35);
+  }
+}
+
+TEST(StartUp, ExistingFilesAreKeptByteForByte) {
+  ScenarioDir dir;
+  std::string names(216, '\0');
+  names[0] = 1;
+  names[1] = 'X';
+  const std::string data(174 * 2, 'd');
+  dir.WriteFile("NAME.DAT", names);
+  dir.WriteFile("M3Y2540.DTA", data);
+  dir.WriteFile("M3Y2540.IDX", std::string(52 * 2, 'i'));
+  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.ReadFile("NAME.DAT"), names);
+  EXPECT_EQ(dir.ReadFile("M3Y2540.DTA"), data);
+  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), std::string(52 * 2, 'i'));
+}
+
+TEST(StartUp, LogoOfTheWrongSizeShowsTheErrorScreenUntilEnter) {
+  for (const long long size : {9007LL, 9009LL}) {
+    ScenarioDir dir(false);
+    dir.WriteFile("LOGO.PIC", std::string(static_cast<std::size_t>(size), '\0'));
+    RunOptions options{"A Esc Space shot:" + dir.Shot("logo-error.png") + " Enter"};
+    const RunResult run = RunProgram(dir, options);
+    EXPECT_EQ(run.exitCode, 0) << "size " << size << ": " << run.standardError;
+    Picture picture;
+    ASSERT_TRUE(LoadPng(dir.Shot("logo-error.png"), picture)) << "size " << size;
+    // The error panel (168, 88)-(472, 215) is on the screen, not the menu's title bar.
+    EXPECT_EQ(picture.At(170, 150), Ega(7)) << "size " << size;
+    EXPECT_EQ(picture.At(20, 20), Ega(0)) << "size " << size;
+  }
+}
+
+TEST(StartUp, MissingLogoStopsWithRunTimeError2) {
+  ScenarioDir dir(false);
+  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.standardError.find("Runtime error 2"), std::string::npos) << run.standardError;
+  EXPECT_NE(run.standardError.find("LOGO.PIC"), std::string::npos) << run.standardError;
+}
+
+TEST(StartUp, ShortNameFileStopsWithRunTimeError100) {
+  ScenarioDir dir;
+  dir.WriteFile("NAME.DAT", std::string(215, 'n'));
+  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  EXPECT_EQ(run.exitCode, 100);
+  EXPECT_NE(run.standardError.find("Runtime error 100"), std::string::npos) << run.standardError;
+  EXPECT_EQ(dir.SizeOf("NAME.DAT"), 215) << "the file is left as it was";
+}
+
+TEST(StartUp, UsedUpKeyScriptEndsWith250) {
+  ScenarioDir dir;
+  const RunResult run = RunProgram(dir, {""});
+  EXPECT_EQ(run.exitCode, 250);
+  EXPECT_NE(run.standardError.find("key script"), std::string::npos) << run.standardError;
+}
+
+// The directory is made read-only by a read-only bind mount in a private mount namespace, which
+// needs root and unshare; elsewhere the case is skipped.
+bool CanMountReadOnly() {
+  return geteuid() == 0 && std::system("unshare -m true >/dev/null 2>&1") == 0;
+}
+
+RunResult RunInReadOnlyDirectory(const ScenarioDir& dir, const std::string& keys) {
+  const std::string script = dir.Root() + "/keys.txt";
+  FILE* out = std::fopen(script.c_str(), "w");
+  std::fputs(keys.c_str(), out);
+  std::fclose(out);
+  const std::string command = "cd " + dir.Work() + " && unshare -m sh -c 'mount --bind . . && " +
+                              "mount -o remount,bind,ro . && cd " + dir.Work() + " && exec " +
+                              TABIAN_BINARY + " --headless --keys " + script + "' >" +
+                              dir.Root() + "/stdout.txt 2>" + dir.Root() + "/stderr.txt";
+  const int status = std::system(command.c_str());
+  RunResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  FILE* err = std::fopen((dir.Root() + "/stderr.txt").c_str(), "r");
+  char buffer[4096];
+  std::size_t n = 0;
+  while (err != nullptr && (n = std::fread(buffer, 1, sizeof buffer, err)) > 0)
+    result.standardError.append(buffer, n);
+  if (err != nullptr) std::fclose(err);
+  return result;
+}
+
+TEST(StartUp, ReadOnlyDirectoryWithoutFilesStopsWithoutTouchingIt) {
+  if (!CanMountReadOnly()) GTEST_SKIP() << "needs root and unshare for a read-only mount";
+  ScenarioDir dir;
+  const RunResult run = RunInReadOnlyDirectory(dir, QuitAtOnce);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.standardError.find("Runtime error"), std::string::npos) << run.standardError;
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"});
+}
+
+TEST(StartUp, ReadOnlyDirectoryWithItsFilesStartsAndEnds) {
+  if (!CanMountReadOnly()) GTEST_SKIP() << "needs root and unshare for a read-only mount";
+  ScenarioDir dir;
+  ASSERT_EQ(RunProgram(dir, {QuitAtOnce}).exitCode, 0);
+  const std::string names = dir.ReadFile("NAME.DAT");
+  const RunResult run = RunInReadOnlyDirectory(dir, QuitAtOnce);
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.ReadFile("NAME.DAT"), names);
+}
+
+TEST(CommandLine, BadOptionsNameTheOptionAndTouchNothing) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string named;
+  };
+  const Case cases[] = {{{"--frobnicate"}, "--frobnicate"},
+                        {{"--keys"}, "--keys"},
+                        {{"--clock", "2026-13-01T00:00:00"}, "--clock"},
+                        {{"1", "2"}, "2"}};
+  for (const auto& [arguments, named] : cases) {
+    ScenarioDir dir;
+    RunOptions options;
+    options.keysOption = false;
+    options.clock.clear();
+    options.arguments = arguments;
+    const RunResult run = RunProgram(dir, options);
+    EXPECT_EQ(run.exitCode, 2) << arguments[0];
+    EXPECT_NE(run.standardError.find("usage:"), std::string::npos) << arguments[0];
+    const std::string firstLine = run.standardError.substr(0, run.standardError.find('\n'));
+    EXPECT_NE(firstLine.find(named), std::string::npos) << firstLine;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"}) << arguments[0];
+  }
+}
+
+TEST(CommandLine, BadKeyScriptIsRefusedWithItsLineNumber) {
+  ScenarioDir dir;
+  const RunResult run = RunProgram(dir, {"Enter\n# a comment\nEsc Bogus-Key\n"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.standardError.find("line 3"), std::string::npos) << run.standardError;
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"});
+}
+
+}  // namespace
+}  // namespace tabian::scenario

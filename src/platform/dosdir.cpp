@@ -81,6 +81,9 @@ int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& re
   }
   ::closedir(directory);
   if (found.empty()) return NoMoreFiles;
+  // Departure: DOS handed out matches in the order of the directory's slots, which on a FAT
+  // disk was mostly the order of creation; a Linux directory has no such order to give, so the
+  // matches come sorted by name, the same on every run.
   std::sort(found.begin(), found.end(),
             [](const SearchRec& a, const SearchRec& b) { return a.name < b.name; });
   rec.name = found.front().name;

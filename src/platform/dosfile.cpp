@@ -29,10 +29,18 @@ constexpr std::uint8_t WriteFault = 10;
 constexpr std::uint8_t ReadFault = 11;
 constexpr std::uint8_t GeneralFailure = 12;
 
+// Linux says "no such file" for a missing folder on the way too; DOS told the two apart.
+bool MissingFolder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return false;
+  struct stat status;
+  return ::stat(path.substr(0, slash).c_str(), &status) != 0;
+}
+
 // A failure DOS would have sent through INT 24h is recorded first; the handler answers "ignore",
 // so the call then fails with the number DOS gave the program for it: a write that was ignored
 // came back short (101), a read short (100), anything else was refused (5).
-int SystemFailure(int systemError, Step step) {
+int SystemFailure(int systemError, Step step, const std::string& path = std::string()) {
   if (systemError == EROFS) {
     RaiseCriticalError({false, 2, WriteProtected});
   } else if (systemError == EIO) {
@@ -43,7 +51,7 @@ int SystemFailure(int systemError, Step step) {
   }
   switch (systemError) {
     case ENOENT:
-      return DosError::FileNotFound;
+      return MissingFolder(path) ? DosError::PathNotFound : DosError::FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
       return DosError::PathNotFound;
@@ -141,7 +149,7 @@ int RecordFile::Reset(int recordSize, IoMode mode) {
   struct stat status;
   if (::stat(path.c_str(), &status) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Open), error, mode);
+    return Fail(SystemFailure(error, Step::Open, path), error, mode);
   }
   if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
   if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
@@ -154,7 +162,7 @@ int RecordFile::Reset(int recordSize, IoMode mode) {
   }
   if (descriptor < 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Open), error, mode);
+    return Fail(SystemFailure(error, Step::Open, path), error, mode);
   }
   descriptor_ = descriptor;
   openedPath_ = path;
@@ -180,7 +188,7 @@ int RecordFile::Rewrite(int recordSize, IoMode mode) {
   const int descriptor = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
   if (descriptor < 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Open), error, mode);
+    return Fail(SystemFailure(error, Step::Open, path), error, mode);
   }
   descriptor_ = descriptor;
   openedPath_ = path;
@@ -290,7 +298,7 @@ int RecordFile::Erase(IoMode mode) {
   struct stat status;
   if (::lstat(path.c_str(), &status) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other), error, mode);
+    return Fail(SystemFailure(error, Step::Other, path), error, mode);
   }
   if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
   if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
@@ -310,7 +318,7 @@ int RecordFile::Rename(const std::string& newName, IoMode mode) {
   struct stat status;
   if (::lstat(path.c_str(), &status) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other), error, mode);
+    return Fail(SystemFailure(error, Step::Other, path), error, mode);
   }
   // The file that takes the place of another is complete on the disk before the name moves.
   if (S_ISREG(status.st_mode)) {
@@ -329,7 +337,7 @@ int RecordFile::Rename(const std::string& newName, IoMode mode) {
   // in one step, so the name never stands empty.
   if (::rename(path.c_str(), newName.c_str()) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other), error, mode);
+    return Fail(SystemFailure(error, Step::Other, newName), error, mode);
   }
   // The old file under the new name, spelt in another case, is replaced as well: DOS knew one
   // name regardless of case.

@@ -43,7 +43,9 @@ class RecordFile {
   const std::string& Name() const { return name_; }
   bool IsOpen() const { return descriptor_ >= 0; }
 
-  // Opens an existing file for reading and writing; a file still open is closed first.
+  // Opens an existing file for reading and writing; a file still open is closed first. A file
+  // with the read-only attribute (no write permission for anyone) is refused with 5. On a
+  // read-only medium the file opens and a write to it fails, as on a write-protected diskette.
   int Reset(int recordSize, IoMode mode = IoMode::Stopping);
   // Creates the file, or truncates an existing one; a file still open is closed first.
   int Rewrite(int recordSize, IoMode mode = IoMode::Stopping);
@@ -55,7 +57,9 @@ class RecordFile {
   int FilePos(std::int32_t& record, IoMode mode = IoMode::Stopping);
   int Eof(bool& atEnd, IoMode mode = IoMode::Stopping);
   int Close(IoMode mode = IoMode::Stopping);
-  // Erase and Rename work on the assigned name of a closed file.
+  // Erase and Rename work on the assigned name of a closed file (an open one gives 5). Rename
+  // flushes the file first and replaces a file already under the new name; afterwards the file
+  // is assigned the new name.
   int Erase(IoMode mode = IoMode::Stopping);
   int Rename(const std::string& newName, IoMode mode = IoMode::Stopping);
 

@@ -12,15 +12,9 @@
 #include "platform/backend.h"
 #include "platform/key_script.h"
 #include "platform/services.h"
+#include "platform/speaker_event.h"
 
 namespace tabian {
-
-struct SpeakerEvent {
-  std::int64_t atMilliseconds = 0;
-  // 0 means the speaker was switched off.
-  int hertz = 0;
-  friend bool operator==(const SpeakerEvent&, const SpeakerEvent&) = default;
-};
 
 struct HeadlessSettings {
   std::deque<ScriptItem> script;

@@ -7,6 +7,14 @@
 // after it due MS milliseconds of the run's clock after the item before it was taken (the first
 // items: after the start); shot:FILE.png, which saves the visual page the first time, once it is
 // due, that the program reads or polls for a key.
+//
+// Inside a quoted string, \" types a double quote and \\ a backslash; a string ends on its line.
+//
+// The pairs are those INT 16h function 0 gives on a US keyboard. A-Z name the unshifted letter
+// key ('a', its scan); Shift- gives the capital, Ctrl- the control code 1-26, Alt- (0, scan).
+// 0-9 are the digit row; Alt-digit gives (0, 120-129). KP0-KP9 are the keypad with NumLock on:
+// the digit as ASCII with the keypad key's own scan code (KP7 = ('7', 71), KP4 = ('4', 75)).
+// A combination the BIOS gave no pair for (Alt-Up, Ctrl-Esc) is an unknown key name.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +60,8 @@ class KeyScriptPlayer {
   explicit KeyScriptPlayer(std::deque<ScriptItem> items) : items_(std::move(items)) {}
 
   bool Empty() const { return items_.empty(); }
+  // Adds items after the last one; the first is due its delay after the item taken last.
+  void Append(std::deque<ScriptItem> items);
   // Shots at the head that are due at `now` are handed to saveShot and taken; then the head key,
   // if it is due at `now`, is returned (without taking it).
   template <typename SaveShot>

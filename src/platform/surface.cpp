@@ -93,7 +93,12 @@ int Surface::GetPixel(int x, int y) const {
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2) {
-  // Bresenham, both end points drawn.
+  // Bresenham, both end points drawn. Always walked from the left end, so that a line and its
+  // reverse (an edge traced the other way round) draw the same pixels where a step is a tie.
+  if (x1 > x2 || (x1 == x2 && y1 > y2)) {
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+  }
   const std::uint8_t value = Stored(colour_);
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);

@@ -2,6 +2,7 @@
 #include "register/register_files.h"
 
 #include "platform/dosdir.h"
+#include "platform/program_end.h"
 #include "shell/globals.h"
 
 namespace tabian {
@@ -42,14 +43,18 @@ bool RebuildIndex(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
 
 // An index whose data file is gone is kept, never emptied: it moves aside to the first free
 // name of stem.IX1 ... stem.IX9 before a fresh pair is made.
-bool MoveIndexAside(RecordFile& indexFile, IoMode mode) {
-  const std::string& name = indexFile.Name();
+bool MoveIndexAside(const std::string& name, IoMode mode) {
   const std::string stem = name.substr(0, name.rfind('.'));
   for (char digit = '1'; digit <= '9'; ++digit) {
     const std::string backup = stem + ".IX" + digit;
     if (FileExists(backup)) continue;
-    return indexFile.Rename(backup, mode) == DosError::None;
+    // A file of its own: a renamed file takes its new name, and the index handle must keep
+    // the year's name for the fresh pair.
+    RecordFile oldIndex(name);
+    return oldIndex.Rename(backup, mode) == DosError::None;
   }
+  if (mode == IoMode::Stopping)
+    throw RunTimeError(DosError::AccessDenied, name, "no free backup name for the index");
   return false;
 }
 
@@ -84,7 +89,7 @@ bool PrepareYearFiles(IoMode mode) {
     return DataFile.Reset(PersonRecordSize, mode) == DosError::None && DataFile.Close(mode) == 0;
   }
   if (indexOpens || FileExists(IndexFile.Name())) {
-    if (!MoveIndexAside(IndexFile, mode)) return false;
+    if (!MoveIndexAside(IndexFile.Name(), mode)) return false;
   }
   return CreateYearFiles(DataFile, IndexFile, mode);
 }

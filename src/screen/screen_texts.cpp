@@ -19,9 +19,11 @@ CountedString Thai(std::u8string_view utf8) {
 const ScreenTextCatalogue& ScreenTexts() {
   static const ScreenTextCatalogue catalogue{
       .PrinterNotReady =
-          Thai(u8"เครื่องพิมพ์ยังไม่พร้อม ตรวจดูสายและเปิดเครื่อง กด Enter เพื่อลองใหม่ หรือ Esc เพื่อยกเลิก"),
+          Thai(u8"เครื่องพิมพ์ยังไม่พร้อม ตรวจดูสายและเปิดเครื่อง"
+               u8" กด Enter เพื่อลองใหม่ หรือ Esc เพื่อยกเลิก"),
       .PrinterPaperOut =
-          Thai(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่ แล้วกด Enter เพื่อพิมพ์ใหม่ หรือกด Esc เพื่อยกเลิก"),
+          Thai(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
+               u8" แล้วกด Enter เพื่อพิมพ์ใหม่ หรือกด Esc เพื่อยกเลิก"),
   };
   return catalogue;
 }

@@ -11,7 +11,7 @@
 
 namespace tabian {
 
-class InTemporaryDirectory : public ::testing::Test {
+class DosTestDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();

@@ -52,7 +52,7 @@ TEST(DosPattern, MatchesAsDosMatched83Names) {
   }
 }
 
-class DirectorySearchTest : public InTemporaryDirectory {
+class DirectorySearchTest : public DosTestDirectory {
  protected:
   // Every match of a search, as "name attr size".
   static std::vector<std::string> Search(const std::string& pattern, std::uint8_t attributes) {

@@ -22,10 +22,10 @@ namespace {
 
 constexpr int Size = 4;
 
-class DosFileTest : public InTemporaryDirectory {
+class DosFileTest : public DosTestDirectory {
  protected:
   void SetUp() override {
-    InTemporaryDirectory::SetUp();
+    DosTestDirectory::SetUp();
     InjectWriteFault(0, 0);
     previousHandler_ = SetCriticalErrorHandler(
         [this](const CriticalErrorInfo& info) { raised_.push_back(info); });
@@ -33,7 +33,7 @@ class DosFileTest : public InTemporaryDirectory {
   void TearDown() override {
     InjectWriteFault(0, 0);
     SetCriticalErrorHandler(previousHandler_);
-    InTemporaryDirectory::TearDown();
+    DosTestDirectory::TearDown();
   }
 
   // Reads the record at the current position as text, or the error number in brackets.

@@ -1,0 +1,111 @@
+// Building the run's backend from the command line's options, and reading --clock.
+#include "platform/backend.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/headless.h"
+#include "platform/key_script.h"
+#include "platform/window.h"
+
+namespace tabian {
+
+namespace {
+
+bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && LeapYear(year) ? 29 : days[month - 1];
+}
+
+// Zeller's congruence for the Gregorian calendar, turned round so that 0 is Sunday.
+int DayOfWeek(int year, int month, int day) {
+  if (month < 3) {
+    month += 12;
+    year -= 1;
+  }
+  const int h = (day + 13 * (month + 1) / 5 + year % 100 + year % 100 / 4 + year / 100 / 4 +
+                 5 * (year / 100)) %
+                7;
+  return (h + 6) % 7;
+}
+
+std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+ClockStart LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  ClockStart start;
+  start.date = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+  // A leap second is shown as the last second of its minute, as DOS had no 60th second.
+  start.time = {local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), 0};
+  return start;
+}
+
+std::deque<ScriptItem> ReadScriptFile(const std::string& path) {
+  if (path.empty()) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw KeyScriptError(0, "the file cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw KeyScriptError(0, "the file cannot be read");
+  return ParseKeyScript(text.str());
+}
+
+}  // namespace
+
+std::optional<ClockStart> ParseClockStart(const std::string& text) {
+  // YYYY-MM-DDTHH:MM:SS
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':') {
+    return std::nullopt;
+  }
+  const auto year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+  const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
+             second = Digits(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  // DOS kept dates from 1980 to 2099.
+  if (*year < 1980 || *year > 2099 || *month < 1 || *month > 12 || *day < 1 ||
+      *day > DaysInMonth(*year, *month) || *hour > 23 || *minute > 59 || *second > 59) {
+    return std::nullopt;
+  }
+  ClockStart start;
+  start.date = {*year, *month, *day, DayOfWeek(*year, *month, *day)};
+  start.time = {*hour, *minute, *second, 0};
+  return start;
+}
+
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
+  std::deque<ScriptItem> script = ReadScriptFile(options.keysFile);
+  if (!options.headless) return CreateWindowBackend(options, std::move(script));
+
+  HeadlessSettings settings;
+  settings.script = std::move(script);
+  if (options.clockStart.empty()) {
+    settings.start = LocalTimeNow();
+  } else if (const auto start = ParseClockStart(options.clockStart)) {
+    settings.start = *start;
+  } else {
+    throw std::invalid_argument("not a local time of the form YYYY-MM-DDTHH:MM:SS: " +
+                                options.clockStart);
+  }
+  settings.mono = options.mono;
+  settings.printerPath = options.printerPath;
+  settings.wavFile = options.wavFile;
+  return std::make_unique<HeadlessBackend>(std::move(settings));
+}
+
+}  // namespace tabian

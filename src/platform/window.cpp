@@ -1,0 +1,325 @@
+// The window backend: the visual page in an SDL window, keys from the physical keyboard, the
+// speaker on the sound card, the real local time.
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/printer_port.h"
+#include "platform/program_end.h"
+#include "platform/services.h"
+#include "platform/surface.h"
+#include "platform/wav.h"
+#include "platform/window_audio.h"
+#include "platform/window_keys.h"
+#include "platform/window_view.h"
+
+namespace tabian {
+
+namespace {
+
+// The BIOS type-ahead buffer held 15 keys.
+constexpr std::size_t TypeAheadCapacity = 15;
+// The longest a wait sleeps before it looks again at the script and the window.
+constexpr int WaitSliceMilliseconds = 100;
+
+Services InstalledNow() {
+  try {
+    return Platform();
+  } catch (const std::logic_error&) {
+    return {};
+  }
+}
+
+bool IsModifier(SDL_Scancode scancode) {
+  return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI;
+}
+
+class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
+ public:
+  WindowBackend(const BackendOptions& options, std::deque<ScriptItem> script)
+      : mono_(options.mono),
+        wavFile_(options.wavFile),
+        player_(std::move(script)),
+        printer_(MakePrinterPort(PrinterDestination(options.printerPath))),
+        start_(std::chrono::steady_clock::now()) {
+    // A register sits at its menu for hours: the desktop's screen saver may run meanwhile.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+      throw ProgramEnd(1, std::string("the window cannot be opened (") + SDL_GetError() +
+                              "); --headless runs without one");
+    // Keys are read from their places on the keyboard; the desktop's text input (and its input
+    // method's pop-ups) would only get in the way.
+    SDL_StopTextInput();
+    audio_.Open();
+    previous_ = InstalledNow();
+    InstallServices({this, this, this, this, printer_.get()});
+  }
+
+  ~WindowBackend() override {
+    if (!wavFile_.empty() && !WriteSpeakerWav(speakerEvents_, RunMilliseconds(), wavFile_))
+      std::cerr << "tabian: the sound could not be written to " << wavFile_ << "\n";
+    if (InstalledNow().keyboard == static_cast<Keyboard*>(this)) {
+      if (previous_.keyboard != nullptr)
+        InstallServices(previous_);
+      else
+        RemoveServices();
+    }
+    audio_.SetFrequency(0);
+    view_.Close();
+    SDL_Quit();
+  }
+
+  void ReportEnd(const std::string& message) override {
+    std::cerr << "tabian: " << message << "\n";
+    view_.LeaveFullScreen();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tabian", message.c_str(), view_.Window());
+  }
+
+  // Display
+  bool Hercules() const override { return mono_; }
+  void GraphicsOpened(Surface& surface) override {
+    surface_ = &surface;
+    if (!view_.Show(surface))
+      throw ProgramEnd(1, std::string("the window cannot be opened (") + SDL_GetError() + ")");
+  }
+  void GraphicsClosed() override {
+    view_.Close();
+    surface_ = nullptr;
+  }
+
+  // Keyboard
+  KeyPair ReadKey() override {
+    while (true) {
+      Pump(0);
+      if (const auto key = TakeScriptKey()) return *key;
+      if (!typeAhead_.empty()) {
+        const KeyPair key = typeAhead_.front();
+        typeAhead_.pop_front();
+        return key;
+      }
+      Pump(WaitSlice());
+    }
+  }
+
+  bool KeyWaiting() override {
+    Pump(0);
+    if (KeyReady()) return true;
+    Pump(1);
+    return KeyReady();
+  }
+
+  // Clock
+  DosDate GetDate() override {
+    const std::tm local = LocalNow().first;
+    return DosDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+  }
+  DosTime GetTime() override {
+    const auto [local, milliseconds] = LocalNow();
+    return DosTime{local.tm_hour, local.tm_min, local.tm_sec, milliseconds / 10};
+  }
+  void Delay(int milliseconds) override {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    Pump(0);
+    while (true) {
+      const auto left = end - std::chrono::steady_clock::now();
+      if (left <= std::chrono::steady_clock::duration::zero()) return;
+      const auto wholeMilliseconds =
+          std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+      if (wholeMilliseconds == 0) {
+        // Less than a millisecond to go: the event wait cannot be that short.
+        std::this_thread::sleep_for(left);
+        return;
+      }
+      Pump(static_cast<int>(std::min<std::int64_t>(wholeMilliseconds, WaitSliceMilliseconds)));
+    }
+  }
+  std::int64_t RunMilliseconds() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - start_)
+        .count();
+  }
+
+  // Speaker
+  void Sound(int hertz) override {
+    if (hertz <= 0) {
+      NoSound();
+      return;
+    }
+    audio_.SetFrequency(hertz);
+    Record(hertz);
+  }
+  void NoSound() override {
+    audio_.SetFrequency(0);
+    Record(0);
+  }
+
+ private:
+  static std::pair<std::tm, int> LocalNow() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  now.time_since_epoch())
+                                  .count() %
+                              1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {local, static_cast<int>(milliseconds < 0 ? milliseconds + 1000 : milliseconds)};
+  }
+
+  void Record(int hertz) {
+    if (wavFile_.empty() || hertz == hertz_) return;
+    hertz_ = hertz;
+    speakerEvents_.push_back({RunMilliseconds(), hertz});
+  }
+
+  bool ScriptPlaying() const { return !player_.Empty(); }
+
+  auto SaveShot() {
+    return [this](const std::string& file) {
+      if (surface_ == nullptr)
+        std::cerr << "tabian: shot " << file << " not saved: graphics is not open\n";
+      else if (!SavePng(*surface_, file))
+        std::cerr << "tabian: shot " << file << " could not be written\n";
+    };
+  }
+
+  std::optional<KeyPair> TakeScriptKey() {
+    if (!ScriptPlaying()) return std::nullopt;
+    const std::int64_t now = RunMilliseconds();
+    if (!player_.DueKey(now, SaveShot())) return std::nullopt;
+    return player_.TakeKey(now);
+  }
+
+  bool KeyReady() {
+    if (ScriptPlaying()) return player_.DueKey(RunMilliseconds(), SaveShot()).has_value();
+    return !typeAhead_.empty();
+  }
+
+  int WaitSlice() {
+    if (!ScriptPlaying()) return WaitSliceMilliseconds;
+    const auto due = player_.HeadDueAt();
+    const std::int64_t left = due ? *due - RunMilliseconds() : 0;
+    return static_cast<int>(std::clamp<std::int64_t>(left, 1, WaitSliceMilliseconds));
+  }
+
+  // Handles what the desktop sent, waiting up to `waitMilliseconds` for the first event, and
+  // shows the page if it changed. A closed window ends the run here, at a wait of the program.
+  void Pump(int waitMilliseconds) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+    view_.PresentIfChanged();
+    if (waitMilliseconds > 0 && !closed_ && SDL_WaitEventTimeout(&event, waitMilliseconds)) {
+      Handle(event);
+      while (SDL_PollEvent(&event)) Handle(event);
+      view_.PresentIfChanged();
+    }
+    if (closed_) throw WindowClosed();
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.windowID != view_.WindowId()) break;
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) altEntry_.Discard();
+        view_.NeedsRedraw();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        view_.NeedsRedraw();
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture is gone with the device: make the window's renderer anew.
+        if (surface_ != nullptr) {
+          view_.Close();
+          GraphicsOpened(*surface_);
+        }
+        break;
+      case SDL_KEYDOWN:
+        KeyDown(event.key);
+        break;
+      case SDL_KEYUP:
+        if (event.key.keysym.scancode == SDL_SCANCODE_LALT ||
+            event.key.keysym.scancode == SDL_SCANCODE_RALT) {
+          if (const auto code = altEntry_.AltReleased()) Enqueue(*code);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void KeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode scancode = key.keysym.scancode;
+    const Uint16 held = key.keysym.mod;
+    KeyModifiers modifiers;
+    modifiers.shift = (held & KMOD_SHIFT) != 0;
+    modifiers.ctrl = (held & KMOD_CTRL) != 0;
+    // A desktop layout with AltGr reports the right Alt as a mode key; on the US keyboard it
+    // is Alt.
+    modifiers.alt = (held & (KMOD_ALT | KMOD_MODE)) != 0;
+    modifiers.numLock = (held & KMOD_NUM) != 0;
+    modifiers.capsLock = (held & KMOD_CAPS) != 0;
+
+    if (IsModifier(scancode)) return;
+    if (modifiers.alt && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) {
+      if (key.repeat == 0) view_.ToggleFullScreen();
+      altEntry_.Discard();
+      return;
+    }
+    if (modifiers.alt && !modifiers.ctrl) {
+      if (const auto digit = KeypadDigit(scancode)) {
+        if (key.repeat == 0) altEntry_.Digit(*digit);
+        return;
+      }
+    }
+    altEntry_.Discard();
+    if (const auto pair = BiosKeyFor(scancode, modifiers)) Enqueue(*pair);
+  }
+
+  void Enqueue(const KeyPair& key) {
+    // While a script plays, the keyboard waits its turn: keys typed meanwhile would land in the
+    // middle of the script's input.
+    if (ScriptPlaying()) return;
+    if (typeAhead_.size() >= TypeAheadCapacity) {
+      audio_.KeyboardBeep();
+      return;
+    }
+    typeAhead_.push_back(key);
+  }
+
+  bool mono_;
+  std::string wavFile_;
+  KeyScriptPlayer player_;
+  std::unique_ptr<PrinterPort> printer_;
+  std::chrono::steady_clock::time_point start_;
+  WindowView view_;
+  SquareWave audio_;
+  Surface* surface_ = nullptr;
+  std::deque<KeyPair> typeAhead_;
+  AltKeypadEntry altEntry_;
+  bool closed_ = false;
+  int hertz_ = 0;
+  std::vector<SpeakerEvent> speakerEvents_;
+  Services previous_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWindowBackend(const BackendOptions& options,
+                                             std::deque<ScriptItem> script) {
+  return std::make_unique<WindowBackend>(options, std::move(script));
+}
+
+}  // namespace tabian

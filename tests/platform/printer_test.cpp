@@ -1,0 +1,149 @@
+// LPT1 destinations: where they are, the file port's appending and status, BIOS status bytes.
+#include "platform/printer_port.h"
+
+#include <gtest/gtest.h>
+#include <linux/lp.h>
+#include <stdlib.h>
+
+#include "dos_test_support.h"
+#include "platform/printer.h"
+
+namespace tabian {
+namespace {
+
+class PrinterPortTest : public DosTestDirectory {
+ protected:
+  void SetUp() override {
+    DosTestDirectory::SetUp();
+    if (const char* value = ::getenv("LPT1")) saved_ = value, hadValue_ = true;
+  }
+  void TearDown() override {
+    if (hadValue_) {
+      ::setenv("LPT1", saved_.c_str(), 1);
+    } else {
+      ::unsetenv("LPT1");
+    }
+    DosTestDirectory::TearDown();
+  }
+  std::string saved_;
+  bool hadValue_ = false;
+};
+
+TEST_F(PrinterPortTest, DestinationIsThePathElseTheEnvironmentElseLpt1Prn) {
+  ::unsetenv("LPT1");
+  EXPECT_EQ(PrinterDestination(""), "LPT1.PRN");
+  ::setenv("LPT1", "", 1);
+  EXPECT_EQ(PrinterDestination(""), "LPT1.PRN");
+  ::setenv("LPT1", "/dev/usb/lp0", 1);
+  EXPECT_EQ(PrinterDestination(""), "/dev/usb/lp0");
+  EXPECT_EQ(PrinterDestination("out.prn"), "out.prn");
+}
+
+TEST_F(PrinterPortTest, FilePortAppendsRawBytesAndIsAlwaysReady) {
+  WriteFile("LPT1.PRN", "earlier run|");
+  auto port = MakePrinterPort("LPT1.PRN");
+  ASSERT_TRUE(port->Open());
+  const std::string bytes("\x1b@\r\n\x00\xff\x1a", 7);
+  EXPECT_TRUE(port->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  port->Flush();
+  EXPECT_EQ(ReadFile("LPT1.PRN"), "earlier run|" + bytes);
+  EXPECT_EQ(port->Status(), 144);
+  EXPECT_EQ(port->Initialise(), 144);
+  EXPECT_EQ(port->Destination(), "LPT1.PRN");
+}
+
+TEST_F(PrinterPortTest, NothingIsCreatedBeforeOpen) {
+  auto port = MakePrinterPort("LATER.PRN");
+  EXPECT_FALSE(Exists("LATER.PRN"));
+  ASSERT_TRUE(port->Open());
+  EXPECT_TRUE(Exists("LATER.PRN"));
+}
+
+TEST_F(PrinterPortTest, DestinationThatCannotBeOpenedIsNotReady) {
+  auto port = MakePrinterPort("no-such-directory/LPT1.PRN");
+  EXPECT_FALSE(port->Open());
+  const std::uint8_t byte = 'x';
+  EXPECT_FALSE(port->Write(&byte, 1));
+  for (const std::uint8_t status : {port->Status(), port->Initialise()}) {
+    EXPECT_NE(status & 0x08, 0) << "error bit";
+    EXPECT_EQ(status & 0x10, 0) << "not selected";
+  }
+}
+
+TEST_F(PrinterPortTest, CharacterDeviceThatIsNoPrinterTakesBytesButReportsAnError) {
+  auto port = MakePrinterPort("/dev/null");
+  ASSERT_TRUE(port->Open());
+  const std::uint8_t byte = 'x';
+  EXPECT_TRUE(port->Write(&byte, 1));
+  EXPECT_EQ(port->Status(), 0x08) << "no printer status to be had";
+  EXPECT_EQ(port->Initialise(), 0x08);
+}
+
+TEST(BiosPrinterStatus, MapsTheKernelsStatusLinesToTheBiosByte) {
+  struct Case {
+    int kernel;
+    int bios;
+  } cases[] = {
+      // Ready: not busy, selected, no error, acknowledge line idle.
+      {LP_PBUSY | LP_PACK | LP_PSELECD | LP_PERRORP, 0x90},
+      // Busy printing.
+      {LP_PACK | LP_PSELECD | LP_PERRORP, 0x10},
+      // Off line: not selected, error line active.
+      {LP_PBUSY | LP_PACK, 0x88},
+      // Out of paper.
+      {LP_PBUSY | LP_PACK | LP_POUTPA | LP_PSELECD, 0xB8},
+      // Acknowledging.
+      {LP_PBUSY | LP_PSELECD | LP_PERRORP, 0xD0},
+      // Nothing connected: every line low.
+      {0, 0x48},
+      // The low bits of the port are not status.
+      {LP_PBUSY | LP_PACK | LP_PSELECD | LP_PERRORP | 0x07, 0x90},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BiosPrinterStatus(c.kernel), c.bios) << c.kernel;
+}
+
+class RecordingPort : public PrinterPort {
+ public:
+  bool Open() override { return true; }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override {
+    written.append(reinterpret_cast<const char*>(bytes), count);
+    return true;
+  }
+  void Flush() override { ++flushes; }
+  std::uint8_t Status() override { return 0x90; }
+  std::uint8_t Initialise() override {
+    ++initialisations;
+    return 0x10;
+  }
+  std::string Destination() const override { return "x"; }
+  std::string written;
+  int flushes = 0;
+  int initialisations = 0;
+};
+
+class NoKeys : public Keyboard {
+ public:
+  KeyPair ReadKey() override { return {}; }
+  bool KeyWaiting() override { return false; }
+};
+
+TEST(BiosPrinter, CallsReachLpt1Only) {
+  RecordingPort port;
+  NoKeys keys;
+  Services services;
+  services.keyboard = &keys;
+  services.printer = &port;
+  InstallServices(services);
+  PrinterWrite(std::string("\x1bK\x00", 3));
+  PrinterFlush();
+  EXPECT_EQ(port.written, std::string("\x1bK\x00", 3));
+  EXPECT_EQ(port.flushes, 1);
+  EXPECT_EQ(BiosPrinter(2, 0), 0x90);
+  EXPECT_EQ(BiosPrinter(1, 0), 0x10);
+  EXPECT_EQ(port.initialisations, 1);
+  EXPECT_EQ(BiosPrinter(2, 1), 0x08) << "there is no LPT2";
+  RemoveServices();
+}
+
+}  // namespace
+}  // namespace tabian

@@ -1,0 +1,82 @@
+// The shell's stages in whole headless runs: the menu on screen, the way out, the farewell wait.
+#include <gtest/gtest.h>
+
+#include "scenario/scenario_support.h"
+
+namespace tabian::scenario {
+namespace {
+
+// The big clock's cells as shown (digits drawn in `lit`), '?' for a cell that is neither.
+std::string ReadClock(const Picture& picture, int x, int y, std::uint32_t lit) {
+  static const int probe[7][2] = {{5, 0}, {11, 3}, {11, 13}, {5, 16}, {0, 13}, {0, 3}, {5, 8}};
+  static const int digits[10] = {0b0111111, 0b0000110, 0b1011011, 0b1001111, 0b1100110,
+                                 0b1101101, 0b1111101, 0b0000111, 0b1111111, 0b1101111};
+  std::string shown;
+  for (int cell = 0; cell < 8; ++cell) {
+    const int cx = x + 16 * cell;
+    int segments = 0;
+    for (int s = 0; s < 7; ++s)
+      if (picture.At(cx + probe[s][0], y + probe[s][1]) == lit) segments |= 1 << s;
+    char c = '?';
+    if (segments == 0 && picture.At(cx + 6, y + 4) == lit) c = ':';
+    for (int d = 0; d < 10; ++d)
+      if (segments == digits[d]) c = static_cast<char>('0' + d);
+    shown += c;
+  }
+  return shown;
+}
+
+TEST(Shell, MenuOnScreenWithItsClockThenEscEndsTheRun) {
+  for (const bool mono : {false, true}) {
+    ScenarioDir dir;
+    RunOptions options{"Space wait:2000 shot:" + dir.Shot("menu.png") + " Esc Esc"};
+    if (mono) options.arguments.push_back("--mono");
+    const RunResult run = RunProgram(dir, options);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    Picture menu;
+    ASSERT_TRUE(LoadPng(dir.Shot("menu.png"), menu)) << mono;
+    const int x = mono ? 40 : 0;
+    // Black shows as blue while the menu is up; the title bar is grey (white in mono).
+    const std::uint32_t ink = mono ? Ega(0) : Ega(1);
+    EXPECT_EQ(menu.At(x + 450, 6), mono ? Ega(15) : Ega(7));
+    // The tune's key was taken at about 0.2 s; the shot 2 s later.
+    EXPECT_EQ(ReadClock(menu, x + 260, 10, ink), "09:00:02") << mono;
+    EXPECT_EQ(menu.At(x + 50, 37), mono ? Ega(15) : Ega(8));  // item 1 highlighted
+  }
+}
+
+TEST(Shell, FarewellScreenWaitsUntilAKey) {
+  ScenarioDir dir;
+  // A shot due 1 s into the farewell wait is taken only if the wait is still running then.
+  const RunResult waited = RunProgram(
+      dir, {"Space Esc Esc shot:" + dir.Shot("farewell.png") + " wait:1000 shot:" +
+            dir.Shot("late.png")});
+  EXPECT_EQ(waited.exitCode, 0) << waited.standardError;
+  Picture farewell;
+  ASSERT_TRUE(LoadPng(dir.Shot("farewell.png"), farewell));
+  EXPECT_EQ(farewell.At(160, 270), Ega(3));
+  EXPECT_TRUE(dir.SizeOf("../late.png") > 0 || LoadPng(dir.Shot("late.png"), farewell));
+
+  ScenarioDir keyed;
+  const RunResult ended = RunProgram(
+      keyed, {"Space Esc Esc wait:200 Space wait:500 shot:" + keyed.Shot("late.png")});
+  EXPECT_EQ(ended.exitCode, 0) << ended.standardError;
+  Picture late;
+  EXPECT_FALSE(LoadPng(keyed.Shot("late.png"), late)) << "the farewell went on after the key";
+}
+
+TEST(Shell, EnterOnTheExitQuestionGoesBackToTheMenu) {
+  ScenarioDir dir;
+  const RunResult run =
+      RunProgram(dir, {"Space Left Enter Enter shot:" + dir.Shot("back.png") + " Esc Esc"});
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  Picture back;
+  ASSERT_TRUE(LoadPng(dir.Shot("back.png"), back));
+  // The menu again, on item 5, and no question over the credit box.
+  EXPECT_EQ(back.At(587, 37), Ega(8));
+  EXPECT_EQ(back.At(50, 37), Ega(15));
+  EXPECT_NE(back.At(200, 135), Ega(14));
+}
+
+}  // namespace
+}  // namespace tabian::scenario

@@ -48,5 +48,9 @@ int main(int argc, char** argv) {
   } catch (const ProgramEnd& end) {
     backend->ReportEnd(end.what());
     return end.ExitCode();
+  } catch (const std::exception& fault) {
+    // A fault of the program itself, never of the operator's data: said plainly, not hidden.
+    backend->ReportEnd(std::string("internal error: ") + fault.what());
+    return 70;
   }
 }

@@ -130,6 +130,7 @@ class ScriptedKeyboard : public Keyboard {
 
   void Append(std::deque<ScriptItem> items) {
     player_.Append(std::move(items));
+    usedUpSince_.reset();
   }
 
  private:

@@ -100,6 +100,17 @@ void Surface::Line(int x1, int y1, int x2, int y2) {
     std::swap(y1, y2);
   }
   const std::uint8_t value = Stored(colour_);
+  if (y1 == y2) {
+    // Frames and panel edges are mostly horizontal: one clipped run instead of pixel by pixel.
+    const int ay = y1 + viewPort_.y1;
+    const int left = std::max(x1 + viewPort_.x1, viewPort_.clip ? viewPort_.x1 : 0);
+    const int right = std::min(x2 + viewPort_.x1, viewPort_.clip ? viewPort_.x2 : width_ - 1);
+    if (left > right || !InsideClip(left, ay)) return;
+    std::uint8_t* row = pages_[activePage_].data() + static_cast<std::size_t>(ay) * width_;
+    std::fill(row + left, row + right + 1, value);
+    if (activePage_ == visualPage_) ++shownVersion_;
+    return;
+  }
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int sx = x1 < x2 ? 1 : -1;

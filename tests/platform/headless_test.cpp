@@ -146,8 +146,8 @@ TEST(HeadlessKeys, PollsOfAUsedUpScriptRunDryAfterTenMinutes) {
   Delay(1000);
   int empty = 0;
   try {
-    while (!Poll()) ++empty;
-    FAIL() << "a poll found a key";
+    while (!Poll() && empty <= 10 * 60 * 1000) ++empty;
+    FAIL() << "polling went on after " << empty << " empty polls";
   } catch (const ScriptExhausted& end) {
     EXPECT_EQ(end.ExitCode(), 250);
   }

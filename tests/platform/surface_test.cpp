@@ -360,6 +360,9 @@ TEST(SurfaceTest, DrawingIsClippedToTheViewportOnlyWhenClippingIsOn) {
        {5, 5, 40, 40, 36 * 36}},
       {"Line", [](Surface& s) { s.Line(-5, 3, 30, 3); }, {10, 13, 19, 13, 10},
        {5, 13, 40, 13, 36}},
+      {"Line above", [](Surface& s) { s.Line(5, -3, 0, -3); }, {}, {10, 7, 15, 7, 6}},
+      {"Line steep", [](Surface& s) { s.Line(2, -5, 2, 30); }, {12, 10, 12, 19, 10},
+       {12, 5, 12, 40, 36}},
       {"Rectangle", [](Surface& s) { s.Rectangle(-2, -2, 12, 12); }, {}, {8, 8, 22, 22, 56}},
       {"PutPixel outside", [](Surface& s) { s.PutPixel(10, 0, 3); }, {}, {20, 10, 20, 10, 1}},
       {"PutPixel corner", [](Surface& s) { s.PutPixel(9, 9, 3); }, {19, 19, 19, 19, 1},
@@ -392,6 +395,8 @@ TEST(SurfaceTest, DrawingBeyondTheScreenWithClippingOffIsDropped) {
   surface.SetFillStyle(FillKind::Solid, 5);
   surface.Bar(30, 40, 100, 100);
   surface.Line(-700, -400, 100, 100);
+  surface.Line(-700, 45, 100, 45);
+  surface.Line(700, 46, -700, 46);
   surface.PutPixel(-601, -301, 5);
   ImageBlock image{4, 4, std::vector<std::uint8_t>(16, 5)};
   surface.PutImage(38, 48, image, PutMode::CopyPut);
@@ -399,6 +404,10 @@ TEST(SurfaceTest, DrawingBeyondTheScreenWithClippingOffIsDropped) {
   EXPECT_EQ(drawn.x2, 639);
   EXPECT_EQ(drawn.y2, 349);
   EXPECT_EQ(At(surface, 0, 630, 340), 5);
+  for (const int y : {345, 346}) {
+    EXPECT_EQ(At(surface, 0, 0, y), 5);
+    EXPECT_EQ(At(surface, 0, 639, y), 5);
+  }
 }
 
 TEST(SurfaceTest, ClearViewPortSetsOnlyTheViewportOfTheActivePageToZero) {

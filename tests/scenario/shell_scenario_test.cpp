@@ -6,6 +6,12 @@
 namespace tabian::scenario {
 namespace {
 
+RunOptions Keys(const std::string& keys) {
+  RunOptions options;
+  options.keys = keys;
+  return options;
+}
+
 // The big clock's cells as shown (digits drawn in `lit`), '?' for a cell that is neither.
 std::string ReadClock(const Picture& picture, int x, int y, std::uint32_t lit) {
   static const int probe[7][2] = {{5, 0}, {11, 3}, {11, 13}, {5, 16}, {0, 13}, {0, 3}, {5, 8}};
@@ -29,7 +35,7 @@ std::string ReadClock(const Picture& picture, int x, int y, std::uint32_t lit) {
 TEST(Shell, MenuOnScreenWithItsClockThenEscEndsTheRun) {
   for (const bool mono : {false, true}) {
     ScenarioDir dir;
-    RunOptions options{"Space wait:2000 shot:" + dir.Shot("menu.png") + " Esc Esc"};
+    RunOptions options = Keys("Space wait:2000 shot:" + dir.Shot("menu.png") + " Esc Esc");
     if (mono) options.arguments.push_back("--mono");
     const RunResult run = RunProgram(dir, options);
     EXPECT_EQ(run.exitCode, 0) << run.standardError;
@@ -41,7 +47,12 @@ TEST(Shell, MenuOnScreenWithItsClockThenEscEndsTheRun) {
     EXPECT_EQ(menu.At(x + 450, 6), mono ? Ega(15) : Ega(7));
     // The tune's key was taken at about 0.2 s; the shot 2 s later.
     EXPECT_EQ(ReadClock(menu, x + 260, 10, ink), "09:00:02") << mono;
-    EXPECT_EQ(menu.At(x + 50, 37), mono ? Ega(15) : Ega(8));  // item 1 highlighted
+    // Item 1 highlighted: sunken in colour, inverted in mono.
+    if (mono) {
+      EXPECT_EQ(menu.At(x + 90, 40), Ega(15));
+    } else {
+      EXPECT_EQ(menu.At(50, 38), Ega(8));
+    }
   }
 }
 
@@ -49,32 +60,32 @@ TEST(Shell, FarewellScreenWaitsUntilAKey) {
   ScenarioDir dir;
   // A shot due 1 s into the farewell wait is taken only if the wait is still running then.
   const RunResult waited = RunProgram(
-      dir, {"Space Esc Esc shot:" + dir.Shot("farewell.png") + " wait:1000 shot:" +
-            dir.Shot("late.png")});
+      dir, Keys("Space Esc Esc shot:" + dir.Shot("farewell.png") + " wait:1000 shot:" +
+                dir.Shot("late.png")));
   EXPECT_EQ(waited.exitCode, 0) << waited.standardError;
   Picture farewell;
   ASSERT_TRUE(LoadPng(dir.Shot("farewell.png"), farewell));
-  EXPECT_EQ(farewell.At(160, 270), Ega(3));
-  EXPECT_TRUE(dir.SizeOf("../late.png") > 0 || LoadPng(dir.Shot("late.png"), farewell));
+  EXPECT_EQ(farewell.At(165, 265), Ega(3));
+  Picture late;
+  EXPECT_TRUE(LoadPng(dir.Shot("late.png"), late)) << "the farewell ended before 1 s";
 
   ScenarioDir keyed;
   const RunResult ended = RunProgram(
-      keyed, {"Space Esc Esc wait:200 Space wait:500 shot:" + keyed.Shot("late.png")});
+      keyed, Keys("Space Esc Esc wait:200 Space wait:500 shot:" + keyed.Shot("late.png")));
   EXPECT_EQ(ended.exitCode, 0) << ended.standardError;
-  Picture late;
   EXPECT_FALSE(LoadPng(keyed.Shot("late.png"), late)) << "the farewell went on after the key";
 }
 
 TEST(Shell, EnterOnTheExitQuestionGoesBackToTheMenu) {
   ScenarioDir dir;
   const RunResult run =
-      RunProgram(dir, {"Space Left Enter Enter shot:" + dir.Shot("back.png") + " Esc Esc"});
+      RunProgram(dir, Keys("Space Left Enter Enter shot:" + dir.Shot("back.png") + " Esc Esc"));
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   Picture back;
   ASSERT_TRUE(LoadPng(dir.Shot("back.png"), back));
   // The menu again, on item 5, and no question over the credit box.
-  EXPECT_EQ(back.At(587, 37), Ega(8));
-  EXPECT_EQ(back.At(50, 37), Ega(15));
+  EXPECT_EQ(back.At(587, 38), Ega(8));
+  EXPECT_EQ(back.At(50, 38), Ega(15));
   EXPECT_NE(back.At(200, 135), Ega(14));
 }
 

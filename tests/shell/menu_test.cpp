@@ -47,14 +47,15 @@ class MainMenuTest : public ::testing::Test {
     EXPECT_EQ(wrong, 0) << what << ": " << ToUtf8(text);
   }
 
-  // A sunken panel has its dark edge on top, a raised one its light edge.
+  // A sunken panel has its dark edge on top, a raised one its light edge (inside the black
+  // outline of the edge).
   static bool Sunken(const Page& page, int item) {
     const int middle = (ItemLeft[item - 1] + ItemRight[item - 1]) / 2;
-    return page.At(middle, ItemTop) == 8 && page.At(middle, ItemBottom) == 15;
+    return page.At(middle, ItemTop + 1) == 8 && page.At(middle, ItemBottom - 1) == 15;
   }
   static bool Raised(const Page& page, int item) {
     const int middle = (ItemLeft[item - 1] + ItemRight[item - 1]) / 2;
-    return page.At(middle, ItemTop) == 15 && page.At(middle, ItemBottom) == 8;
+    return page.At(middle, ItemTop + 1) == 15 && page.At(middle, ItemBottom - 1) == 8;
   }
 
   static void ExpectHint(const Page& page, int item) {
@@ -223,10 +224,10 @@ TEST_F(MainMenuTest, ExitQuestionScreen) {
     const ShellTextCatalogue& texts = ShellTexts();
     const int white = mono ? 1 : 15;
     if (!mono) {
-      EXPECT_EQ(page.At(168, 112), 7);
-      EXPECT_EQ(page.At(182, 122), 14);  // the question's box
+      EXPECT_EQ(page.At(169, 113), 7);
+      EXPECT_EQ(page.At(200, 135), 14);  // the question's box
       EXPECT_EQ(page.At(209, 170), 6);   // the box around the Enter button
-      EXPECT_EQ(page.At(212, 193), 7);
+      EXPECT_EQ(page.At(213, 190), 7);
       ExpectText(page, 215, 175, texts.EnterCaption, 0, "Enter caption");
       ExpectText(page, 215, 205, texts.EscCaption, 0, "Esc caption");
     }

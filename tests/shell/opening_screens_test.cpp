@@ -150,7 +150,7 @@ TEST(ShowFarewell, SixLinesInTheirColours) {
       EXPECT_FALSE(page.Where(mono ? 1 : colours[k], x, ys[k], x + 7, ys[k] + 8).empty()) << k;
     }
     if (!mono) {
-      EXPECT_EQ(page.At(160, 270), 3);
+      EXPECT_EQ(page.At(165, 265), 3);
     }
   }
 }

@@ -39,8 +39,11 @@ Services InstalledNow() {
   }
 }
 
-bool IsModifier(SDL_Scancode scancode) {
-  return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI;
+// Shift keys and lock keys: pressing them neither types a key nor breaks off an Alt+keypad code.
+bool IsShiftOrLock(SDL_Scancode scancode) {
+  return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) ||
+         scancode == SDL_SCANCODE_NUMLOCKCLEAR || scancode == SDL_SCANCODE_CAPSLOCK ||
+         scancode == SDL_SCANCODE_SCROLLLOCK || scancode == SDL_SCANCODE_MODE;
 }
 
 class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
@@ -272,7 +275,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     modifiers.numLock = (held & KMOD_NUM) != 0;
     modifiers.capsLock = (held & KMOD_CAPS) != 0;
 
-    if (IsModifier(scancode)) return;
+    if (IsShiftOrLock(scancode)) return;
     if (modifiers.alt && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) {
       if (key.repeat == 0) view_.ToggleFullScreen();
       altEntry_.Discard();

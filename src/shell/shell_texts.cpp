@@ -1,6 +1,7 @@
 // The shell's texts, written as Thai in UTF-8 and converted to the DisplayCode once.
 #include "shell/shell_texts.h"
 
+#include "screen/counting.h"
 #include "screen/display_code.h"
 
 namespace tabian {
@@ -15,13 +16,7 @@ CountedString SpreadMenuLabels(const std::array<CountedString, 5>& labels) {
   CountedString line;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     // Marks take no cell, so the pen is where the count of cells says.
-    int cells = 0;
-    for (int k = 0; k < line.Length(); ++k)
-      if (line[k] < 215 && line[k] != 205 && line[k] != 92 && line[k] != 96) ++cells;
-    while (cells < MenuLabelCells[i]) {
-      line.Append(' ');
-      ++cells;
-    }
+    while (ScreenCellCount(line) < MenuLabelCells[i]) line.Append(' ');
     line += labels[i];
   }
   return line;
@@ -81,7 +76,7 @@ ShellTextCatalogue BuildCatalogue() {
                          Dc("ไม่รู้จักหน่วยขับดิสก์นี้!"),
                          Dc("ไดรฟ์ยังไม่พร้อมทำงาน!"),
                          Dc("ไม่รู้จักคำสั่งนี้"),
-                         Dc("ข้อมูลผิดพลาด (CRC) "),
+                         Dc("ข้อมูลที่อ่านเสีย (CRC)"),
                          Dc("ความยาวของคำขอที่ส่งให้ไดรฟ์ผิดไป"),
                          Dc("หัวอ่านหาตำแหน่งข้อมูลบนแผ่นดิสก์ไม่พบ"),
                          Dc("ไม่รู้จักชนิดของแผ่นดิสก์"),

@@ -232,6 +232,37 @@ TEST(SurfaceTest, FillPolyOfFourPointsFillsAQuadrilateral) {
   EXPECT_EQ(Picture(surface, 0, 0, 0, 9, 5), expected);
 }
 
+TEST(SurfaceTest, FillPolyNeverFillsOutsideItsOutline) {
+  // Steep and shallow edges whose crossings fall between pixels: on each row the fill colour
+  // may only appear between the outline's leftmost and rightmost pixels.
+  const std::vector<PointType> shapes[] = {
+      {{10, 0}, {13, 30}, {0, 27}},
+      {{2, 3}, {30, 0}, {25, 9}, {5, 12}},
+      {{0, 0}, {17, 5}, {3, 29}, {9, 11}, {1, 14}, {6, 6}},
+  };
+  for (std::size_t i = 0; i < std::size(shapes); ++i) {
+    Surface surface(false);
+    surface.SetFillStyle(FillKind::Solid, 3);
+    surface.SetColor(9);
+    surface.FillPoly(shapes[i]);
+    int filled = 0;
+    for (int y = 0; y < 40; ++y) {
+      int left = 99, right = -1;
+      for (int x = 0; x < 40; ++x)
+        if (At(surface, 0, x, y) == 9) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      for (int x = 0; x < 40; ++x)
+        if (At(surface, 0, x, y) == 3) {
+          ++filled;
+          EXPECT_TRUE(x > left && x < right) << "shape " << i << " leaks at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(filled, 20) << "shape " << i;
+  }
+}
+
 // Rows of different shapes so that a pattern shifted by any amount on either axis would differ.
 constexpr FillPatternType Pattern = {0xF0, 0x81, 0x3C, 0x01, 0x80, 0x66, 0x0F, 0xAA};
 

@@ -281,8 +281,8 @@ TEST_F(MainMenuTest, AnUnboundOperationSaysItIsNotReadyUntilEnter) {
   ASSERT_EQ(rig.Reads().size(), 7u);
   const Page& box = rig.Reads()[2];
   rig.Save("not-ready.png");
-  EXPECT_EQ(box.At(6, 206), 7);
-  EXPECT_EQ(box.At(633, 232), 7);
+  EXPECT_EQ(box.At(8, 207), 7);
+  EXPECT_EQ(box.At(631, 232), 7);
   const CountedString& text = ShellTexts().NotReadyText;
   ExpectText(box, CentredX(ScreenCellCount(text)), 215, text, 0, "not-ready text");
   // Esc and X were ignored; Enter went back to the menu, still on item 2.

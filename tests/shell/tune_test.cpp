@@ -168,7 +168,6 @@ TEST(PlayTune, TheFactorSlowsEveryNote) {
   }
 }
 
-// The notes of the start-up tune's phrases, in the order they are played: 1, 2, 1, 3.
 TEST(PlayTune, AKeyEndsItAndOnlyPhraseThreeLeavesTheKey) {
   std::vector<Note> full;
   {
@@ -176,7 +175,6 @@ TEST(PlayTune, AKeyEndsItAndOnlyPhraseThreeLeavesTheKey) {
     PlayTune(1);
     full = NotesOf(rig.Backend().SpeakerEvents());
   }
-  BuildNoteTable();
   std::vector<std::size_t> phraseStarts;  // index in `full` of each played phrase's first note
   {
     std::size_t count = 0;

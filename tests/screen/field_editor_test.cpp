@@ -1,0 +1,489 @@
+// The field editor: key sequences and the text, pixels and sounds they leave; the Thai keyboard
+// checked against the Kedmanee layout as the X keyboard data lists it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "furniture_fixture.h"
+#include "platform/services.h"
+#include "screen/counted_string.h"
+#include "screen/display_code.h"
+#include "screen/field_editor.h"
+#include "screen/font.h"
+#include "screen/text.h"
+
+namespace tabian::testing {
+namespace {
+
+constexpr int FieldX = 96;
+constexpr int FieldY = 60;
+constexpr int WideLimit = 400;
+constexpr int EntryInk = 14;
+
+// A key script where "code:N" also stands for Alt held with the keypad digits of N, which the
+// BIOS gives as the pair (N, 0).
+std::deque<ScriptItem> Keys(const std::string& script) {
+  static const std::regex altKeypad(R"(code:(\d+))");
+  std::deque<ScriptItem> items;
+  auto add = [&items](const std::string& part) {
+    for (ScriptItem& item : ParseKeyScript(part)) items.push_back(item);
+  };
+  std::string rest = script;
+  std::smatch match;
+  while (std::regex_search(rest, match, altKeypad)) {
+    add(match.prefix().str());
+    ScriptItem item;
+    item.key = KeyPair{static_cast<std::uint8_t>(std::stoi(match[1].str())), 0};
+    items.push_back(item);
+    rest = match.suffix().str();
+  }
+  add(rest);
+  return items;
+}
+
+// Keeps the active page as it is each time the editor reads a key.
+struct PagesAtReads : Keyboard {
+  Keyboard* inner = nullptr;
+  std::vector<std::vector<std::uint8_t>> pages;
+  KeyPair ReadKey() override {
+    pages.push_back(Snapshot());
+    return inner->ReadKey();
+  }
+  bool KeyWaiting() override { return inner->KeyWaiting(); }
+};
+
+// One call of EditField on a black screen with the keys of a script.
+class Editing {
+ public:
+  explicit Editing(bool mono = false) : graphics_(mono) {
+    Services services = Platform();
+    reads_.inner = services.keyboard;
+    services.keyboard = &reads_;
+    InstallServices(services);
+  }
+
+  CountedString Type(int mode, const std::string& script, int x = FieldX, int xLimit = WideLimit,
+                     CountedString text = CountedString::Ascii("old text")) {
+    graphics_.Backend().AppendScript(Keys(script));
+    SetInk(EntryInk);
+    EditField(mode, x, FieldY, xLimit, text);
+    colourAfter_ = GetColor();
+    return text;
+  }
+
+  int Sounds(int hertz) const {
+    int count = 0;
+    for (const SpeakerEvent& e : graphics_.Backend().SpeakerEvents()) count += e.hertz == hertz;
+    return count;
+  }
+  int Beeps() const { return Sounds(440); }
+  int Chirps() const { return Sounds(1500); }
+  int ColourAfter() const { return colourAfter_; }
+  const std::vector<std::vector<std::uint8_t>>& PagesAtReads() const { return reads_.pages; }
+
+ private:
+  OpenGraphics graphics_;
+  struct PagesAtReads reads_;
+  int colourAfter_ = -1;
+};
+
+// What a page holds with nothing but the text drawn in the entry colour at the field's start.
+std::vector<std::uint8_t> Drawn(const CountedString& text, int x = FieldX) {
+  const auto before = Snapshot();
+  ClearViewPort();
+  SetInk(EntryInk);
+  PutText(x, FieldY, text);
+  auto page = Snapshot();
+  ClearViewPort();
+  Surface& surface = Graph();
+  std::uint8_t* data = surface.PageData(surface.ActivePage());
+  std::copy(before.begin(), before.end(), data);
+  return page;
+}
+
+std::string Codes(const CountedString& text) {
+  std::ostringstream out;
+  for (int i = 0; i < text.Length(); ++i) out << (i ? " " : "") << int{text[i]};
+  return out.str();
+}
+
+struct Sequence {
+  const char* what;
+  int mode;
+  const char* keys;
+  std::vector<std::uint8_t> text;
+  int beeps;
+  int chirps;
+};
+
+void ExpectSequences(const std::vector<Sequence>& cases) {
+  for (const Sequence& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editing editing;
+    const CountedString typed = editing.Type(c.mode, c.keys);
+    CountedString expected;
+    for (std::uint8_t code : c.text) expected.Append(code);
+    EXPECT_EQ(Codes(typed), Codes(expected));
+    EXPECT_EQ(Difference(Snapshot(), Drawn(expected)), "same");
+    EXPECT_EQ(editing.Beeps(), c.beeps);
+    EXPECT_EQ(editing.Chirps(), c.chirps);
+  }
+}
+
+// Thai-input keys: d = KO KAI 161, k = SARA AA 206, e = SARA AM 207, b = SARA I 217,
+// u = SARA II 218, 6 = SARA U 215, ^ = SARA UU 216, Y = NIKHAHIT 222, H = MAITAIKHU 223,
+// j = MAI EK 224, h = MAI THO 225, @ = the digit 1, backslash = the underline 92.
+TEST(EditField, EachCombinationRuleRefusesWithABeepAndKeepsTheText) {
+  ExpectSequences({
+      {"205 after 215", 0, "\"d6\" code:205 Enter", {161, 215}, 1, 0},
+      {"205 after 205", 0, "\"d\" code:205 code:205 Enter", {161, 205}, 1, 0},
+      {"222 after 216", 0, "\"d^Y\" Enter", {161, 216}, 1, 0},
+      {"222 after 222", 0, "\"dYY\" Enter", {161, 222}, 1, 0},
+      {"222 after a digit", 0, "\"@Y\" Enter", {49}, 1, 0},
+      {"205 after 206", 0, "\"dk\" code:205 Enter", {161, 206}, 1, 0},
+      {"222 after 217", 0, "\"dbY\" Enter", {161, 217}, 1, 0},
+      {"92 after 92", 0, "\"d\\\\\\\\\" Enter", {161, 92}, 1, 0},
+      {"215 after 92", 0, "\"d\\\\6\" Enter", {161, 92}, 1, 0},
+      {"92 after 216", 0, "\"d^\\\\\" Enter", {161, 216}, 1, 0},
+      {"217 after 206", 0, "\"dkb\" Enter", {161, 206}, 1, 0},
+      {"207 after 215", 0, "\"d6e\" Enter", {161, 215}, 1, 0},
+      {"235 after 228", 0, "\"dN\" code:235 Enter", {161, 228}, 1, 0},
+      {"215 after a digit", 0, "\"@6\" Enter", {49}, 1, 0},
+      {"224 after 206", 0, "\"dkj\" Enter", {161, 206}, 1, 0},
+      {"225 after 224", 0, "\"djh\" Enter", {161, 224}, 1, 0},
+      {"224 after 222", 0, "\"dYj\" Enter", {161, 222}, 1, 0},
+      {"218 after 217", 0, "\"dbu\" Enter", {161, 217}, 1, 0},
+      // What the rules let through.
+      {"217 after 161", 0, "\"db\" Enter", {161, 217}, 0, 0},
+      {"224 after 207", 0, "\"dej\" Enter", {161, 207, 224}, 0, 0},
+      {"225 after 216", 0, "\"z^h\" Enter", {186, 216, 225}, 0, 0},
+      {"223 after 161", 0, "\"dH\" Enter", {161, 223}, 0, 0},
+      {"222 after 161", 0, "\"dY\" Enter", {161, 222}, 0, 0},
+      // Plain input keeps only the rule against a doubled underline.
+      {"plain: 92 after 92", 0, "\"`a\\\\\\\\\" Enter", {'a', 92}, 2, 0},
+      {"plain: 224 after 206", 0, "\"`a\" code:206 code:224 Enter", {'a', 206, 224}, 1, 0},
+  });
+}
+
+TEST(EditField, CodesThatLeanOnTheirNeighbourCannotBeginATextInEitherInput) {
+  std::vector<int> refused = {92, 235};
+  for (int code = 204; code <= 207; ++code) refused.push_back(code);
+  for (int code = 213; code <= 228; ++code) refused.push_back(code);
+  for (const bool thai : {true, false})
+    for (const int code : refused) {
+      SCOPED_TRACE("code " + std::to_string(code) + (thai ? ", Thai input" : ", plain input"));
+      Editing editing;
+      const std::string keys = std::string(thai ? "" : "\"`\" ") + "code:" + std::to_string(code) +
+                               " Enter";
+      EXPECT_EQ(Codes(editing.Type(0, keys)), "");
+      EXPECT_EQ(editing.Beeps(), thai ? 1 : 2);
+      EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString())), "same");
+    }
+  // The leading vowels, RU and the consonants may begin a text.
+  ExpectSequences({{"leading vowel", 0, "\"gd\" Enter", {208, 161}, 0, 0},
+                   {"RU", 0, "\"A\" Enter", {203}, 0, 0}});
+}
+
+TEST(EditField, BackspaceErasesTheLastCodeAndMovesThePenOnlyForASpacingCode) {
+  ExpectSequences({
+      // The consonant typed after the erase lands in the cell the erased vowel had.
+      {"after a spacing code", 0, "\"dk\" Backspace \"l\" Enter", {161, 198}, 0, 0},
+      // The new mark lands over the same consonant: the pen stayed.
+      {"after a mark", 0, "\"db\" Backspace \"u\" Enter", {161, 218}, 0, 0},
+      {"after a mark below", 0, "\"d6\" Backspace \"^\" Enter", {161, 216}, 0, 0},
+      {"back to empty", 0, "\"dk\" Backspace Backspace Enter", {}, 0, 0},
+      {"on an empty text", 0, "Backspace Enter", {}, 1, 0},
+      {"in mode 3", 3, "\"12\" Backspace \"3\" Enter", {'1', '3'}, 0, 0},
+      {"empty, mode 3", 3, "Backspace Enter", {}, 1, 0},
+  });
+}
+
+TEST(EditField, ToneMarkOverAnUpperVowelIsRaisedAndErasedAtItsRaisedPlace) {
+  Editing editing;
+  // KO KAI, SARA I, MAI EK: the tone mark stands 5 rows above where it stands over a consonant.
+  EXPECT_EQ(Codes(editing.Type(0, "\"dbj\" Enter")), "161 217 224");
+  const auto typed = Snapshot();
+  ClearViewPort();
+  SetInk(EntryInk);
+  PutText(FieldX, FieldY, CountedString{161, 217});
+  int x = FieldX + 8;
+  int y = FieldY - 5;
+  DrawGlyph(224, 32, x, y);
+  EXPECT_EQ(Difference(typed, Snapshot()), "same");
+  EXPECT_NE(typed, Drawn(CountedString{161, 217})) << "the tone mark drew nothing";
+
+  // Erased cleanly: nothing of it is left, and the vowel under it is whole.
+  Editing erasing;
+  EXPECT_EQ(Codes(erasing.Type(0, "\"dbj\" Backspace Enter")), "161 217");
+  EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{161, 217})), "same");
+  // Over SARA AM it stands over the consonant before, and is erased there too.
+  Editing overAm;
+  EXPECT_EQ(Codes(overAm.Type(0, "\"oej\" Backspace Enter")), "183 207");
+  EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{183, 207})), "same");
+}
+
+TEST(EditField, ACodePastTheLimitBeepsAndIsRemoved) {
+  // A two-digit day field: 165 + 2 cells = 181.
+  Editing day;
+  EXPECT_EQ(Codes(day.Type(3, "\"123\" Enter", 165, 181)), "49 50");
+  EXPECT_EQ(day.Beeps(), 1);
+  EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString::Ascii("12"), 165)), "same");
+  // The cursor waits after the second digit, not over the refused third.
+  const auto& pages = day.PagesAtReads();
+  ASSERT_EQ(pages.size(), 5u);
+  EXPECT_EQ(pages[3][(FieldY + 11) * 640 + 181 + 4], EntryInk);
+
+  // Marks take no cell: two consonants with a mark each fill a two-cell field, a third is refused.
+  ExpectSequences({{"marks at the limit", 0, "\"dbdjl\" Enter", {161, 217, 161, 224}, 1, 0}});
+  Editing marks;
+  EXPECT_EQ(Codes(marks.Type(0, "\"dbdjl\" Enter", FieldX, FieldX + 16)), "161 217 161 224");
+  EXPECT_EQ(marks.Beeps(), 1);
+  EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{161, 217, 161, 224})), "same");
+}
+
+TEST(EditField, RestrictedModesTakeOnlyTheirKeysAndChirpOnceForEachOther) {
+  ExpectSequences({
+      {"mode 2", 2, "\"aZ9\" Up Del F1 Left Alt-X \"-.\" Esc Tab Space \"`\" Enter",
+       {'a', 'Z', '9'}, 0, 10},
+      {"mode 3", 3, "\"1-.\" \"aZ\" Up F10 Esc Tab Space \"\\\\`\" Enter", {'1', '-', '.'}, 0,
+       9},
+      // No Thai keyboard in the restricted modes: "d" stays "d", "3" stays "3".
+      {"mode 2 keeps ASCII", 2, "\"dQ\" Enter", {'d', 'Q'}, 0, 0},
+      {"mode 3 keeps ASCII", 3, "\"3\" Enter", {'3'}, 0, 0},
+  });
+}
+
+TEST(EditField, TwoByteKeysAndControlKeysChirpOnceInTextMode) {
+  ExpectSequences({
+      {"Thai input refuses every Alt letter", 0, "Alt-X Alt-B Alt-Q F1 Up Esc Tab Enter", {}, 0,
+       7},
+      {"plain input: Alt+X and Alt+B", 0, "\"`\" \"d\" Alt-X Alt-B Enter", {'d', 128, 151}, 1, 0},
+      {"plain input: other Alt letters and F1", 0, "\"`\" \"d\" Alt-L F1 Esc Tab Enter", {'d'}, 1,
+       4},
+  });
+}
+
+TEST(EditField, AltKeypadCodesAreTakenUnchangedInBothInputs) {
+  ExpectSequences({
+      {"Thai input, PHINTHU", 0, "\"d\" code:205 Enter", {161, 205}, 0, 0},
+      {"Thai input, consonant and accented letter", 0, "code:161 code:150 Enter", {161, 150}, 0,
+       0},
+      {"plain input", 0, "\"`\" code:200 code:130 Enter", {200, 130}, 1, 0},
+  });
+}
+
+TEST(EditField, TheInputSwitchBeepsFlipsTheCursorAndNeverEntersTheText) {
+  Editing editing;
+  EXPECT_EQ(Codes(editing.Type(0, "\"d`d`d\" Enter")), "161 100 161");
+  EXPECT_EQ(editing.Beeps(), 2);
+  // The cursor at each read: a block in Thai input, an underline in plain input, one cell on.
+  const auto& pages = editing.PagesAtReads();
+  ASSERT_EQ(pages.size(), 6u);
+  const struct {
+    int read;
+    int cell;
+    bool block;
+  } cursors[] = {{0, 0, true}, {1, 1, true}, {2, 1, false}, {3, 2, false}, {4, 2, true},
+                 {5, 3, true}};
+  for (const auto& c : cursors) {
+    const int x = FieldX + 8 * c.cell + 4;
+    const auto pixel = [&](int row) { return int{pages[c.read][(FieldY + row) * 640 + x]}; };
+    EXPECT_EQ(pixel(11), EntryInk) << "read " << c.read;
+    EXPECT_EQ(pixel(10), EntryInk) << "read " << c.read;
+    EXPECT_EQ(pixel(9), c.block ? EntryInk : 0) << "read " << c.read;
+    EXPECT_EQ(pixel(3), c.block ? EntryInk : 0) << "read " << c.read;
+  }
+  EXPECT_EQ(editing.ColourAfter(), EntryInk);
+}
+
+TEST(EditField, EnterAtOnceGivesAnEmptyTextWhateverItHeld) {
+  Editing editing;
+  EXPECT_EQ(Codes(editing.Type(0, "Enter", FieldX, WideLimit, CountedString::Ascii("kept?"))), "");
+  EXPECT_EQ(editing.Beeps() + editing.Chirps(), 0);
+  EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString())), "same");
+}
+
+// Words a clerk types, each as a Thai typist types it (the tone mark over SARA AM after it).
+TEST(EditField, ThaiWordsTypeWithoutARefusal) {
+  const struct {
+    const char* keys;
+    const char* word;
+  } words[] = {
+      {"oeh", "น้ำ"},           {"z^h.sPj", "ผู้ใหญ่"},     {"l;ylfu", "สวัสดี"},
+      {"gfHd", "เด็ก"},         {"di6'gmrO", "กรุงเทพฯ"},  {"L7dKk", "ศึกษา"},
+      {"mujgxaoN", "ที่เปิดน"},  {"cldtyo", "แสงะัน"},     {"xiatp", "ปรฟะย"},
+      {"[ktpwx]", "บาะยไปล"},   {"-v'", "ของ"},           {"w,j", "ไม่"},
+      {"vkmnj", "อาทื่"},        {"FiKi", "โรษร"},         {"=kp", "ชาย"},
+      {"s P b 'ks", "ห ญ ิ งาห"},
+  };
+  for (const auto& w : words) {
+    SCOPED_TRACE(w.word);
+    Editing editing;
+    CountedString want = Dc(w.word);
+    EXPECT_EQ(Codes(editing.Type(0, std::string("\"") + w.keys + "\" Enter")), Codes(want));
+    EXPECT_EQ(editing.Beeps(), 0);
+  }
+}
+
+TEST(EditField, EntryColourIsLeftSetAndUsedForEveryGlyph) {
+  for (const bool mono : {false, true}) {
+    Editing editing(mono);
+    editing.Type(0, "\"dk\" Backspace \"l\" Enter");
+    EXPECT_EQ(editing.ColourAfter(), mono ? 15 : EntryInk);
+    for (std::uint8_t pixel : Snapshot()) EXPECT_TRUE(pixel == 0 || pixel == Stored(EntryInk));
+  }
+}
+
+TEST(Cursor, BlockAndUnderlineCoverColumnsOneToSevenOfTheirRows) {
+  OpenGraphics graphics;
+  SetColor(9);
+  Cursor(40, 20, true);
+  Cursor(80, 20, false);
+  for (int row = 0; row < 16; ++row)
+    for (int column = -1; column <= 8; ++column) {
+      const bool inColumns = column >= 1 && column <= 7;
+      EXPECT_EQ(GetPixel(40 + column, 20 + row), inColumns && row >= 3 && row <= 11 ? 9 : 0)
+          << "block " << column << ", " << row;
+      EXPECT_EQ(GetPixel(80 + column, 20 + row), inColumns && row >= 10 && row <= 11 ? 9 : 0)
+          << "underline " << column << ", " << row;
+    }
+}
+
+// The twenty rows that give ASCII digits and punctuation.
+const std::map<char, char> FixedRows = {
+    {'!', '.'}, {'"', '.'}, {'#', '2'}, {'$', '3'}, {'%', '4'}, {'(', '6'}, {')', '7'},
+    {'*', '5'}, {'+', '9'}, {'2', '/'}, {'3', '-'}, {'@', '1'}, {'B', '%'}, {'M', '?'},
+    {'Q', '0'}, {'W', '"'}, {'X', ')'}, {'Z', '('}, {'_', '8'}, {'}', ','}};
+
+std::uint8_t Translated(int code) {
+  std::uint8_t value = static_cast<std::uint8_t>(code);
+  TranslateKey(value);
+  return value;
+}
+
+TEST(TranslateKey, FixedRowsAndCodesOutsideTheTable) {
+  for (const auto& [key, result] : FixedRows) EXPECT_EQ(Translated(key), result) << key;
+  for (int code = 0; code < 256; ++code) {
+    const bool inTable = code >= 33 && code <= 126 && code != 92 && code != 96 && code != 124 &&
+                         code != 126;
+    if (!inTable) EXPECT_EQ(Translated(code), code);
+    else if (!FixedRows.contains(static_cast<char>(code)))
+      EXPECT_TRUE((Translated(code) >= 161 && Translated(code) <= 228) || Translated(code) == 235)
+          << "key " << code << " gives " << int{Translated(code)};
+  }
+}
+
+// The keysyms of the Thai letters in Unicode order from U+0E01; "" for the unassigned points.
+const char* const ThaiKeysyms[] = {
+    "Thai_kokai",       "Thai_khokhai",     "Thai_khokhuat",     "Thai_khokhwai",
+    "Thai_khokhon",     "Thai_khorakhang",  "Thai_ngongu",       "Thai_chochan",
+    "Thai_choching",    "Thai_chochang",    "Thai_soso",         "Thai_chochoe",
+    "Thai_yoying",      "Thai_dochada",     "Thai_topatak",      "Thai_thothan",
+    "Thai_thonangmontho", "Thai_thophuthao", "Thai_nonen",       "Thai_dodek",
+    "Thai_totao",       "Thai_thothung",    "Thai_thothahan",    "Thai_thothong",
+    "Thai_nonu",        "Thai_bobaimai",    "Thai_popla",        "Thai_phophung",
+    "Thai_fofa",        "Thai_phophan",     "Thai_fofan",        "Thai_phosamphao",
+    "Thai_moma",        "Thai_yoyak",       "Thai_rorua",        "Thai_ru",
+    "Thai_loling",      "Thai_lu",          "Thai_wowaen",       "Thai_sosala",
+    "Thai_sorusi",      "Thai_sosua",       "Thai_hohip",        "Thai_lochula",
+    "Thai_oang",        "Thai_honokhuk",    "Thai_paiyannoi",    "Thai_saraa",
+    "Thai_maihanakat",  "Thai_saraaa",      "Thai_saraam",       "Thai_sarai",
+    "Thai_saraii",      "Thai_saraue",      "Thai_sarauee",      "Thai_sarau",
+    "Thai_sarauu",      "Thai_phinthu",     "",                  "",
+    "",                 "",                 "Thai_baht",         "Thai_sarae",
+    "Thai_saraae",      "Thai_sarao",       "Thai_saraaimaimuan", "Thai_saraaimaimalai",
+    "Thai_lakkhangyao", "Thai_maiyamok",    "Thai_maitaikhu",    "Thai_maiek",
+    "Thai_maitho",      "Thai_maitri",      "Thai_maichattawa",  "Thai_thanthakhat",
+    "Thai_nikhahit",    "",                 "",                  "Thai_leksun",
+    "Thai_leknung",     "Thai_leksong",     "Thai_leksam",       "Thai_leksi",
+    "Thai_lekha",       "Thai_lekhok",      "Thai_lekchet",      "Thai_lekpaet",
+    "Thai_lekkao",
+};
+
+std::optional<char32_t> LetterOfKeysym(const std::string& name) {
+  static const std::map<std::string, char32_t> ascii = {
+      {"underscore", U'_'}, {"percent", U'%'},    {"plus", U'+'},       {"slash", U'/'},
+      {"minus", U'-'},      {"quotedbl", U'"'},   {"comma", U','},      {"period", U'.'},
+      {"parenleft", U'('},  {"parenright", U')'}, {"question", U'?'}};
+  if (const auto found = ascii.find(name); found != ascii.end()) return found->second;
+  for (std::size_t i = 0; i < std::size(ThaiKeysyms); ++i)
+    if (name == ThaiKeysyms[i]) return static_cast<char32_t>(0x0E01 + i);
+  return std::nullopt;
+}
+
+// The keys of a US keyboard by their X key names: the character unshifted, then shifted.
+const std::map<std::string, std::string> UsKeys = {
+    {"TLDE", "`~"}, {"AE01", "1!"}, {"AE02", "2@"}, {"AE03", "3#"}, {"AE04", "4$"},
+    {"AE05", "5%"}, {"AE06", "6^"}, {"AE07", "7&"}, {"AE08", "8*"}, {"AE09", "9("},
+    {"AE10", "0)"}, {"AE11", "-_"}, {"AE12", "=+"}, {"AD01", "qQ"}, {"AD02", "wW"},
+    {"AD03", "eE"}, {"AD04", "rR"}, {"AD05", "tT"}, {"AD06", "yY"}, {"AD07", "uU"},
+    {"AD08", "iI"}, {"AD09", "oO"}, {"AD10", "pP"}, {"AD11", "[{"}, {"AD12", "]}"},
+    {"AC01", "aA"}, {"AC02", "sS"}, {"AC03", "dD"}, {"AC04", "fF"}, {"AC05", "gG"},
+    {"AC06", "hH"}, {"AC07", "jJ"}, {"AC08", "kK"}, {"AC09", "lL"}, {"AC10", ";:"},
+    {"AC11", "'\""}, {"AB01", "zZ"}, {"AB02", "xX"}, {"AB03", "cC"}, {"AB04", "vV"},
+    {"AB05", "bB"}, {"AB06", "nN"}, {"AB07", "mM"}, {"AB08", ",<"}, {"AB09", ".>"},
+    {"AB10", "/?"}, {"BKSL", "\\|"}};
+
+// Kedmanee characters the DisplayCode lacks, and the letter their keys give instead.
+const std::map<char32_t, char32_t> NearestLetter = {
+    {U'\u0E45', U'\u0E32'},  // LAKKHANGYAO -> SARA AA
+    {U'\u0E3F', U'\u0E1A'},  // BAHT SIGN -> BO BAIMAI
+    {U'\u0E26', U'\u0E24'},  // LU -> RU
+};
+
+TEST(TranslateKey, FollowsTheKedmaneeLayoutOfTheXKeyboardData) {
+  std::ifstream file("/usr/share/X11/xkb/symbols/th");
+  if (!file) GTEST_SKIP() << "the X keyboard data's Thai symbols are not installed";
+  std::stringstream whole;
+  whole << file.rdbuf();
+  const std::string text = whole.str();
+  const std::size_t start = text.find("xkb_symbols \"basic\"");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find("\n};", start);
+  const std::string basic = text.substr(start, end - start);
+
+  static const std::regex keyLine(R"(key\s*<(\w+)>\s*\{\s*\[\s*(\w+)\s*,\s*(\w+)\s*\])");
+  std::set<char> free;
+  std::set<char> fixed;
+  for (auto it = std::sregex_iterator(basic.begin(), basic.end(), keyLine);
+       it != std::sregex_iterator(); ++it) {
+    const std::string keyName = (*it)[1].str();
+    if (keyName == "TLDE" || keyName == "BKSL") continue;
+    ASSERT_TRUE(UsKeys.contains(keyName)) << keyName;
+    for (int level = 0; level < 2; ++level) {
+      const char key = UsKeys.at(keyName)[level];
+      const std::string keysym = (*it)[2 + level].str();
+      SCOPED_TRACE(std::string("key ") + key + " (" + keysym + ")");
+      if (FixedRows.contains(key)) {
+        fixed.insert(key);
+        EXPECT_EQ(Translated(key), FixedRows.at(key));
+        continue;
+      }
+      std::optional<char32_t> letter = LetterOfKeysym(keysym);
+      ASSERT_TRUE(letter) << "a keysym the test does not know";
+      if (NearestLetter.contains(*letter)) letter = NearestLetter.at(*letter);
+      const std::optional<std::uint8_t> code = CodeOf(*letter);
+      ASSERT_TRUE(code) << "a letter without a code and without a nearest letter";
+      EXPECT_EQ(int{Translated(key)}, int{*code});
+      free.insert(key);
+    }
+  }
+  EXPECT_EQ(free.size(), 70u);
+  EXPECT_EQ(fixed.size(), 20u);
+  // Exactly the fixed rows give ASCII.
+  for (int code = 33; code <= 126; ++code)
+    if (Translated(code) < 128 && Translated(code) != code)
+      EXPECT_TRUE(FixedRows.contains(static_cast<char>(code))) << code;
+}
+
+}  // namespace
+}  // namespace tabian::testing

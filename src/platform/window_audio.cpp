@@ -39,7 +39,8 @@ void SquareWave::KeyboardBeep() {
 }
 
 void SquareWave::Generate(float* samples, int count, int rate) {
-  int beep = beepSamples_.load();
+  const int beepAtStart = beepSamples_.load();
+  int beep = beepAtStart;
   const int hertz = hertz_.load();
   for (int i = 0; i < count; ++i) {
     const int frequency = beep > 0 ? BeepHertz : hertz;
@@ -52,7 +53,9 @@ void SquareWave::Generate(float* samples, int count, int rate) {
     if (phase_ >= 1.0) phase_ -= 1.0;
     samples[i] = phase_ < 0.5 ? Amplitude : -Amplitude;
   }
-  beepSamples_.store(beep);
+  // A beep asked for meanwhile starts afresh rather than being cut by this buffer's count.
+  int expected = beepAtStart;
+  beepSamples_.compare_exchange_strong(expected, beep);
 }
 
 void SquareWave::Callback(void* self, Uint8* stream, int length) {

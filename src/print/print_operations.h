@@ -1,9 +1,5 @@
 // The printing and settings operations of the main menu.
 #pragma once
 
-namespace tabian {
-
-void EditSignatoryNames();
-void EditCertificateDate();
-
-}  // namespace tabian
+#include "print/certificate_date.h"
+#include "print/signatory_names.h"

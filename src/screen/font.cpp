@@ -134,7 +134,10 @@ Glyphs Parse(std::string_view source) {
         row = row * 10 + (line[at++] - '0');
       if (at == 2) Fault(lineNumber, "a row starts with its offset, as y+3");
       if (line[1] == '-') row = -row;
-      for (std::size_t i = 0; i < columns.size(); ++i) {
+      // The label stands left of the ruler's first digit; notes may follow its last.
+      std::size_t first = 0;
+      while (!columns[first]) ++first;
+      for (std::size_t i = first; i < columns.size(); ++i) {
         const char c = i < line.size() ? line[i] : ' ';
         if (!columns[i]) {
           if (c != ' ') Fault(lineNumber, "a picture character outside the ruler's columns");

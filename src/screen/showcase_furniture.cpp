@@ -69,12 +69,12 @@ void DrawFrames() {
 }
 
 void DrawPanels() {
-  Caption(10, 6, "BevelPanel 7/15/8 with a black label");
+  Caption(10, 6, "BevelPanel 7/15/8");
   BevelPanel(10, 24, 200, 60, 7, 15, 8);
   PutText(40, 37, Thai(u8"ตกลง"));
 
-  Caption(230, 6, "BevelPanel 1/9/0");
-  BevelPanel(230, 24, 420, 60, 1, 9, 0);
+  Caption(230, 6, "BevelPanel 1/9/8");
+  BevelPanel(230, 24, 420, 60, 1, 9, 8);
   SetInk(15);
   PutText(260, 37, Thai(u8"ยกเลิก"));
 

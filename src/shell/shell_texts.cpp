@@ -24,7 +24,7 @@ CountedString SpreadMenuLabels(const std::array<CountedString, 5>& labels) {
 
 ShellTextCatalogue BuildCatalogue() {
   ShellTextCatalogue t;
-  t.TitleLabel = Dc("ทะเบียนผู้จบการศึกษา ปีการศึกษา ");
+  t.TitleLabel = Dc("ทะเบียนผู้จบการศึกษา ปี ");
   t.DefaultSignatoryNames = {Dc("นายสมชาย ใจดี"),      Dc("นางสาวมาลี ศรีสุข"),
                              Dc("นายประเสริฐ วงศ์ไทย"), Dc("นางวิไล รักเรียน"),
                              Dc("นายบุญมี มีสุข"),      Dc("นางสุดา แสงทอง")};

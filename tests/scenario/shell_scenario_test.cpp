@@ -58,9 +58,10 @@ TEST(Shell, MenuOnScreenWithItsClockThenEscEndsTheRun) {
 
 TEST(Shell, FarewellScreenWaitsUntilAKey) {
   ScenarioDir dir;
-  // A shot due 1 s into the farewell wait is taken only if the wait is still running then.
+  // The first shot is due just after the exit is confirmed, so it is taken at the farewell
+  // wait's first poll; a shot due 1 s later is taken only if the wait is still running then.
   const RunResult waited = RunProgram(
-      dir, Keys("Space Esc Esc shot:" + dir.Shot("farewell.png") + " wait:1000 shot:" +
+      dir, Keys("Space Esc Esc wait:10 shot:" + dir.Shot("farewell.png") + " wait:1000 shot:" +
                 dir.Shot("late.png")));
   EXPECT_EQ(waited.exitCode, 0) << waited.standardError;
   Picture farewell;

@@ -10,12 +10,18 @@
 namespace tabian::scenario {
 namespace {
 
+RunOptions Keys(const std::string& script) {
+  RunOptions options;
+  options.keys = script;
+  return options;
+}
+
 // One key for the tune (a key during the tune ends it), Esc for the menu, Esc to confirm.
 constexpr const char* QuitAtOnce = "Esc Esc Esc";
 
 TEST(StartUp, EmptyDirectoryGetsTheNameFileAndAnEmptyYearPair) {
   ScenarioDir dir;
-  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  const RunResult run = RunProgram(dir, Keys(QuitAtOnce));
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(dir.SizeOf("NAME.DAT"), 216);
   EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
@@ -37,7 +43,7 @@ TEST(StartUp, ExistingFilesAreKeptByteForByte) {
   dir.WriteFile("NAME.DAT", names);
   dir.WriteFile("M3Y2540.DTA", data);
   dir.WriteFile("M3Y2540.IDX", std::string(52 * 2, 'i'));
-  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  const RunResult run = RunProgram(dir, Keys(QuitAtOnce));
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(dir.ReadFile("NAME.DAT"), names);
   EXPECT_EQ(dir.ReadFile("M3Y2540.DTA"), data);
@@ -48,7 +54,7 @@ TEST(StartUp, LogoOfTheWrongSizeShowsTheErrorScreenUntilEnter) {
   for (const long long size : {9007LL, 9009LL}) {
     ScenarioDir dir(false);
     dir.WriteFile("LOGO.PIC", std::string(static_cast<std::size_t>(size), '\0'));
-    RunOptions options{"A Esc Space shot:" + dir.Shot("logo-error.png") + " Enter"};
+    const RunOptions options = Keys("A Esc Space shot:" + dir.Shot("logo-error.png") + " Enter");
     const RunResult run = RunProgram(dir, options);
     EXPECT_EQ(run.exitCode, 0) << "size " << size << ": " << run.standardError;
     Picture picture;
@@ -61,7 +67,7 @@ TEST(StartUp, LogoOfTheWrongSizeShowsTheErrorScreenUntilEnter) {
 
 TEST(StartUp, MissingLogoStopsWithRunTimeError2) {
   ScenarioDir dir(false);
-  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  const RunResult run = RunProgram(dir, Keys(QuitAtOnce));
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.standardError.find("Runtime error 2"), std::string::npos) << run.standardError;
   EXPECT_NE(run.standardError.find("LOGO.PIC"), std::string::npos) << run.standardError;
@@ -70,7 +76,7 @@ TEST(StartUp, MissingLogoStopsWithRunTimeError2) {
 TEST(StartUp, ShortNameFileStopsWithRunTimeError100) {
   ScenarioDir dir;
   dir.WriteFile("NAME.DAT", std::string(215, 'n'));
-  const RunResult run = RunProgram(dir, {QuitAtOnce});
+  const RunResult run = RunProgram(dir, Keys(QuitAtOnce));
   EXPECT_EQ(run.exitCode, 100);
   EXPECT_NE(run.standardError.find("Runtime error 100"), std::string::npos) << run.standardError;
   EXPECT_EQ(dir.SizeOf("NAME.DAT"), 215) << "the file is left as it was";
@@ -78,7 +84,7 @@ TEST(StartUp, ShortNameFileStopsWithRunTimeError100) {
 
 TEST(StartUp, UsedUpKeyScriptEndsWith250) {
   ScenarioDir dir;
-  const RunResult run = RunProgram(dir, {""});
+  const RunResult run = RunProgram(dir, Keys(""));
   EXPECT_EQ(run.exitCode, 250);
   EXPECT_NE(run.standardError.find("key script"), std::string::npos) << run.standardError;
 }
@@ -122,7 +128,7 @@ TEST(StartUp, ReadOnlyDirectoryWithoutFilesStopsWithoutTouchingIt) {
 TEST(StartUp, ReadOnlyDirectoryWithItsFilesStartsAndEnds) {
   if (!CanMountReadOnly()) GTEST_SKIP() << "needs root and unshare for a read-only mount";
   ScenarioDir dir;
-  ASSERT_EQ(RunProgram(dir, {QuitAtOnce}).exitCode, 0);
+  ASSERT_EQ(RunProgram(dir, Keys(QuitAtOnce)).exitCode, 0);
   const std::string names = dir.ReadFile("NAME.DAT");
   const RunResult run = RunInReadOnlyDirectory(dir, QuitAtOnce);
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
@@ -155,7 +161,7 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTouchNothing) {
 
 TEST(CommandLine, BadKeyScriptIsRefusedWithItsLineNumber) {
   ScenarioDir dir;
-  const RunResult run = RunProgram(dir, {"Enter\n# a comment\nEsc Bogus-Key\n"});
+  const RunResult run = RunProgram(dir, Keys("Enter\n# a comment\nEsc Bogus-Key\n"));
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.standardError.find("line 3"), std::string::npos) << run.standardError;
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"});

@@ -83,6 +83,7 @@ double CpuSeconds(pid_t process) {
   std::ifstream in("/proc/" + std::to_string(process) + "/stat");
   std::string text;
   std::getline(in, text);
+  if (text.find(')') == std::string::npos) return -1.0;
   // The command name may hold spaces; the fields after it are counted from its closing bracket.
   std::istringstream fields(text.substr(text.rfind(')') + 2));
   std::string field;
@@ -245,11 +246,17 @@ class WindowSmoke : public ::testing::Test {
     options.keys = keys;
     options.clock = LocalTimeNow();
     const RunResult run = RunProgram(headless, options);
-    EXPECT_EQ(run.exitCode, 0) << run.standardError;
     std::vector<Cells> screens;
+    if (run.exitCode != 0) {
+      ADD_FAILURE() << "the headless run ended with " << run.exitCode << ": " << run.standardError;
+      return screens;
+    }
     for (const std::string& shot : shots) {
       Picture picture;
-      EXPECT_TRUE(LoadPng(headless.PathOf(shot + ".png"), picture)) << "headless shot " << shot;
+      if (!LoadPng(headless.PathOf(shot + ".png"), picture)) {
+        ADD_FAILURE() << "the headless run saved no " << shot << ".png";
+        return {};
+      }
       screens.push_back(Average(picture, 0, 0, picture.width, picture.height));
     }
     return screens;
@@ -261,7 +268,7 @@ class WindowSmoke : public ::testing::Test {
     programOutput_ = dir_->Root() + "/program.txt";
     program_ = Spawn({TABIAN_BINARY}, Environment(), dir_->Work(), programOutput_);
     const auto deadline = Clock::now() + milliseconds(15000);
-    while (window_.empty() && Clock::now() < deadline) {
+    while (window_.empty() && Clock::now() < deadline && Running()) {
       std::istringstream found(Tool({"xdotool", "search", "--name", "^tabian$"}));
       found >> window_;
       if (window_.empty()) std::this_thread::sleep_for(milliseconds(100));
@@ -269,6 +276,16 @@ class WindowSmoke : public ::testing::Test {
     ASSERT_FALSE(window_.empty()) << "no window appeared; the program said: "
                                   << Slurp(programOutput_);
   }
+
+  // The program's exit code once it has ended, waiting up to `timeout` for that.
+  std::optional<int> ProgramExit(milliseconds timeout) {
+    if (program_ > 0) {
+      programExit_ = WaitForExit(program_, timeout);
+      if (programExit_) program_ = -1;
+    }
+    return programExit_;
+  }
+  bool Running() { return !ProgramExit(milliseconds(0)); }
 
   std::optional<Cells> WindowScreen() {
     const std::string path = dir_->Root() + "/window.png";
@@ -287,7 +304,7 @@ class WindowSmoke : public ::testing::Test {
       if (const auto shown = WindowScreen()) best = std::max(best, Agreement(*shown, expected));
       if (best >= SameScreen) break;
       std::this_thread::sleep_for(milliseconds(100));
-    } while (Clock::now() < deadline);
+    } while (Clock::now() < deadline && Running());
     return best;
   }
 
@@ -301,6 +318,7 @@ class WindowSmoke : public ::testing::Test {
   std::unique_ptr<ScenarioDir> dir_;
   std::string programOutput_;
   pid_t program_ = -1;
+  std::optional<int> programExit_;
   std::string window_;
 };
 
@@ -322,10 +340,9 @@ TEST_F(WindowSmoke, WindowShowsWhatTheHeadlessRunShowsAndEndsOnRealKeys) {
   Keys({"Escape"});
   EXPECT_GE(WaitForScreen(headless[2], milliseconds(10000)), SameScreen) << "the exit question";
   Keys({"Escape"});
-  const auto exit = WaitForExit(program_, milliseconds(15000));
+  const auto exit = ProgramExit(milliseconds(15000));
   ASSERT_TRUE(exit.has_value()) << "the program did not end on Esc, Esc";
   EXPECT_EQ(*exit, 0) << Slurp(programOutput_);
-  program_ = -1;
 }
 
 TEST_F(WindowSmoke, WaitingAtTheMenuCostsUnderTwoPercentOfACore) {
@@ -338,8 +355,9 @@ TEST_F(WindowSmoke, WaitingAtTheMenuCostsUnderTwoPercentOfACore) {
   // The menu polls for a key while its clock runs: the whole program, every thread, over 10 s.
   const double before = CpuSeconds(program_);
   std::this_thread::sleep_for(milliseconds(10000));
-  const double used = CpuSeconds(program_) - before;
-  EXPECT_LT(used, 0.2) << "CPU seconds used in 10 s of waiting for a key";
+  const double after = CpuSeconds(program_);
+  ASSERT_TRUE(Running()) << "the program ended while it waited: " << Slurp(programOutput_);
+  EXPECT_LT(after - before, 0.2) << "CPU seconds used in 10 s of waiting for a key";
 }
 
 }  // namespace

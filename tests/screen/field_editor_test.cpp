@@ -2,6 +2,7 @@
 // checked against the Kedmanee layout as the X keyboard data lists it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -51,7 +52,7 @@ std::deque<ScriptItem> Keys(const std::string& script) {
 }
 
 // Keeps the active page as it is each time the editor reads a key.
-struct PagesAtReads : Keyboard {
+struct ReadRecorder : Keyboard {
   Keyboard* inner = nullptr;
   std::vector<std::vector<std::uint8_t>> pages;
   KeyPair ReadKey() override {
@@ -80,33 +81,32 @@ class Editing {
     return text;
   }
 
-  int Sounds(int hertz) const {
+  int Sounds(int hertz) {
     int count = 0;
     for (const SpeakerEvent& e : graphics_.Backend().SpeakerEvents()) count += e.hertz == hertz;
     return count;
   }
-  int Beeps() const { return Sounds(440); }
-  int Chirps() const { return Sounds(1500); }
+  int Beeps() { return Sounds(440); }
+  int Chirps() { return Sounds(1500); }
   int ColourAfter() const { return colourAfter_; }
   const std::vector<std::vector<std::uint8_t>>& PagesAtReads() const { return reads_.pages; }
 
  private:
   OpenGraphics graphics_;
-  struct PagesAtReads reads_;
+  ReadRecorder reads_;
   int colourAfter_ = -1;
 };
 
-// What a page holds with nothing but the text drawn in the entry colour at the field's start.
+// What a page holds with nothing but the text drawn in the entry colour at the field's start;
+// drawn on the other page, so the page the editor drew on stays as it was.
 std::vector<std::uint8_t> Drawn(const CountedString& text, int x = FieldX) {
-  const auto before = Snapshot();
+  const int editorPage = Graph().ActivePage();
+  SetActivePage(1 - editorPage);
   ClearViewPort();
   SetInk(EntryInk);
   PutText(x, FieldY, text);
   auto page = Snapshot();
-  ClearViewPort();
-  Surface& surface = Graph();
-  std::uint8_t* data = surface.PageData(surface.ActivePage());
-  std::copy(before.begin(), before.end(), data);
+  SetActivePage(editorPage);
   return page;
 }
 
@@ -239,11 +239,10 @@ TEST(EditField, ACodePastTheLimitBeepsAndIsRemoved) {
   EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString::Ascii("12"), 165)), "same");
   // The cursor waits after the second digit, not over the refused third.
   const auto& pages = day.PagesAtReads();
-  ASSERT_EQ(pages.size(), 5u);
+  ASSERT_EQ(pages.size(), 4u);
   EXPECT_EQ(pages[3][(FieldY + 11) * 640 + 181 + 4], EntryInk);
 
   // Marks take no cell: two consonants with a mark each fill a two-cell field, a third is refused.
-  ExpectSequences({{"marks at the limit", 0, "\"dbdjl\" Enter", {161, 217, 161, 224}, 1, 0}});
   Editing marks;
   EXPECT_EQ(Codes(marks.Type(0, "\"dbdjl\" Enter", FieldX, FieldX + 16)), "161 217 161 224");
   EXPECT_EQ(marks.Beeps(), 1);
@@ -253,7 +252,7 @@ TEST(EditField, ACodePastTheLimitBeepsAndIsRemoved) {
 TEST(EditField, RestrictedModesTakeOnlyTheirKeysAndChirpOnceForEachOther) {
   ExpectSequences({
       {"mode 2", 2, "\"aZ9\" Up Del F1 Left Alt-X \"-.\" Esc Tab Space \"`\" Enter",
-       {'a', 'Z', '9'}, 0, 10},
+       {'a', 'Z', '9'}, 0, 11},
       {"mode 3", 3, "\"1-.\" \"aZ\" Up F10 Esc Tab Space \"\\\\`\" Enter", {'1', '-', '.'}, 0,
        9},
       // No Thai keyboard in the restricted modes: "d" stays "d", "3" stays "3".
@@ -318,12 +317,17 @@ TEST(EditField, ThaiWordsTypeWithoutARefusal) {
     const char* keys;
     const char* word;
   } words[] = {
-      {"oeh", "น้ำ"},           {"z^h.sPj", "ผู้ใหญ่"},     {"l;ylfu", "สวัสดี"},
-      {"gfHd", "เด็ก"},         {"di6'gmrO", "กรุงเทพฯ"},  {"L7dKk", "ศึกษา"},
-      {"mujgxaoN", "ที่เปิดน"},  {"cldtyo", "แสงะัน"},     {"xiatp", "ปรฟะย"},
-      {"[ktpwx]", "บาะยไปล"},   {"-v'", "ของ"},           {"w,j", "ไม่"},
-      {"vkmnj", "อาทื่"},        {"FiKi", "โรษร"},         {"=kp", "ชาย"},
-      {"s P b 'ks", "ห ญ ิ งาห"},
+      {"oeh", "น้ำ"},           {"z^h.sPj", "ผู้ใหญ่"},       {"l;ylfu", "สวัสดี"},
+      {"gfHd q", "เด็ก ๆ"},     {"di6'gmrO", "กรุงเทพฯ"},    {"L7dKk", "ศึกษา"},
+      {"Fi'giupo", "โรงเรียน"},  {"z^hveo;pdki", "ผู้อำนวยการ"}, {"0y's;yf", "จังหวัด"},
+      {"-vocdjo", "ขอนแก่น"},   {"d6,4kryoTN", "กุมภาพันธ์"}, {"rAL0bdkpo", "พฤศจิกายน"},
+      {"8ej", "ค่ำ"},            {"Iy{", "ณัฐ"},               {"Eudk", "ฎีกา"},
+      {"Shv'", "ฆ้อง"},          {"g<jk", "เฒ่า"},             {"06>k", "จุฬา"},
+      {"odV^d", "นกฮูก"},        {":hkp", "ซ้าย"},             {"ahk /o", "ฟ้า ฝน"},
+      {"F9Ut", "โต๊ะ"},          {"Pujx6jo", "ญี่ปุ่น"},        {"A1Ku", "ฤาษี"},
+      {"sPb'", "หญิง"},          {"Gko", "ฌาน"},               {"Cyo", "ฉัน"},
+      {"5nv", "ถือ"},            {"xDbmbo", "ปฏิทิน"},          {",IR]", "มณฑล"},
+      {"0Jk", "จ๋า"},            {"lbj'", "สิ่ง"},              {"gmL[k]", "เทศบาล"},
   };
   for (const auto& w : words) {
     SCOPED_TRACE(w.word);
@@ -375,10 +379,13 @@ TEST(TranslateKey, FixedRowsAndCodesOutsideTheTable) {
   for (int code = 0; code < 256; ++code) {
     const bool inTable = code >= 33 && code <= 126 && code != 92 && code != 96 && code != 124 &&
                          code != 126;
-    if (!inTable) EXPECT_EQ(Translated(code), code);
-    else if (!FixedRows.contains(static_cast<char>(code)))
-      EXPECT_TRUE((Translated(code) >= 161 && Translated(code) <= 228) || Translated(code) == 235)
-          << "key " << code << " gives " << int{Translated(code)};
+    if (!inTable) {
+      EXPECT_EQ(Translated(code), code);
+    } else if (!FixedRows.contains(static_cast<char>(code))) {
+      const int result = Translated(code);
+      EXPECT_TRUE((result >= 161 && result <= 228) || result == 235)
+          << "key " << code << " gives " << result;
+    }
   }
 }
 
@@ -481,8 +488,9 @@ TEST(TranslateKey, FollowsTheKedmaneeLayoutOfTheXKeyboardData) {
   EXPECT_EQ(fixed.size(), 20u);
   // Exactly the fixed rows give ASCII.
   for (int code = 33; code <= 126; ++code)
-    if (Translated(code) < 128 && Translated(code) != code)
+    if (Translated(code) < 128 && Translated(code) != code) {
       EXPECT_TRUE(FixedRows.contains(static_cast<char>(code))) << code;
+    }
 }
 
 }  // namespace

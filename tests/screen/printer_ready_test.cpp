@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
+#include "platform/keyboard.h"
 #include "screen/message_box.h"
 #include "screen/screen_texts.h"
 
@@ -108,6 +109,8 @@ TEST(PrinterReady, OnlyAnEscapeWithNothingWaitingBehindItCancels) {
     EXPECT_FALSE(PrinterReady(1)) << c.keys;
     EXPECT_EQ(prompt.graphics.Backend().PrinterInitialisations(), c.initialisations) << c.keys;
     EXPECT_EQ(prompt.Beeps(), 3 * c.initialisations) << c.keys;
+    // Every key up to the cancelling Escape was read, none after it.
+    EXPECT_FALSE(KeyWaiting()) << c.keys;
   }
 }
 

@@ -114,7 +114,11 @@ TEST_F(DiskErrorTest, PromptForAnotherDevice) {
     const ShellTextCatalogue& texts = ShellTexts();
     ExpectText(page, CentredX(27), 120, texts.DeviceErrorLine, mono ? 1 : 15, "device line");
     // No header and no code message.
-    EXPECT_TRUE(page.Where(mono ? 1 : 11, 185, 125, 455, 135).empty());
+    // (The device line's stacked marks reach up to y = 111.)
+    EXPECT_TRUE(page.Where(mono ? 1 : 15, 185, 95, 455, 109).empty());
+    if (!mono) {
+      EXPECT_TRUE(page.Where(11, 185, 120, 455, 140).empty());
+    }
     ExpectText(page, 283, 180, texts.RetryLabel, 1, "retry label");
     ExpectText(page, 283, 210, texts.GiveUpLabel, 1, "give-up label");
     if (!mono) {

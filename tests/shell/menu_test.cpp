@@ -236,7 +236,7 @@ TEST_F(MainMenuTest, ExitQuestionScreen) {
     if (mono) {
       EXPECT_EQ(page.At(210, 170), white);  // the TitleFrame of the Enter key
     } else {
-      EXPECT_EQ(page.At(210, 171), white);  // the button's light edge
+      EXPECT_EQ(page.At(211, 180), white);  // the button's light edge
     }
     // The beep that opens it.
     ASSERT_FALSE(rig.Backend().SpeakerEvents().empty());

@@ -1,8 +1,10 @@
 // The headless rig of the shell's tests.
 #include "shell_rig.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -47,7 +49,15 @@ struct Rig::Snoop : Keyboard {
   Keyboard* inner = nullptr;
   std::vector<Page> reads;
   KeyPair ReadKey() override {
-    if (GraphOpen()) reads.push_back(ShownPage());
+    if (GraphOpen()) {
+      reads.push_back(ShownPage());
+      // With TABIAN_SHOTS set, every screen the operator answers is saved for a person to see.
+      if (const char* where = std::getenv("TABIAN_SHOTS")) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        SavePng(Graph(), std::string(where) + "/" + test->test_suite_name() + "." + test->name() +
+                             "-" + std::to_string(reads.size()) + ".png", 2);
+      }
+    }
     return inner->ReadKey();
   }
   bool KeyWaiting() override { return inner->KeyWaiting(); }

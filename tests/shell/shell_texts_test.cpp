@@ -73,9 +73,9 @@ TEST(ShellTexts, EachMenuLabelFallsInsideItsPanel) {
 
 TEST(ShellTexts, TextsFitTheirPlaces) {
   const ShellTextCatalogue& t = ShellTexts();
-  // The title bar: the title with the year must end before the menu title at x = 500, and the
+  // The title bar: the title with the year must end clear of the clock at x = 260, and the
   // menu title's visible cells before the bar's edge at x = 635.
-  EXPECT_LE(15 + 8 * ScreenCellCount(t.TitleLabel + CountedString::Ascii("2540")), 496);
+  EXPECT_LE(15 + 8 * ScreenCellCount(t.TitleLabel + CountedString::Ascii("2540")), 244);
   CountedString visibleTitle = t.MenuTitle;
   while (visibleTitle.Length() > 0 && visibleTitle.Last() == ' ') visibleTitle.RemoveLast();
   EXPECT_LE(500 + 8 * ScreenCellCount(visibleTitle), 632);

@@ -1,0 +1,92 @@
+// The signatory names screen and its six entry fields.
+#include "print/signatory_names.h"
+
+#include "print/print_texts.h"
+#include "register/register_files.h"
+#include "screen/counting.h"
+#include "screen/field_editor.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/text.h"
+#include "shell/globals.h"
+#include "shell/shell_texts.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr int NameRows = 6;
+constexpr int NewNameX = 372;
+constexpr int NewNameLimit = 564;  // 24 cells
+
+int RowY(int k) { return 123 + 28 * (k - 1); }
+
+}  // namespace
+
+CountedString SignatoryRoleLabel(int k) {
+  // The first signatory is the one PositionLineText names, the sixth the one under the photo.
+  if (k == 1) return ShellTexts().PositionLabel;
+  if (k == NameRows) return PrintTexts().PhotoSignatoryLabel;
+  CountedString label = PrintTexts().DeputyLabel;
+  label.Append(static_cast<std::uint8_t>('0' + k - 1));
+  return label;
+}
+
+void SignatoryNamesScreen() {
+  const PrintTextCatalogue& texts = PrintTexts();
+  InsetPanel(50, 42, 590, 323, 2, 10, 0, 1);
+  SetInk(7);
+  FilledFrame(62, 50, 578, 81);
+  InkBlack();
+  PutText(CentredTextX(texts.NamesTitle), 62, texts.NamesTitle);
+  InkWhite();
+
+  SetInk(7);
+  Box(62, 83, 142, 110);
+  SetInk(13);
+  PutText(78, 90, texts.RoleHead);
+  SetInk(7);
+  Box(144, 83, 360, 110);
+  SetInk(13);
+  PutText(220, 90, texts.NamesInUseHead);
+  SetInk(7);
+  Box(362, 83, 578, 110);
+  SetInk(13);
+  PutText(442, 90, texts.NewNamesHead);
+
+  SetInk(7);
+  Box(62, 112, 142, 283);
+  Box(144, 112, 360, 283);
+  Box(362, 112, 578, 283);
+
+  for (int k = 1; k <= NameRows; ++k) {
+    SetInk(11);
+    PutText(66, RowY(k), SignatoryRoleLabel(k));
+    SetInk(14);
+    PutText(150, RowY(k), SignatoryNames[k - 1]);
+  }
+
+  SetInk(7);
+  FilledFrame(62, 285, 578, 314);
+  InkBlack();
+  PutText(CentredTextX(texts.NamesHint), 293, texts.NamesHint);
+  InkWhite();
+}
+
+void EditSignatoryNames() {
+  SignatoryNamesScreen();
+  InkWhite();
+  const CountedString stop = CountedString::Ascii("0");
+  for (int k = 1; k <= NameRows; ++k) {
+    CountedString entry;
+    EditField(0, NewNameX, RowY(k), NewNameLimit, entry);
+    if (k == 1 && entry == stop) return;
+    if (entry.Empty())
+      PutText(NewNameX, RowY(k), SignatoryNames[k - 1]);
+    else
+      SignatoryNames[k - 1] = entry;
+  }
+  SaveSignatoryNames();
+}
+
+}  // namespace tabian

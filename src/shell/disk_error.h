@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/critical_error.h"
+
 namespace tabian {
 
 // Error state; idle: not pending, NonDiskError 2, ErrorDrive a space.
@@ -13,6 +15,9 @@ extern std::uint8_t ErrorDriveNumber;
 extern std::uint8_t ErrorCode;
 extern char ErrorDrive;
 
+// The "interrupt handler": records the error and lets the failing call carry on; it draws
+// nothing and reads no key.
+void CriticalErrorHandler(const CriticalErrorInfo& info);
 // Points the critical-error record at CriticalErrorHandler and sets the idle values.
 void InstallErrorHandler();
 // Puts back the handler found at InstallErrorHandler.

@@ -116,8 +116,10 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   bool KeyWaiting() override {
     Pump(0);
     if (KeyReady()) return true;
-    Pump(1);
-    return KeyReady();
+    // A polling loop calls this a thousand times a second: one look at the desktop's events
+    // and a millisecond's sleep cost far less than an event wait, which looks several times.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return false;
   }
 
   // Clock
@@ -217,15 +219,23 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   // Handles what the desktop sent, waiting up to `waitMilliseconds` for the first event, and
   // shows the page if it changed. A closed window ends the run here, at a wait of the program.
   void Pump(int waitMilliseconds) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    SDL_PumpEvents();
+    HandleQueued();
     view_.PresentIfChanged();
+    SDL_Event event;
     if (waitMilliseconds > 0 && !closed_ && SDL_WaitEventTimeout(&event, waitMilliseconds)) {
       Handle(event);
-      while (SDL_PollEvent(&event)) Handle(event);
+      HandleQueued();
       view_.PresentIfChanged();
     }
     if (closed_) throw WindowClosed();
+  }
+
+  // The events already fetched, without asking the desktop again.
+  void HandleQueued() {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+      Handle(event);
   }
 
   void Handle(const SDL_Event& event) {

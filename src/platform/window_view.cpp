@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "platform/surface.h"
 
@@ -160,7 +159,6 @@ void WindowView::Present() {
     SDL_RenderCopy(renderer_, page_, nullptr, &target);
   }
   SDL_RenderPresent(renderer_);
-  { static int presents = 0; static Uint64 last = 0; ++presents; if (SDL_GetTicks64() - last > 1000) { fprintf(stderr, "presents %d redraw %d\n", presents, (int)redraw_); presents = 0; last = SDL_GetTicks64(); } }
   redraw_ = false;
 }
 

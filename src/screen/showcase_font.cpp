@@ -36,20 +36,20 @@ std::string Number(int value) {
   return text;
 }
 
-// Half of the table per page: 16 codes a row, 8 rows, each code's number in grey beside its
-// glyph. A mark is shown on O ANG in dark grey, so its place over the letter shows.
+// Half of the table per page: 16 codes a row, 8 rows, each glyph in white above its number in
+// grey. A mark is shown on O ANG in dark grey, so its place over the letter shows.
 void DrawTableHalf(int first) {
   SetInk(15);
-  PutText(8, 6,
+  PutText(8, 4,
           CountedString::Ascii("DisplayCode " + std::to_string(first) + "-" +
-                               std::to_string(first + 127) + " (grey: code, white: glyph)"));
+                               std::to_string(first + 127) + ": each glyph above its code"));
   for (int i = 0; i < 128; ++i) {
     const int code = first + i;
     const int x = (i % 16) * 40;
-    const int y = 40 + (i / 16) * 39;
+    const int y = 36 + (i / 16) * 39;
     SetInk(8);
-    PutText(x, y, CountedString::Ascii(Number(code)));
-    int penX = x + 30;
+    PutText(x + 8, y + 17, CountedString::Ascii(Number(code)));
+    int penX = x + 20;
     int penY = y;
     if (IsMarkCode(static_cast<std::uint8_t>(code))) {
       SetInk(8);
@@ -93,16 +93,20 @@ void DrawWordsOnGrid() {
   const CountedString words[] = {Thai(u8"ที่นั้นผู้ใหญ่"), Thai(u8"น้ำก็ศักดิ์"),
                                  Thai(u8"สิทธิ์ฤดูปฏิบัติ"), Thai(u8"ค้ำทั้งกี้ป๋า")};
   for (int i = 0; i < 4; ++i) {
-    const int y = 24 + i * 80;
+    const int y = 30 + i * 80;
     const CountedString& text = words[i];
     int cells = 0;
     for (int k = 0; k < text.Length(); ++k)
       if (!IsMarkCode(text[k])) ++cells;
-    SetInk(1);
-    for (int c = 0; c <= cells; ++c) Line(16 + c * 8, y - 14, 16 + c * 8, y + 17);
-    SetInk(8);
-    Line(8, y + 3, 16 + cells * 8, y + 3);
-    Line(8, y + 11, 16 + cells * 8, y + 11);
+    // Dotted guides, so they read in mono too: each cell's left column and the body's top and
+    // foot rows.
+    SetInk(MonoMode ? 15 : 9);
+    for (int c = 0; c <= cells; ++c)
+      for (int row = y - 14; row <= y + 17; row += 3) Pixel(16 + c * 8, row);
+    for (int column = 8; column <= 16 + cells * 8; column += 3) {
+      Pixel(column, y + 3);
+      Pixel(column, y + 11);
+    }
     SetInk(15);
     PutText(16, y, text);
   }

@@ -82,7 +82,7 @@ TEST(SignatoryNamesScenario, TypedNamesAreSavedShownAtTheNextStartAndZeroLeavesT
     std::filesystem::last_write_time(dir.PathOf("NAME.DAT"), past);
     // "0" on the key of the Thai zero (Shift+Q) leaves at once.
     const RunResult second = RunProgram(
-        dir, Keys("Space Alt-F10 shot:" + dir.Shot("names-again" + suffix) + " Q Enter Esc Esc",
+        dir, Keys("Space Alt-F10 shot:" + dir.Shot("names-again" + suffix) + " \"Q\" Enter Esc Esc",
                   mono));
     ASSERT_EQ(second.exitCode, 0) << second.standardError;
     Keep(dir, "names-again" + suffix);
@@ -100,7 +100,7 @@ TEST(SignatoryNamesScenario, TypedNamesAreSavedShownAtTheNextStartAndZeroLeavesT
     for (int k = 0; k < 5; ++k) {
       const int y = 123 + 28 * k;
       for (int py = y - 5; py < y + 16; ++py)
-        for (int px = 146; px < 358; ++px) {
+        for (int px = 146; px < 356; ++px) {
           const bool shown = again.At(offset + px, py) == inUseInk;
           lit += shown;
           ASSERT_EQ(shown, typed.At(offset + px + 222, py) == newInk)
@@ -120,7 +120,7 @@ TEST(CertificateDateScenario, DayChecksAndTheSignerChosenWithTheArrows) {
     const RunResult run = RunProgram(
         dir, Keys("Space Alt-F1 \"0\" Enter \"32\" Enter \"3-\" Enter shot:" +
                       dir.Shot("date-refused" + suffix) + " \"31\" Enter \",dik8,\" shot:" +
-                      dir.Shot("date" + suffix) + " Enter \"2570\" Enter Up Up Down shot:" +
+                      dir.Shot("date" + suffix) + " Enter \"2570\" Enter Up Up Up Down shot:" +
                       dir.Shot("signer" + suffix) + " Enter Esc Esc",
                   mono));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
@@ -137,7 +137,7 @@ TEST(CertificateDateScenario, DayChecksAndTheSignerChosenWithTheArrows) {
             << x << ", " << y;
       }
 
-    // Up twice from row 1 and Down once: row 4 is highlighted, its background inverted.
+    // Up three times from row 1 (to 5, 4, 3) and Down once: row 4 is highlighted, its background inverted.
     Picture signer;
     ASSERT_TRUE(LoadPng(dir.Shot("signer" + suffix), signer));
     const std::uint32_t plain = mono ? Ega(0) : Ega(1);

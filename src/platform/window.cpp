@@ -30,6 +30,8 @@ namespace {
 constexpr std::size_t TypeAheadCapacity = 15;
 // The longest a wait sleeps before it looks again at the script and the window.
 constexpr int WaitSliceMilliseconds = 100;
+// How often a polling loop looks at the desktop's events.
+constexpr std::chrono::milliseconds PollLookInterval(4);
 
 Services InstalledNow() {
   try {
@@ -114,10 +116,17 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   }
 
   bool KeyWaiting() override {
-    Pump(0);
+    // A polling loop calls this a thousand times a second. Asking the desktop for its events
+    // costs more than the millisecond's sleep, so it is asked every few milliseconds: a key
+    // still arrives long before anyone could notice the delay.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastLook_ >= PollLookInterval) {
+      lastLook_ = now;
+      Pump(0);
+    } else {
+      view_.PresentIfChanged();
+    }
     if (KeyReady()) return true;
-    // A polling loop calls this a thousand times a second: one look at the desktop's events
-    // and a millisecond's sleep cost far less than an event wait, which looks several times.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return false;
   }
@@ -317,6 +326,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   KeyScriptPlayer player_;
   std::unique_ptr<PrinterPort> printer_;
   std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point lastLook_;
   WindowView view_;
   SquareWave audio_;
   Surface* surface_ = nullptr;

@@ -1,7 +1,7 @@
-// How long the window takes to show a changed page: texture update, scaling and present.
+// How long the window takes to show a changed page: finding the change, scaling it and sending it.
 //
 // Run it on a desktop, under Xvfb (DISPLAY set), or with no display at all, when it falls back
-// to SDL's offscreen video driver. The label says which renderer did the work.
+// to SDL's offscreen video driver. The label names the video driver.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -30,16 +30,9 @@ class VideoSession {
   bool ok_ = false;
 };
 
-std::string RendererName(WindowView& view) {
-  SDL_RendererInfo info{};
-  SDL_Renderer* renderer = SDL_GetRenderer(view.Window());
-  if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) return "?";
-  return std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name;
-}
-
-// Each iteration changes the visual page (a bar that moves, as a menu's highlight does) and
-// shows it in a window of the given size.
-void ShowChangedPage(benchmark::State& state, bool mono) {
+// Each iteration changes the visual page and shows it in a window of the given size: a bar that
+// moves, as a menu's highlight does, or the whole page, as a new screen does.
+void ShowChangedPage(benchmark::State& state, bool mono, bool whole) {
   static VideoSession video;
   if (!video.Ok()) {
     state.SkipWithError(SDL_GetError());
@@ -55,28 +48,47 @@ void ShowChangedPage(benchmark::State& state, bool mono) {
   }
   SDL_SetWindowSize(view.Window(), static_cast<int>(state.range(0)),
                     static_cast<int>(state.range(1)));
-  SDL_PumpEvents();
-  view.Present();
+  // The new size counts once the desktop has confirmed it.
+  for (int wait = 0; wait < 50; ++wait) {
+    SDL_PumpEvents();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(view.Window(), &width, &height);
+    if (width == state.range(0) && height == state.range(1)) break;
+    SDL_Delay(10);
+  }
+  view.NeedsRedraw();
+  view.PresentIfChanged();
   int step = 0;
   for (auto _ : state) {
     const int y = (step++ % 30) * 10;
-    surface.SetFillStyle(tabian::FillKind::Solid, 1 + step % 14);
-    surface.Bar(100, y, 540, y + 40);
+    // Every other step in black, so that in mono too the page changes each time.
+    surface.SetFillStyle(tabian::FillKind::Solid, step % 2 == 0 ? 0 : 1 + step % 14);
+    if (whole)
+      surface.Bar(0, 0, surface.GetMaxX(), surface.GetMaxY());
+    else
+      surface.Bar(100, y, 540, y + 40);
     view.PresentIfChanged();
   }
-  state.SetLabel(RendererName(view));
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(view.Window(), &width, &height);
+  state.SetLabel(std::string(SDL_GetCurrentVideoDriver()) + " " + std::to_string(width) + "x" +
+                 std::to_string(height));
   view.Close();
 }
 
-void BM_ShowChangedColourPage(benchmark::State& state) { ShowChangedPage(state, false); }
-void BM_ShowChangedMonoPage(benchmark::State& state) { ShowChangedPage(state, true); }
+void BM_ShowMovedBar(benchmark::State& state) { ShowChangedPage(state, false, false); }
+void BM_ShowNewColourPage(benchmark::State& state) { ShowChangedPage(state, false, true); }
+void BM_ShowNewMonoPage(benchmark::State& state) { ShowChangedPage(state, true, true); }
 
-BENCHMARK(BM_ShowChangedColourPage)
+BENCHMARK(BM_ShowMovedBar)->Args({1280, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowNewColourPage)
     ->Args({640, 480})
     ->Args({1280, 960})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShowChangedMonoPage)->Args({1280, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowNewMonoPage)->Args({1280, 960})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ constexpr std::size_t TypeAheadCapacity = 15;
 // The longest a wait sleeps before it looks again at the script and the window.
 constexpr int WaitSliceMilliseconds = 100;
 // How often a polling loop looks at the desktop's events.
-constexpr std::chrono::milliseconds PollLookInterval(4);
+constexpr std::chrono::milliseconds PollLookInterval(8);
 
 Services InstalledNow() {
   try {
@@ -177,16 +177,19 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   }
 
  private:
-  static std::pair<std::tm, int> LocalNow() {
+  // The menu's clock asks for the time at every poll; the calendar is worked out once a second.
+  std::pair<std::tm, int> LocalNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  now.time_since_epoch())
-                                  .count() %
-                              1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return {local, static_cast<int>(milliseconds < 0 ? milliseconds + 1000 : milliseconds)};
+    auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    if (milliseconds < 0) milliseconds += 1000;
+    if (seconds != localSecond_) {
+      localSecond_ = seconds;
+      localtime_r(&seconds, &local_);
+    }
+    return {local_, static_cast<int>(milliseconds)};
   }
 
   void Record(int hertz) {
@@ -254,18 +257,21 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.windowID != view_.WindowId()) break;
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) altEntry_.Discard();
-        view_.NeedsRedraw();
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-        view_.NeedsRedraw();
-        break;
-      case SDL_RENDER_DEVICE_RESET:
-        // Every texture is gone with the device: make the window's renderer anew.
-        if (surface_ != nullptr) {
-          view_.Close();
-          GraphicsOpened(*surface_);
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            altEntry_.Discard();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESTORED:
+            view_.NeedsRedraw();
+            break;
+          default:
+            break;
         }
         break;
       case SDL_KEYDOWN:
@@ -327,6 +333,8 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   std::unique_ptr<PrinterPort> printer_;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point lastLook_;
+  std::time_t localSecond_ = -1;
+  std::tm local_{};
   WindowView view_;
   SquareWave audio_;
   Surface* surface_ = nullptr;

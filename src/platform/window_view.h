@@ -1,4 +1,9 @@
 // The window that shows the visual page: 4:3, sharp pixels at any size, Alt+Enter full screen.
+//
+// The page is scaled on the processor into the window's own surface: each shown pixel takes the
+// page pixel it lies on, and only a shown pixel that straddles two page pixels mixes them, in
+// the shares it covers. Only the part of the page that changed is scaled and sent again, so the
+// menu's clock ticking costs next to nothing, with or without a graphics card.
 #pragma once
 
 #include <SDL.h>
@@ -20,13 +25,19 @@ struct ViewRect {
 
 // The largest 4:3 rectangle that fits the output, centred.
 ViewRect FitFourByThree(int outputWidth, int outputHeight);
-// The whole-number factor the page is first enlarged by (nearest neighbour) along one axis, so
-// that the final smooth fit to `shown` pixels only ever shrinks a little and each page pixel
-// keeps hard edges: at least 1, and no more than `limit` / `page` allows.
-int PreScaleFactor(int page, int shown, int limit);
 // The window's first size: 4:3 at the largest whole multiple of 640x480 that fits the desktop
 // area with room to spare for a title bar, at least 640x480.
 ViewRect FirstWindowSize(int desktopWidth, int desktopHeight);
+
+// Where one shown pixel along an axis takes its colour from: `first` in the share
+// `firstShare` / 256, the rest from `first` + 1.
+struct AxisStep {
+  int first = 0;
+  int firstShare = 256;
+  friend bool operator==(const AxisStep&, const AxisStep&) = default;
+};
+// The steps for `shown` pixels showing `page` pixels.
+std::vector<AxisStep> ScaleAxis(int page, int shown);
 
 class WindowView {
  public:
@@ -35,40 +46,43 @@ class WindowView {
   WindowView(const WindowView&) = delete;
   WindowView& operator=(const WindowView&) = delete;
 
-  // Opens (or keeps) the window and sizes the page texture for the surface; false with
-  // SDL_GetError() when the window or its renderer cannot be made.
+  // Opens (or keeps) the window and shows the surface's visual page; false with SDL_GetError()
+  // when the window cannot be made.
   bool Show(const Surface& surface);
   void Close();
   bool Open() const { return window_ != nullptr; }
   SDL_Window* Window() const { return window_; }
   std::uint32_t WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
-  // Redraws when the visual page may have changed or the window needs it (exposed, resized).
+  // Shows what changed on the visual page, and everything when the window needs it.
   void PresentIfChanged();
-  // Shows the page now, whether or not it changed: texture update, scaling and present.
-  void Present();
-  void NeedsRedraw() { redraw_ = true; }
+  // The window's size changed or it was uncovered: everything is drawn again at the next look.
+  void NeedsRedraw() { layoutStale_ = true; }
   void ToggleFullScreen();
   void LeaveFullScreen();
 
  private:
-  void FillPageTexture();
-  bool MakeScaledTexture(const ViewRect& fit);
+  bool Layout();
+  void ScaleRow(int pageRow);
+  void DrawRows(int firstShown, int lastShown, int firstColumn, int lastColumn);
 
   const Surface* surface_ = nullptr;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* page_ = nullptr;
-  SDL_Texture* scaled_ = nullptr;
+  // The window's surface, or a stand-in of the right format when the window's is another.
+  SDL_Surface* target_ = nullptr;
+  SDL_Surface* converted_ = nullptr;
+  ViewRect fit_;
+  std::vector<AxisStep> columns_;
+  std::vector<AxisStep> rows_;
+  // The page as last shown, its colours, and each page row scaled to the shown width.
+  std::vector<std::uint8_t> shownPage_;
+  std::vector<std::uint32_t> shownColours_;
+  std::vector<std::uint32_t> scaledRows_;
   int pageWidth_ = 0;
   int pageHeight_ = 0;
-  int scaledWidth_ = 0;
-  int scaledHeight_ = 0;
-  int maxTexture_ = 0;
-  bool targets_ = false;
-  bool redraw_ = true;
-  bool pageStale_ = true;
+  bool layoutStale_ = true;
   std::uint64_t shownVersion_ = 0;
+  bool anyShown_ = false;
 };
 
 }  // namespace tabian

@@ -1,7 +1,9 @@
-// The window's 4:3 fit, its sharp pre-scale and its first size.
+// The window's 4:3 fit, its sharp scaling and its first size.
 #include "platform/window_view.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace tabian {
 namespace {
@@ -27,26 +29,54 @@ TEST(WindowViewTest, ThePageFillsTheLargestCentredFourByThreeRectangle) {
   }
 }
 
-TEST(WindowViewTest, ThePageIsEnlargedByWholeFactorsUntilItOnlyNeedsShrinking) {
-  struct ScaleCase {
+TEST(WindowViewTest, ShownPixelsTakeOnePagePixelAndOnlyBoundariesMixTwo) {
+  struct AxisCase {
     int page;
     int shown;
-    int limit;
-    int expected;
   };
-  const ScaleCase cases[] = {
-      {640, 640, 0, 1},     // exact: no smoothing at all
-      {350, 480, 0, 2},     // 700 rows shrunk to 480
-      {350, 960, 0, 3},
-      {350, 1050, 0, 3},    // exactly three times
-      {640, 1440, 0, 3},
-      {720, 640, 0, 1},     // mono's 720 columns shrink straight away
-      {350, 2160, 2048, 5}, // held under the renderer's largest texture
-      {640, 480, 500, 1},   // a texture limit below the page still leaves the page itself
-  };
-  for (const ScaleCase& scale : cases)
-    EXPECT_EQ(PreScaleFactor(scale.page, scale.shown, scale.limit), scale.expected)
-        << scale.page << " to " << scale.shown << " under " << scale.limit;
+  // Colour rows and columns at window sizes from the smallest to full screens; mono's 720
+  // columns shrink.
+  const AxisCase cases[] = {{640, 640}, {640, 1280}, {350, 480}, {350, 960},  {350, 1080},
+                            {640, 1440}, {350, 2160}, {720, 640}, {348, 960}, {640, 320}};
+  for (const AxisCase& axis : cases) {
+    const std::vector<AxisStep> steps = ScaleAxis(axis.page, axis.shown);
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(axis.shown));
+    int mixed = 0;
+    for (std::size_t o = 0; o < steps.size(); ++o) {
+      const AxisStep& step = steps[o];
+      ASSERT_GE(step.first, 0);
+      ASSERT_LT(step.first + (step.firstShare < 256 ? 1 : 0), axis.page);
+      ASSERT_GT(step.firstShare, 0);
+      ASSERT_LE(step.firstShare, 256);
+      if (step.firstShare < 256) ++mixed;
+      if (o > 0) {
+        // In order, and no page pixel is skipped when enlarging.
+        const AxisStep& before = steps[o - 1];
+        ASSERT_GE(step.first, before.first);
+        if (axis.shown >= axis.page)
+          ASSERT_LE(step.first, before.first + 1) << axis.page << " to " << axis.shown;
+      }
+    }
+    EXPECT_EQ(steps.front().first, 0);
+    EXPECT_EQ(steps.back().first + (steps.back().firstShare < 256 ? 1 : 0), axis.page - 1);
+    // Sharp: at most one mixed shown pixel for each boundary between page pixels.
+    EXPECT_LE(mixed, axis.page - 1) << axis.page << " to " << axis.shown;
+    if (axis.shown % axis.page == 0) EXPECT_EQ(mixed, 0) << "whole multiples mix nothing";
+  }
+}
+
+TEST(WindowViewTest, AStraddlingPixelMixesInTheSharesItCovers) {
+  // 350 rows in 480: shown row 1 covers page rows 0 and 1 from 0.729 to 1.458.
+  const std::vector<AxisStep> rows = ScaleAxis(350, 480);
+  EXPECT_EQ(rows[0], (AxisStep{0, 256}));
+  EXPECT_EQ(rows[1], (AxisStep{0, 95}));  // 0.271 / 0.729 of 256
+  EXPECT_EQ(rows[2], (AxisStep{1, 256}));
+  // Doubling: each page pixel twice, nothing mixed.
+  const std::vector<AxisStep> columns = ScaleAxis(640, 1280);
+  EXPECT_EQ(columns[0], (AxisStep{0, 256}));
+  EXPECT_EQ(columns[1], (AxisStep{0, 256}));
+  EXPECT_EQ(columns[2], (AxisStep{1, 256}));
+  EXPECT_EQ(columns[1279], (AxisStep{639, 256}));
 }
 
 TEST(WindowViewTest, TheFirstWindowIsAWholeMultipleOf640By480ThatFitsTheDesktop) {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "dos_test_support.h"
+#include "support/scratch_directory.h"
 
 namespace tabian {
 namespace {
@@ -52,7 +52,7 @@ TEST(DosPattern, MatchesAsDosMatched83Names) {
   }
 }
 
-class DirectorySearchTest : public DosTestDirectory {
+class DirectorySearchTest : public ScratchDirectoryTest {
  protected:
   // Every match of a search, as "name attr size".
   static std::vector<std::string> Search(const std::string& pattern, std::uint8_t attributes) {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "dos_test_support.h"
+#include "support/scratch_directory.h"
 #include "platform/critical_error.h"
 #include "platform/program_end.h"
 
@@ -22,10 +22,10 @@ namespace {
 
 constexpr int Size = 4;
 
-class DosFileTest : public DosTestDirectory {
+class DosFileTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
-    DosTestDirectory::SetUp();
+    ScratchDirectoryTest::SetUp();
     InjectWriteFault(0, 0);
     previousHandler_ = SetCriticalErrorHandler(
         [this](const CriticalErrorInfo& info) { raised_.push_back(info); });
@@ -33,7 +33,7 @@ class DosFileTest : public DosTestDirectory {
   void TearDown() override {
     InjectWriteFault(0, 0);
     SetCriticalErrorHandler(previousHandler_);
-    DosTestDirectory::TearDown();
+    ScratchDirectoryTest::TearDown();
   }
 
   // Reads the record at the current position as text, or the error number in brackets.

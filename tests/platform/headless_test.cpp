@@ -20,37 +20,13 @@
 #include "platform/sound.h"
 #include "platform/wav.h"
 
+#include "support/scratch_directory.h"
+
 namespace tabian {
 namespace {
 
 // Each test of files runs in a fresh directory of its own, removed afterwards.
-class InScratchDirectory : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tabian-headless-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  static void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static bool Exists(const std::string& name) { return std::filesystem::exists(name); }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
-};
+using InScratchDirectory = ScratchDirectoryTest;
 
 KeyPair Key(int ascii, int scan) {
   return {static_cast<std::uint8_t>(ascii), static_cast<std::uint8_t>(scan)};

@@ -5,16 +5,16 @@
 #include <linux/lp.h>
 #include <stdlib.h>
 
-#include "dos_test_support.h"
+#include "support/scratch_directory.h"
 #include "platform/printer.h"
 
 namespace tabian {
 namespace {
 
-class PrinterPortTest : public DosTestDirectory {
+class PrinterPortTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
-    DosTestDirectory::SetUp();
+    ScratchDirectoryTest::SetUp();
     if (const char* value = ::getenv("LPT1")) saved_ = value, hadValue_ = true;
   }
   void TearDown() override {
@@ -23,7 +23,7 @@ class PrinterPortTest : public DosTestDirectory {
     } else {
       ::unsetenv("LPT1");
     }
-    DosTestDirectory::TearDown();
+    ScratchDirectoryTest::TearDown();
   }
   std::string saved_;
   bool hadValue_ = false;

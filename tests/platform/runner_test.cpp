@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "dos_test_support.h"
+#include "support/scratch_directory.h"
 #include "platform/services.h"
 
 namespace tabian {
@@ -34,10 +34,10 @@ class NoKeys : public Keyboard {
   bool KeyWaiting() override { return false; }
 };
 
-class RunProgramTest : public DosTestDirectory {
+class RunProgramTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
-    DosTestDirectory::SetUp();
+    ScratchDirectoryTest::SetUp();
     Services services;
     services.keyboard = &keys_;
     services.printer = &port_;
@@ -49,7 +49,7 @@ class RunProgramTest : public DosTestDirectory {
     ::unsetenv("LPT1");
     ::unsetenv("TABIAN_RUNNER_TEST");
     RemoveServices();
-    DosTestDirectory::TearDown();
+    ScratchDirectoryTest::TearDown();
   }
   void MakeProgram(const std::string& name, const std::string& text, mode_t mode) {
     WriteFile(name, text);

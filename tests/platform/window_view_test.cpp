@@ -53,24 +53,28 @@ TEST(WindowViewTest, ShownPixelsTakeOnePagePixelAndOnlyBoundariesMixTwo) {
         // In order, and no page pixel is skipped when enlarging.
         const AxisStep& before = steps[o - 1];
         ASSERT_GE(step.first, before.first);
-        if (axis.shown >= axis.page)
+        if (axis.shown >= axis.page) {
           ASSERT_LE(step.first, before.first + 1) << axis.page << " to " << axis.shown;
+        }
       }
     }
     EXPECT_EQ(steps.front().first, 0);
     EXPECT_EQ(steps.back().first + (steps.back().firstShare < 256 ? 1 : 0), axis.page - 1);
     // Sharp: at most one mixed shown pixel for each boundary between page pixels.
     EXPECT_LE(mixed, axis.page - 1) << axis.page << " to " << axis.shown;
-    if (axis.shown % axis.page == 0) EXPECT_EQ(mixed, 0) << "whole multiples mix nothing";
+    if (axis.shown % axis.page == 0) {
+      EXPECT_EQ(mixed, 0) << "whole multiples mix nothing";
+    }
   }
 }
 
 TEST(WindowViewTest, AStraddlingPixelMixesInTheSharesItCovers) {
-  // 350 rows in 480: shown row 1 covers page rows 0 and 1 from 0.729 to 1.458.
+  // 350 rows in 480: each shown row covers 0.729 of a page row.
   const std::vector<AxisStep> rows = ScaleAxis(350, 480);
-  EXPECT_EQ(rows[0], (AxisStep{0, 256}));
-  EXPECT_EQ(rows[1], (AxisStep{0, 95}));  // 0.271 / 0.729 of 256
-  EXPECT_EQ(rows[2], (AxisStep{1, 256}));
+  EXPECT_EQ(rows[0], (AxisStep{0, 256}));  // 0 to 0.729
+  EXPECT_EQ(rows[1], (AxisStep{0, 95}));   // 0.729 to 1.458: 0.271 of it on row 0
+  EXPECT_EQ(rows[2], (AxisStep{1, 190}));  // 1.458 to 2.188: 0.542 on row 1
+  EXPECT_EQ(rows[3], (AxisStep{2, 256}));  // 2.188 to 2.917
   // Doubling: each page pixel twice, nothing mixed.
   const std::vector<AxisStep> columns = ScaleAxis(640, 1280);
   EXPECT_EQ(columns[0], (AxisStep{0, 256}));

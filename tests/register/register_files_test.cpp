@@ -1,46 +1,32 @@
 // The year files and NAME.DAT on disk, each case in a fresh directory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/program_end.h"
 #include "register/register_files.h"
 #include "shell/globals.h"
+#include "support/scratch_directory.h"
 
 namespace tabian {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RegisterFilesTest : public ::testing::Test {
+class RegisterFilesTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tabian-register-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(directory_);
+    ScratchDirectoryTest::SetUp();
     DataFileName = CountedString::Ascii("M3Y2540.DTA");
     IndexFileName = CountedString::Ascii("M3Y2540.IDX");
   }
   void TearDown() override {
     DataFile.Close(IoMode::Reporting);
     IndexFile.Close(IoMode::Reporting);
-    fs::current_path(previous_);
-    fs::remove_all(directory_);
+    ScratchDirectoryTest::TearDown();
   }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-  }
+  static std::string Read(const std::string& name) { return ReadFile(name); }
+  static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string PersonBytes(const std::string& first, const std::string& last) {
     PersonRecord person;
     person.FirstName = CountedString::Ascii(first);
@@ -49,9 +35,6 @@ class RegisterFilesTest : public ::testing::Test {
     const PersonRecordBytes bytes = EncodePersonRecord(person);
     return std::string(bytes.begin(), bytes.end());
   }
-
-  fs::path directory_;
-  fs::path previous_;
 };
 
 TEST_F(RegisterFilesTest, NeitherFileMakesAnEmptyPair) {

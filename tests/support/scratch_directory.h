@@ -1,4 +1,4 @@
-// A fresh temporary working directory for each test of the DOS services, and small file helpers.
+// A fresh temporary working directory for each test that touches files, and small file helpers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 
 namespace tabian {
 
-class DosTestDirectory : public ::testing::Test {
+class ScratchDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tabian-dos-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tabian-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
     std::filesystem::current_path(directory_);

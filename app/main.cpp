@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     if (bad.Line() > 0) std::cerr << ", line " << bad.Line();
     std::cerr << ": " << bad.what() << "\n";
     return 2;
+  } catch (const ProgramEnd& end) {
+    // No window could be opened: there is no backend to report through.
+    std::cerr << "tabian: " << end.what() << "\n";
+    return end.ExitCode();
   }
 
   try {

@@ -1,0 +1,2 @@
+// Must not compile above the platform layer: SDL.
+#include <SDL.h>

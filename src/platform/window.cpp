@@ -30,8 +30,9 @@ namespace {
 constexpr std::size_t TypeAheadCapacity = 15;
 // The longest a wait sleeps before it looks again at the script and the window.
 constexpr int WaitSliceMilliseconds = 100;
-// How often a polling loop looks at the desktop's events.
-constexpr std::chrono::milliseconds PollLookInterval(8);
+// How often a polling loop looks at the desktop's events: each look costs several system calls,
+// and a key 20 ms late is still far quicker than anyone types.
+constexpr std::chrono::milliseconds PollLookInterval(20);
 
 Services InstalledNow() {
   try {

@@ -164,13 +164,7 @@ int RecordFile::Reset(int recordSize, IoMode mode) {
     const int error = errno;
     return Fail(SystemFailure(error, Step::Open, path), error, mode);
   }
-  descriptor_ = descriptor;
-  openedPath_ = path;
-  recordSize_ = recordSize;
-  position_ = 0;
-  written_ = false;
-  protectedMedium_ = protectedMedium;
-  return DosError::None;
+  return Adopt(descriptor, path, recordSize, false, protectedMedium);
 }
 
 int RecordFile::Rewrite(int recordSize, IoMode mode) {
@@ -190,13 +184,18 @@ int RecordFile::Rewrite(int recordSize, IoMode mode) {
     const int error = errno;
     return Fail(SystemFailure(error, Step::Open, path), error, mode);
   }
+  // A new or emptied file is a change to the disk that Close must flush.
+  return Adopt(descriptor, path, recordSize, true, false);
+}
+
+int RecordFile::Adopt(int descriptor, const std::string& path, int recordSize, bool written,
+                      bool protectedMedium) {
   descriptor_ = descriptor;
   openedPath_ = path;
   recordSize_ = recordSize;
   position_ = 0;
-  // A new or emptied file is a change to the disk that Close must flush.
-  written_ = true;
-  protectedMedium_ = false;
+  written_ = written;
+  protectedMedium_ = protectedMedium;
   return DosError::None;
 }
 

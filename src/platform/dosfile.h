@@ -70,6 +70,9 @@ class RecordFile {
   int WriteBytes(const void* bytes, std::int64_t count, IoMode mode);
   // Closes the descriptor, flushing what was written; the errno of a failure, else 0.
   int CloseDescriptor();
+  // Takes an opened descriptor as the file's, at record 0.
+  int Adopt(int descriptor, const std::string& path, int recordSize, bool written,
+            bool protectedMedium);
 
   std::string name_;
   std::string openedPath_;

@@ -191,14 +191,19 @@ class ScriptReader {
            std::isspace(static_cast<unsigned char>(text_[at_]));
   }
 
-  void AddKey(KeyPair key) {
-    ScriptItem item;
-    item.kind = ScriptItem::Kind::Key;
-    item.key = key;
+  // Every item is due after the waits written before it, counted from the item before it.
+  void Add(ScriptItem item) {
     item.delay = pendingDelay_;
     item.line = line_;
     items_.push_back(std::move(item));
     pendingDelay_ = 0;
+  }
+
+  void AddKey(KeyPair key) {
+    ScriptItem item;
+    item.kind = ScriptItem::Kind::Key;
+    item.key = key;
+    Add(std::move(item));
   }
 
   void ReadQuoted() {
@@ -257,10 +262,7 @@ class ScriptReader {
     ScriptItem item;
     item.kind = ScriptItem::Kind::Shot;
     item.shotFile = file;
-    item.delay = pendingDelay_;
-    item.line = line_;
-    items_.push_back(std::move(item));
-    pendingDelay_ = 0;
+    Add(std::move(item));
   }
 
   const std::string& text_;

@@ -16,6 +16,7 @@ namespace {
 using testing::Page;
 using testing::Rig;
 using testing::RigOptions;
+using testing::ExpectText;
 using testing::TextPixels;
 
 class DiskErrorTest : public ::testing::Test {
@@ -26,15 +27,7 @@ class DiskErrorTest : public ::testing::Test {
     RemoveErrorHandler();
   }
 
-  static void ExpectText(const Page& page, int x, int y, const CountedString& text, int value,
-                         const std::string& what) {
-    const auto pixels = TextPixels(x, y, text);
-    ASSERT_FALSE(pixels.empty()) << what;
-    int wrong = 0;
-    for (const auto& [px, py] : pixels)
-      if (page.At(px, py) != value) ++wrong;
-    EXPECT_EQ(wrong, 0) << what;
-  }
+
 
   static CountedString HeaderFor(char drive) {
     CountedString header = ShellTexts().DiskErrorHeader;

@@ -21,6 +21,7 @@ using testing::Page;
 using testing::ReadBigText;
 using testing::Rig;
 using testing::RigOptions;
+using testing::ExpectText;
 using testing::TextPixels;
 
 class MainMenuTest : public ::testing::Test {
@@ -36,16 +37,7 @@ class MainMenuTest : public ::testing::Test {
     MenuItem = 1;
   }
 
-  // The text drawn in colour `value` at (x, y): every pixel of its glyphs has that value.
-  static void ExpectText(const Page& page, int x, int y, const CountedString& text, int value,
-                         const std::string& what) {
-    const auto pixels = TextPixels(x, y, text);
-    ASSERT_FALSE(pixels.empty()) << what;
-    int wrong = 0;
-    for (const auto& [px, py] : pixels)
-      if (page.At(px, py) != value) ++wrong;
-    EXPECT_EQ(wrong, 0) << what << ": " << ToUtf8(text);
-  }
+
 
   // A sunken panel has its dark edge on top, a raised one its light edge (inside the black
   // outline of the edge).

@@ -10,6 +10,7 @@
 
 #include "platform/graph.h"
 #include "platform/services.h"
+#include "screen/display_code.h"
 #include "screen/ink.h"
 #include "screen/text.h"
 #include "shell/globals.h"
@@ -165,6 +166,16 @@ std::string ReadBigText(const Page& page, int x, int y, int cells, int lit) {
     shown += c;
   }
   return shown;
+}
+
+void ExpectText(const Page& page, int x, int y, const CountedString& text, int value,
+                const std::string& what) {
+  const auto pixels = TextPixels(x, y, text);
+  ASSERT_FALSE(pixels.empty()) << what;
+  int wrong = 0;
+  for (const auto& [px, py] : pixels)
+    if (page.At(px, py) != value) ++wrong;
+  EXPECT_EQ(wrong, 0) << what << ": " << ToUtf8(text);
 }
 
 }  // namespace tabian::testing

@@ -59,6 +59,10 @@ class Rig {
 // fresh surface region; layout coordinates.
 std::vector<std::pair<int, int>> TextPixels(int x, int y, const CountedString& text);
 
+// The text drawn in colour `value` at (x, y): every pixel of its glyphs has that value.
+void ExpectText(const Page& page, int x, int y, const CountedString& text, int value,
+                const std::string& what);
+
 // The seven-segment characters shown by the big clock with its top-left at (x, y), drawn in
 // pixel value `lit`; '?' for a cell that is no digit or colon.
 std::string ReadBigText(const Page& page, int x, int y, int cells, int lit);

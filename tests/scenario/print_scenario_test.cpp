@@ -13,13 +13,6 @@
 namespace tabian::scenario {
 namespace {
 
-RunOptions Keys(const std::string& keys, bool mono = false) {
-  RunOptions options;
-  options.keys = keys;
-  if (mono) options.arguments.push_back("--mono");
-  return options;
-}
-
 // Keeps a screenshot for a person to look at when TABIAN_SHOTS names a directory.
 void Keep(const ScenarioDir& dir, const std::string& name) {
   const char* where = std::getenv("TABIAN_SHOTS");

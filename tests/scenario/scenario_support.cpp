@@ -67,6 +67,13 @@ std::vector<std::string> ScenarioDir::Names() const {
   return names;
 }
 
+RunOptions Keys(const std::string& script, bool mono) {
+  RunOptions options;
+  options.keys = script;
+  if (mono) options.arguments.push_back("--mono");
+  return options;
+}
+
 RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int timeoutSeconds) {
   std::vector<std::string> arguments{TABIAN_BINARY};
   if (options.headless) arguments.push_back("--headless");

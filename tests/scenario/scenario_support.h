@@ -50,6 +50,9 @@ struct RunOptions {
   bool keysOption = true;                          // pass --keys with the script
 };
 
+// The options of a run with this key script (and --mono when asked), the defaults otherwise.
+RunOptions Keys(const std::string& script, bool mono = false);
+
 // Runs the built program in dir.Work() and waits for it (at most timeoutSeconds).
 RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int timeoutSeconds = 120);
 

@@ -6,12 +6,6 @@
 namespace tabian::scenario {
 namespace {
 
-RunOptions Keys(const std::string& keys) {
-  RunOptions options;
-  options.keys = keys;
-  return options;
-}
-
 // The big clock's cells as shown (digits drawn in `lit`), '?' for a cell that is neither.
 std::string ReadClock(const Picture& picture, int x, int y, std::uint32_t lit) {
   static const int probe[7][2] = {{5, 0}, {11, 3}, {11, 13}, {5, 16}, {0, 13}, {0, 3}, {5, 8}};

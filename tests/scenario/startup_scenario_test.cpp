@@ -10,12 +10,6 @@
 namespace tabian::scenario {
 namespace {
 
-RunOptions Keys(const std::string& script) {
-  RunOptions options;
-  options.keys = script;
-  return options;
-}
-
 // One key for the tune (a key during the tune ends it), Esc for the menu, Esc to confirm.
 constexpr const char* QuitAtOnce = "Esc Esc Esc";
 

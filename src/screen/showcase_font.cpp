@@ -75,6 +75,7 @@ constexpr Sample Samples[] = {
     {15, u8"ชื่อ-นามสกุล วันเดือนปีเกิด ที่อยู่ จังหวัด ปีการศึกษา"},
     {11, u8"ก่ำ ค้ำ ช้ำ น้ำ ด่ำ ล้ำ ทั้ง กี้ ปี่ ผึ้ง ยื่น สั่ง ก๊ก ป๋า"},
     {15, u8"ฐานะ ญาติ ฎีกา ฤทธิ์ ฬา ภาษาไทย โรงเรียน ใจ ไม้ แม่ เกาะ"},
+    {15, u8"คุณ พัฒนา เฌอ ปัญญา จุฬา วันนี้ กรุณา ธันวาคม มีนาคม"},
     {10, u8"Enter Esc F1 Alt-F1 Alt-F10 Ctrl-P 12/05/2540 09:30"},
     {15, u8"ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz"},
     {15, u8"0123456789 !\"#$%&'()*+,-./:;<=>?@[]^_{|}~"},
@@ -84,7 +85,7 @@ constexpr Sample Samples[] = {
 void DrawWords() {
   for (int i = 0; i < static_cast<int>(std::size(Samples)); ++i) {
     SetInk(static_cast<std::uint8_t>(Samples[i].ink));
-    PutText(8, 18 + i * 33, Thai(Samples[i].text));
+    PutText(8, 18 + i * 30, Thai(Samples[i].text));
   }
 }
 

@@ -222,4 +222,8 @@ std::string ToUtf8(const CountedString& text) {
   return out;
 }
 
+CountedString Dc(std::u8string_view utf8) {
+  return Dc(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
 }  // namespace tabian

@@ -7,22 +7,13 @@
 
 namespace tabian {
 
-namespace {
-
-// The source spells Thai as UTF-8 char8_t literals; the conversion reads them as bytes.
-CountedString Thai(std::u8string_view utf8) {
-  return Dc(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-}
-
-}  // namespace
-
 const ScreenTextCatalogue& ScreenTexts() {
   static const ScreenTextCatalogue catalogue{
       .PrinterNotReady =
-          Thai(u8"เครื่องพิมพ์ยังไม่พร้อม ตรวจดูสายและเปิดเครื่อง"
+          Dc(u8"เครื่องพิมพ์ยังไม่พร้อม ตรวจดูสายและเปิดเครื่อง"
                u8" กด Enter เพื่อลองใหม่ หรือ Esc เพื่อยกเลิก"),
       .PrinterPaperOut =
-          Thai(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
+          Dc(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
                u8" แล้วกด Enter เพื่อพิมพ์ใหม่ หรือกด Esc เพื่อยกเลิก"),
   };
   return catalogue;

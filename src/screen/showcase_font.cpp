@@ -16,10 +16,6 @@ namespace tabian {
 
 namespace {
 
-CountedString Thai(std::u8string_view utf8) {
-  return Dc(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
-}
-
 void NewPage() {
   SetActivePage(0);
   SetVisualPage(0);
@@ -85,14 +81,14 @@ constexpr Sample Samples[] = {
 void DrawWords() {
   for (int i = 0; i < static_cast<int>(std::size(Samples)); ++i) {
     SetInk(static_cast<std::uint8_t>(Samples[i].ink));
-    PutText(8, 18 + i * 30, Thai(Samples[i].text));
+    PutText(8, 18 + i * 30, Dc(Samples[i].text));
   }
 }
 
 // The same words, each glyph's cell outlined, to judge the bands and the marks' places.
 void DrawWordsOnGrid() {
-  const CountedString words[] = {Thai(u8"ที่นั้นผู้ใหญ่"), Thai(u8"น้ำก็ศักดิ์"),
-                                 Thai(u8"สิทธิ์ฤดูปฏิบัติ"), Thai(u8"ค้ำทั้งกี้ป๋า")};
+  const CountedString words[] = {Dc(u8"ที่นั้นผู้ใหญ่"), Dc(u8"น้ำก็ศักดิ์"),
+                                 Dc(u8"สิทธิ์ฤดูปฏิบัติ"), Dc(u8"ค้ำทั้งกี้ป๋า")};
   for (int i = 0; i < 4; ++i) {
     const int y = 30 + i * 80;
     const CountedString& text = words[i];

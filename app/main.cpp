@@ -1,9 +1,8 @@
-// The program's entry: the command line, the backend, the operations, the run.
+// The program's entry: the command line, the backend, the run.
 #include <iostream>
 #include <memory>
 
 #include "command_line.h"
-#include "operations_binding.h"
 #include "platform/backend.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
@@ -45,7 +44,6 @@ int main(int argc, char** argv) {
 
   try {
     if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
-    BindOperations();
     return RunTabian(line.argument);
   } catch (const WindowClosed&) {
     return 0;

@@ -1,7 +1,5 @@
-// The help viewer; until it is built, F1 is bound to the shell's not-ready box.
+// The help viewer; until it is built, the menu answers F1 with the not-ready box.
 #include "help/help_viewer.h"
-
-#include "shell/operations.h"
 
 namespace tabian {
 

@@ -6,13 +6,13 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "print/print_texts.h"
+#include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
-#include "shell/globals.h"
 
 namespace tabian {
 

@@ -2,14 +2,14 @@
 #include "print/signatory_names.h"
 
 #include "print/print_texts.h"
-#include "register/register_files.h"
+#include "records/globals.h"
+#include "records/records_texts.h"
+#include "records/register_files.h"
 #include "screen/counting.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
 #include "screen/text.h"
-#include "shell/globals.h"
-#include "shell/shell_texts.h"
 
 namespace tabian {
 
@@ -25,7 +25,7 @@ int RowY(int k) { return 123 + 28 * (k - 1); }
 
 CountedString SignatoryRoleLabel(int k) {
   // The first signatory is the one PositionLineText names, the sixth the one under the photo.
-  if (k == 1) return ShellTexts().PositionLabel;
+  if (k == 1) return RecordTexts().PositionLabel;
   if (k == NameRows) return PrintTexts().PhotoSignatoryLabel;
   CountedString label = PrintTexts().DeputyLabel;
   label.Append(static_cast<std::uint8_t>('0' + k - 1));

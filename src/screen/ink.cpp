@@ -8,6 +8,8 @@
 namespace tabian {
 
 bool MonoMode = false;
+int VisualPage = 1;
+ImageBlock ItemImage;
 
 void SetInk(std::uint8_t colour) { SetColor(MonoMode && colour != 0 ? 15 : colour); }
 

@@ -3,10 +3,16 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
+
 namespace tabian {
 
 // True when the adapter is a Hercules monochrome card; set by OpenGraphics for the whole run.
 extern bool MonoMode;
+// The graphics page shown; full screens are drawn on the other one and then shown.
+extern int VisualPage;
+// The saved area under a highlight, put back when the highlight moves on.
+extern ImageBlock ItemImage;
 
 // Sets the drawing colour; in MonoMode every colour other than 0 becomes 15.
 void SetInk(std::uint8_t colour);

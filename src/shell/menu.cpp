@@ -1,21 +1,22 @@
 // The main menu and its loop.
 #include "shell/menu.h"
 
-#include <functional>
-
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "print/certificate_date.h"
+#include "print/signatory_names.h"
+#include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
 #include "screen/message_box.h"
+#include "screen/screen_texts.h"
 #include "screen/text.h"
 #include "shell/big_clock.h"
-#include "shell/globals.h"
-#include "shell/key_button.h"
 #include "shell/not_ready.h"
-#include "shell/operations.h"
+#include "shell/opening_screens.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
 
@@ -71,13 +72,6 @@ void Move(int to) {
 bool EndsTheMenu() {
   return KeyAscii == 13 || KeyAscii == 27 || KeyScan == ScanF1 || KeyScan == ScanAltF1 ||
          KeyScan == ScanAltF10;
-}
-
-void Run(const std::function<void()>& operation) {
-  if (operation)
-    operation();
-  else
-    ShowNotReady();
 }
 
 }  // namespace
@@ -166,8 +160,8 @@ bool ConfirmExit() {
   InsetPanel(168, 112, 472, 255, 7, 15, 0, 6);
   SetInk(14);
   MessageBox(27, 180, 120, 460, 150, texts.ExitQuestion);
-  KeyButton(210, 171, 260, 195, texts.EnterCaption, true);
-  KeyButton(210, 201, 260, 225, texts.EscCaption, true);
+  KeyButton(210, 171, 260, 195, ScreenTexts().EnterCaption, true);
+  KeyButton(210, 201, 260, 225, ScreenTexts().EscCaption, true);
   SetInk(11);
   PutText(263, 175, texts.ExitEnterLabel);
   PutText(263, 205, texts.ExitEscLabel);
@@ -179,18 +173,18 @@ bool ConfirmExit() {
 }
 
 void MenuLoop() {
-  OperationTable& operations = Operations();
   MenuItem = 1;
   for (;;) {
     MainMenu();
     switch (MenuChoice) {
-      case '1': Run(operations.AddRecords); break;
-      case '2': Run(operations.PrintRun); break;
-      case '3': Run(operations.FindRecords); break;
-      case '4': Run(operations.ChooseYear); break;
-      case ';': Run(operations.ShowHelp); break;
-      case 'h': Run(operations.EditCertificateDate); break;
-      case 'q': Run(operations.EditSignatoryNames); break;
+      // Items not built yet show the not-ready box.
+      case '1': ShowNotReady(); break;
+      case '2': ShowNotReady(); break;
+      case '3': ShowNotReady(); break;
+      case '4': ShowNotReady(); break;
+      case ';': ShowNotReady(); break;
+      case 'h': EditCertificateDate(); break;
+      case 'q': EditSignatoryNames(); break;
       case '5':
         if (ConfirmExit()) return;
         MenuChoice = '1';

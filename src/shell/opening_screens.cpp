@@ -5,15 +5,18 @@
 #include "platform/dosfile.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
+#include "screen/screen_texts.h"
 #include "screen/text.h"
-#include "shell/globals.h"
-#include "shell/key_button.h"
 #include "shell/shell_texts.h"
 
 namespace tabian {
+
+ImageBlock CreditImage;
 namespace {
 
 constexpr std::int32_t LogoFileSize = 9008;
@@ -52,7 +55,7 @@ void ShowLogoError() {
   InsetPanel(168, 88, 472, 215, 7, 15, 0, 6);
   Centred(110, 14, texts.LogoErrorLine1);
   Centred(135, 14, texts.LogoErrorLine2);
-  KeyButton(245, 171, 295, 195, texts.EnterCaption, true);
+  KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, true);
   SetInk(10);
   PutText(298, 175, texts.LogoEnterLabel);
   while (ReadChar() != 13) {

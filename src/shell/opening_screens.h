@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+#include "platform/surface.h"
 #include "screen/counted_string.h"
 
 namespace tabian {
+
+// The credit box of the opening screen, put again on every menu screen.
+extern ImageBlock CreditImage;
 
 // True when LOGO.PIC is exactly 9008 bytes; a missing LOGO.PIC ends the run (runtime error 2).
 bool CheckLogoFile();

@@ -24,16 +24,6 @@ CountedString SpreadMenuLabels(const std::array<CountedString, 5>& labels) {
 
 ShellTextCatalogue BuildCatalogue() {
   ShellTextCatalogue t;
-  t.TitleLabel = Dc("ทะเบียนผู้จบการศึกษา ปี ");
-  t.DefaultSignatoryNames = {Dc("นายสมชาย ใจดี"),      Dc("นางสาวมาลี ศรีสุข"),
-                             Dc("นายประเสริฐ วงศ์ไทย"), Dc("นางวิไล รักเรียน"),
-                             Dc("นายบุญมี มีสุข"),      Dc("นางสุดา แสงทอง")};
-  t.HeadingText1 = Dc("โรงเรียนบ้านหนองบัววิทยา");
-  t.HeadingText2 = Dc(" จังหวัดขอนแก่น");
-  t.PositionLabel = Dc("ผู้อำนวยการ");
-  t.MonthNames = {Dc("มกราคม"),  Dc("กุมภาพันธ์"), Dc("มีนาคม"),    Dc("เมษายน"),
-                  Dc("พฤษภาคม"), Dc("มิถุนายน"),   Dc("กรกฎาคม"),   Dc("สิงหาคม"),
-                  Dc("กันยายน"),  Dc("ตุลาคม"),     Dc("พฤศจิกายน"), Dc("ธันวาคม")};
   t.WeekdayNames = {Dc("วันอาทิตย์"), Dc("วันจันทร์"),    Dc("วันอังคาร"), Dc("วันพุธ"),
                     Dc("วันพฤหัสบดี"), Dc("วันศุกร์"), Dc("วันเสาร์")};
 
@@ -53,8 +43,6 @@ ShellTextCatalogue BuildCatalogue() {
   t.HelpLabel = CountedString::Ascii("-Help");
 
   t.ExitQuestion = Dc("ต้องการออกจากโปรแกรมนี้หรือไม่ ?");
-  t.EnterCaption = CountedString::Ascii("Enter");
-  t.EscCaption = CountedString::Ascii(" Esc ");
   t.ExitEnterLabel = Dc("กลับสู่เมนู");
   t.ExitEscLabel = Dc("ออกจากโปรแกรม");
 
@@ -69,29 +57,6 @@ ShellTextCatalogue BuildCatalogue() {
                      Dc("ปรับปรุงให้ใช้งานบนลินุกซ์"), Dc("ขอให้ทุกท่านโชคดี")};
 
   t.NotReadyText = Dc("ส่วนนี้ยังไม่พร้อมใช้งาน กด Enter เพื่อกลับสู่เมนู");
-
-  t.DiskErrorHeader = Dc("ข้อผิดพลาดของดิสก์ไดรฟ์ ");
-  t.GeneralDiskError = Dc("เกิดข้อผิดพลาดที่ไม่ทราบสาเหตุกับอุปกรณ์นี้");
-  t.DiskErrorMessages = {Dc("ดิสก์ถูกตั้งป้องกันการเขียนไว้"),
-                         Dc("ไม่รู้จักหน่วยขับดิสก์นี้!"),
-                         Dc("ไดรฟ์ยังไม่พร้อมทำงาน!"),
-                         Dc("ไม่รู้จักคำสั่งนี้"),
-                         Dc("ข้อมูลที่อ่านเสีย (CRC)"),
-                         Dc("ความยาวของคำขอที่ส่งให้ไดรฟ์ผิดไป"),
-                         Dc("หัวอ่านหาตำแหน่งข้อมูลบนแผ่นดิสก์ไม่พบ"),
-                         Dc("ไม่รู้จักชนิดของแผ่นดิสก์"),
-                         Dc("หาเซกเตอร์นั้นไม่พบ"),
-                         t.GeneralDiskError,
-                         Dc("เขียนลงแผ่นไม่ได้"),
-                         Dc("อ่านข้อมูลไม่ออก"),
-                         Dc("ดิสก์ขัดข้อง ใช้งานไม่ได้เลย"),
-                         Dc("file allocation table เสีย")};
-  t.DeviceErrorLine = Dc("เครื่องพิมพ์หรืออุปกรณ์อื่นเกิดขัดข้อง!");
-  t.DiskQuestion = Dc("ต้องการลองใหม่หรือยกเลิกการทำงานนี้");
-  t.RetryCaption = CountedString::Ascii("  R  ");
-  t.GiveUpCaption = CountedString::Ascii("  A  ");
-  t.RetryLabel = Dc("ลองใหม่");
-  t.GiveUpLabel = Dc("ยกเลิก");
   return t;
 }
 
@@ -100,13 +65,6 @@ ShellTextCatalogue BuildCatalogue() {
 const ShellTextCatalogue& ShellTexts() {
   static const ShellTextCatalogue catalogue = BuildCatalogue();
   return catalogue;
-}
-
-const CountedString& DiskErrorMessage(int errorCode) {
-  const ShellTextCatalogue& t = ShellTexts();
-  if (errorCode >= 0 && errorCode < static_cast<int>(t.DiskErrorMessages.size()))
-    return t.DiskErrorMessages[errorCode];
-  return t.GeneralDiskError;
 }
 
 }  // namespace tabian

@@ -1,5 +1,5 @@
-// The shell's own texts in the DisplayCode: start-up defaults, the menu, the opening and closing
-// screens, the exit question and the disk-error prompt. Counts given in comments are screen cells
+// The shell's own texts in the DisplayCode: the menu, the opening and closing screens and the exit
+// question. Counts given in comments are screen cells
 // (ScreenCellCount), the counts the layouts centre by.
 #pragma once
 
@@ -10,14 +10,6 @@
 namespace tabian {
 
 struct ShellTextCatalogue {
-  // Start-up defaults. TitleText is TitleLabel + WorkYear; PositionLineText is PositionLabel +
-  // HeadingText1; the credit box's middle line is HeadingText1 + HeadingText2.
-  CountedString TitleLabel;
-  std::array<CountedString, 6> DefaultSignatoryNames;  // each at most 35 codes
-  CountedString HeadingText1;
-  CountedString HeadingText2;
-  CountedString PositionLabel;
-  std::array<CountedString, 12> MonthNames;    // January first
   std::array<CountedString, 7> WeekdayNames;   // DOS day 0 = Sunday
 
   // The main menu.
@@ -30,8 +22,6 @@ struct ShellTextCatalogue {
 
   // The exit question.
   CountedString ExitQuestion;  // 27 cells
-  CountedString EnterCaption;  // "Enter"
-  CountedString EscCaption;    // " Esc "
   CountedString ExitEnterLabel;
   CountedString ExitEscLabel;
 
@@ -47,24 +37,9 @@ struct ShellTextCatalogue {
 
   // The box of an operation that is not ready yet.
   CountedString NotReadyText;
-
-  // The disk-error prompt.
-  CountedString DiskErrorHeader;  // followed by the drive letter: 20 cells in all
-  // By DOS critical-error code 0-13; 9 uses the general text.
-  std::array<CountedString, 14> DiskErrorMessages;
-  CountedString GeneralDiskError;  // 31 cells: code 9 and 14-255
-  CountedString DeviceErrorLine;   // 27 cells
-  CountedString DiskQuestion;      // 29 cells
-  CountedString RetryCaption;      // "  R  "
-  CountedString GiveUpCaption;     // "  A  "
-  CountedString RetryLabel;
-  CountedString GiveUpLabel;
 };
 
 // Built once, on first use.
 const ShellTextCatalogue& ShellTexts();
-
-// The message for a DOS critical-error code.
-const CountedString& DiskErrorMessage(int errorCode);
 
 }  // namespace tabian

@@ -3,26 +3,23 @@
 
 #include <cctype>
 
+#include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
-#include "platform/clock.h"
 #include "platform/printer.h"
+#include "records/globals.h"
+#include "records/records_texts.h"
+#include "records/register_files.h"
+#include "screen/disk_error.h"
 #include "screen/ink.h"
-#include "shell/disk_error.h"
-#include "shell/globals.h"
 #include "shell/menu.h"
 #include "shell/opening_screens.h"
-#include "shell/operations.h"
 #include "shell/shell_texts.h"
 #include "shell/tune.h"
 
 namespace tabian {
 
 namespace {
-
-void RunIfBound(const std::function<void()>& operation) {
-  if (operation) operation();
-}
 
 // The handler taken over at start is given back however the run ends.
 struct ErrorHandlerInstalled {
@@ -39,7 +36,7 @@ struct GraphicsOpen {
 CountedString Decimal(int value) { return CountedString::Ascii(std::to_string(value)); }
 
 void SetStartValues() {
-  const ShellTextCatalogue& texts = ShellTexts();
+  const RecordTextCatalogue& texts = RecordTexts();
   for (std::size_t k = 0; k < SignatoryNames.size(); ++k)
     SignatoryNames[k] = texts.DefaultSignatoryNames[k];
   HeadingText1 = texts.HeadingText1;
@@ -50,7 +47,7 @@ void SetStartValues() {
 void SetYearTexts() {
   WorkYear = CountedString::Ascii("2540");
   VisualPage = 1;
-  TitleText = ShellTexts().TitleLabel + WorkYear;
+  TitleText = RecordTexts().TitleLabel + WorkYear;
   DataFileName = CountedString::Ascii("M3Y") + WorkYear + CountedString::Ascii(".DTA");
   IndexFileName = CountedString::Ascii("M3Y") + WorkYear + CountedString::Ascii(".IDX");
 }
@@ -74,7 +71,7 @@ int TuneFactorOf(const std::string& argument) {
 void MakeTodayTexts() {
   const DosDate today = GetDate();
   TodayDay = Decimal(today.day);
-  TodayMonthName = ShellTexts().MonthNames[static_cast<std::size_t>(today.month - 1)];
+  TodayMonthName = RecordTexts().MonthNames[static_cast<std::size_t>(today.month - 1)];
   TodayYear = Decimal(today.year + 543);
 }
 
@@ -99,7 +96,7 @@ int RunTabian(const std::string& argument) {
   ErrorHandlerInstalled errorHandler;
 
   SetStartValues();
-  RunIfBound(Operations().LoadSignatoryNames);
+  LoadSignatoryNames();
 
   SetCBreak(false);
   MakeTodayTexts();
@@ -108,7 +105,7 @@ int RunTabian(const std::string& argument) {
   RememberedClassText.Clear();
   SetYearTexts();
 
-  RunIfBound(Operations().PrepareYearFiles);
+  PrepareYearFiles(IoMode::Stopping);
 
   GraphicsOpen graphics;
   OpenGraphics();
@@ -121,10 +118,10 @@ int RunTabian(const std::string& argument) {
     ShowLogoError();
     return 0;
   }
-  TuneFactor = TuneFactorOf(argument);
+  const int tuneFactor = TuneFactorOf(argument);
 
   ShowOpeningScreen();
-  PlayTune(TuneFactor);
+  PlayTune(tuneFactor);
   MenuLoop();
 
   ShowFarewell();

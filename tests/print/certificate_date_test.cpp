@@ -5,9 +5,9 @@
 #include <string>
 
 #include "print/certificate_date.h"
+#include "records/globals.h"
 #include "screen/display_code.h"
 #include "settings_rig.h"
-#include "shell/globals.h"
 
 namespace tabian::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "print/signatory_names.h"
+#include "records/globals.h"
+#include "records/records_texts.h"
 #include "screen/display_code.h"
 #include "settings_rig.h"
-#include "shell/globals.h"
-#include "shell/shell_texts.h"
 
 namespace tabian::testing {
 namespace {
@@ -125,7 +125,7 @@ TEST(EditSignatoryNames, ANameOfMoreThan35CodesIsCutOnDiskOnly) {
 }
 
 TEST(SignatoryRoleLabel, FirstIsThePositionLabelMiddleFourNumberedSixthTenCodes) {
-  EXPECT_EQ(SignatoryRoleLabel(1), ShellTexts().PositionLabel);
+  EXPECT_EQ(SignatoryRoleLabel(1), RecordTexts().PositionLabel);
   for (int k = 2; k <= 5; ++k) {
     const CountedString label = SignatoryRoleLabel(k);
     EXPECT_EQ(label.Last(), '0' + k - 1);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/counting.h"
 #include "screen/display_code.h"
@@ -50,6 +51,50 @@ TEST(ScreenTexts, TextsRoundTripAndEveryCodeIsDrawn) {
       EXPECT_NE(ClassOf(c.text[i]), CodeClass::NoGlyph) << c.utf8 << " at " << i;
       EXPECT_NE(c.text[i], 96) << c.utf8 << " at " << i;
     }
+  }
+}
+
+TEST(ScreenTexts, DiskErrorMessageByCode) {
+  const struct {
+    int code;
+    int cells;
+  } cases[] = {{0, 21},  {1, 16},  {2, 18},  {3, 10},  {4, 17},  {5, 27},  {6, 29},
+               {7, 17},  {8, 15},  {9, 31},  {10, 13}, {11, 12}, {12, 21}, {13, 25},
+               {14, 31}, {99, 31}, {255, 31}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ScreenCellCount(DiskErrorMessage(c.code)), c.cells) << "code " << c.code;
+  // Code 9 (printer out of paper) has no text of its own.
+  EXPECT_EQ(DiskErrorMessage(9), DiskErrorMessage(200));
+  EXPECT_NE(ToUtf8(DiskErrorMessage(4)).find("CRC"), std::string::npos);
+  EXPECT_EQ(ToUtf8(DiskErrorMessage(13)).rfind("file allocation table", 0), 0u);
+}
+
+TEST(ScreenTexts, DiskPromptCountsAndTheLabelsFitBesideTheButtons) {
+  const ScreenTextCatalogue& t = ScreenTexts();
+  CountedString header = t.DiskErrorHeader;
+  header.Append('C');
+  const struct {
+    const char* role;
+    const CountedString& text;
+    int cells;
+  } cases[] = {
+      {"disk header with drive", header, 20}, {"device line", t.DeviceErrorLine, 27},
+      {"disk question", t.DiskQuestion, 29},  {"retry caption", t.RetryCaption, 5},
+      {"give-up caption", t.GiveUpCaption, 5}, {"Enter caption", t.EnterCaption, 5},
+      {"Esc caption", t.EscCaption, 5},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScreenCellCount(c.text), c.cells) << c.role;
+  // The labels beside the retry and give-up buttons end inside the panel (x = 475).
+  for (const CountedString* label : {&t.RetryLabel, &t.GiveUpLabel})
+    EXPECT_LE(283 + 8 * ScreenCellCount(*label), 469);
+  std::vector<const CountedString*> all = {&t.DiskErrorHeader, &t.GeneralDiskError,
+                                           &t.DeviceErrorLine, &t.DiskQuestion, &t.RetryLabel,
+                                           &t.GiveUpLabel};
+  for (const CountedString& text : t.DiskErrorMessages) all.push_back(&text);
+  for (const CountedString* text : all) {
+    const std::string utf8 = ToUtf8(*text);
+    EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << utf8;
+    EXPECT_EQ(Dc(utf8), *text) << utf8;
   }
 }
 

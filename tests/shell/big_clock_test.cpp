@@ -10,7 +10,7 @@ namespace tabian {
 namespace {
 
 using testing::ReadBigText;
-using testing::Rig;
+using Rig = testing::ShellRig;
 
 // The title bar's grey under the clock, as the menu has it.
 void GreyUnderTheClock() {

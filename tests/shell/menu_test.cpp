@@ -1,16 +1,18 @@
 // The main menu: its screen in colour and mono, the moves of the highlight, the choices, the
-// exit question and the loop that dispatches the operations.
+// exit question and the loop that runs the operations.
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "print/print_texts.h"
+#include "records/globals.h"
+#include "records/records_texts.h"
 #include "screen/counting.h"
 #include "screen/display_code.h"
 #include "screen/ink.h"
-#include "shell/globals.h"
+#include "screen/screen_texts.h"
 #include "shell/menu.h"
 #include "shell/opening_screens.h"
-#include "shell/operations.h"
 #include "shell/shell_texts.h"
 #include "shell_rig.h"
 
@@ -19,16 +21,13 @@ namespace {
 
 using testing::Page;
 using testing::ReadBigText;
-using testing::Rig;
+using Rig = testing::ShellRig;
 using testing::RigOptions;
 using testing::ExpectText;
 using testing::TextPixels;
 
 class MainMenuTest : public ::testing::Test {
  protected:
-  void SetUp() override { Operations() = OperationTable{}; }
-  void TearDown() override { Operations() = OperationTable{}; }
-
   // What start-up leaves before the menu: the credit box taken, the screen cleared.
   static void AsAfterTheOpeningScreen() {
     ShowCreditBox();
@@ -90,7 +89,7 @@ TEST_F(MainMenuTest, ColourScreenWhileWaiting) {
   EXPECT_EQ(page.At(200, 135), 3);
   ExpectText(page, 10, 277, texts.WeekdayNames[4], 10, "weekday");
   ExpectText(page, 10, 295,
-             CountedString::Ascii("5 ") + texts.MonthNames[2] + CountedString::Ascii(" 2569"), 13,
+             CountedString::Ascii("5 ") + RecordTexts().MonthNames[2] + CountedString::Ascii(" 2569"), 13,
              "date");
 
   // The F1 button and its label, the hint line of item 1.
@@ -220,8 +219,8 @@ TEST_F(MainMenuTest, ExitQuestionScreen) {
       EXPECT_EQ(page.At(200, 135), 14);  // the question's box
       EXPECT_EQ(page.At(209, 170), 6);   // the box around the Enter button
       EXPECT_EQ(page.At(213, 190), 7);
-      ExpectText(page, 215, 175, texts.EnterCaption, 0, "Enter caption");
-      ExpectText(page, 215, 205, texts.EscCaption, 0, "Esc caption");
+      ExpectText(page, 215, 175, ScreenTexts().EnterCaption, 0, "Enter caption");
+      ExpectText(page, 215, 205, ScreenTexts().EscCaption, 0, "Esc caption");
     }
     ExpectText(page, 263, 175, texts.ExitEnterLabel, mono ? 1 : 11, "Enter label");
     ExpectText(page, 263, 205, texts.ExitEscLabel, mono ? 1 : 11, "Esc label");
@@ -250,23 +249,21 @@ TEST_F(MainMenuTest, LoopAsksBeforeLeavingAndReopensOnTheLastItem) {
   EXPECT_EQ(MenuItem, 5);
 }
 
-TEST_F(MainMenuTest, LoopRunsTheBoundOperationOfEachChoice) {
-  std::string ran;
-  OperationTable& operations = Operations();
-  operations.AddRecords = [&] { ran += '1'; };
-  operations.PrintRun = [&] { ran += '2'; };
-  operations.FindRecords = [&] { ran += '3'; };
-  operations.ChooseYear = [&] { ran += '4'; };
-  operations.ShowHelp = [&] { ran += ';'; };
-  operations.EditCertificateDate = [&] { ran += 'h'; };
-  operations.EditSignatoryNames = [&] { ran += 'q'; };
-  Rig rig({"Enter Right Enter Right Enter Right Enter F1 Alt-F1 Alt-F10 Esc Esc"});
+TEST_F(MainMenuTest, LoopOpensTheScreenOfEachChoice) {
+  // Alt-F1: the date kept and the signer confirmed; Alt-F10: "0" (the Thai input's Shift+Q)
+  // leaves the names as they are.
+  Rig rig({"Alt-F1 Enter Enter Alt-F10 \"Q\" Enter Esc Esc"});
   AsAfterTheOpeningScreen();
   MenuLoop();
-  EXPECT_EQ(ran, "1234;hq");
+  const auto& reads = rig.Reads();
+  ASSERT_EQ(reads.size(), 8u);
+  ExpectText(reads[1], 75, 87, PrintTexts().DateHint, 0, "date screen");
+  const CountedString& names = PrintTexts().NamesTitle;
+  ExpectText(reads[4], CentredTextX(names), 62, names, 0, "names screen");
+  EXPECT_TRUE(Sunken(reads[6], 1));  // back on the menu, on item 1
 }
 
-TEST_F(MainMenuTest, AnUnboundOperationSaysItIsNotReadyUntilEnter) {
+TEST_F(MainMenuTest, AnOperationNotBuiltYetSaysItIsNotReadyUntilEnter) {
   Rig rig({"Right Enter Esc X Enter Esc Esc"});
   AsAfterTheOpeningScreen();
   MenuLoop();

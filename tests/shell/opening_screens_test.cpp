@@ -4,8 +4,9 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "records/globals.h"
 #include "screen/counting.h"
-#include "shell/globals.h"
+#include "screen/ink.h"
 #include "shell/opening_screens.h"
 #include "shell/shell_texts.h"
 #include "shell_rig.h"
@@ -14,7 +15,7 @@ namespace tabian {
 namespace {
 
 using testing::Page;
-using testing::Rig;
+using Rig = testing::ShellRig;
 using testing::RigOptions;
 
 std::string Word(int value) {

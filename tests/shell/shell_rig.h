@@ -1,70 +1,24 @@
-// A headless run of the shell's screens in a fresh directory, with the visual page recorded at
-// every key read.
+// The screen rig with what start-up leaves for the shell's screens: the title, the headings and
+// no credit box taken yet.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "platform/headless.h"
-#include "screen/counted_string.h"
+#include "records/globals.h"
+#include "records/records_texts.h"
+#include "shell/opening_screens.h"
+#include "support/screen_rig.h"
 
 namespace tabian::testing {
 
-// One visual page as the operator saw it, in the 640x350 layout's coordinates (the mono
-// viewport's 40 pixels are added here).
-struct Page {
-  int width = 0;
-  int height = 0;
-  int offset = 0;
-  std::vector<std::uint8_t> pixels;
-  int At(int x, int y) const;
-  // The pixels of colour `value` in the rectangle, as (x, y) pairs in layout coordinates.
-  std::vector<std::pair<int, int>> Where(int value, int x1, int y1, int x2, int y2) const;
-};
-
-struct RigOptions {
-  std::string keys;
-  bool mono = false;
-  std::string clock = "2026-03-05T09:05:07";  // a Thursday
-};
-
-class Rig {
+class ShellRig : public Rig {
  public:
-  explicit Rig(const RigOptions& options = {});
-  ~Rig();
-  Rig(const Rig&) = delete;
-  Rig& operator=(const Rig&) = delete;
-
-  HeadlessBackend& Backend() { return *backend_; }
-  // The visual page at each key read so far (ReadKeyCodes and ReadChar).
-  const std::vector<Page>& Reads() const;
-  Page Visual() const;
-  std::filesystem::path Directory() const { return directory_; }
-  void WriteFile(const std::string& name, const std::string& bytes) const;
-  // Saves the visual page for a person to look at (scale 2), next to the test's directory.
-  void Save(const std::string& name) const;
-
- private:
-  std::filesystem::path directory_;
-  std::filesystem::path previous_;
-  std::unique_ptr<HeadlessBackend> backend_;
-  struct Snoop;
-  std::unique_ptr<Snoop> snoop_;
+  explicit ShellRig(const RigOptions& options = {}) : Rig(options) {
+    const RecordTextCatalogue& texts = RecordTexts();
+    WorkYear = CountedString::Ascii("2540");
+    TitleText = texts.TitleLabel + WorkYear;
+    HeadingText1 = texts.HeadingText1;
+    HeadingText2 = texts.HeadingText2;
+    CreditImage = ImageBlock{};
+  }
 };
-
-// The pixels a text sets when drawn at (x, y), found by drawing it on the hidden page of a
-// fresh surface region; layout coordinates.
-std::vector<std::pair<int, int>> TextPixels(int x, int y, const CountedString& text);
-
-// The text drawn in colour `value` at (x, y): every pixel of its glyphs has that value.
-void ExpectText(const Page& page, int x, int y, const CountedString& text, int value,
-                const std::string& what);
-
-// The seven-segment characters shown by the big clock with its top-left at (x, y), drawn in
-// pixel value `lit`; '?' for a cell that is no digit or colon.
-std::string ReadBigText(const Page& page, int x, int y, int cells, int lit);
 
 }  // namespace tabian::testing

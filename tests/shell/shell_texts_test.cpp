@@ -1,6 +1,7 @@
 // The shell's texts: the counts the layouts depend on, and that every text fits where it goes.
 #include <gtest/gtest.h>
 
+#include "records/records_texts.h"
 #include "screen/counting.h"
 #include "screen/display_code.h"
 #include "shell/menu.h"
@@ -11,8 +12,6 @@ namespace {
 
 TEST(ShellTexts, CountsTheLayoutsCentreBy) {
   const ShellTextCatalogue& t = ShellTexts();
-  CountedString header = t.DiskErrorHeader;
-  header.Append('C');
   const struct {
     const char* role;
     const CountedString& text;
@@ -21,27 +20,10 @@ TEST(ShellTexts, CountsTheLayoutsCentreBy) {
       {"menu title", t.MenuTitle, 18},       {"hint 1", t.HintTexts[0], 33},
       {"hint 2", t.HintTexts[1], 57},        {"hint 3", t.HintTexts[2], 52},
       {"hint 4", t.HintTexts[3], 37},        {"hint 5", t.HintTexts[4], 38},
-      {"exit question", t.ExitQuestion, 27}, {"disk header with drive", header, 20},
-      {"device line", t.DeviceErrorLine, 27}, {"disk question", t.DiskQuestion, 29},
-      {"F1 caption", t.F1Caption, 4},        {"help label", t.HelpLabel, 5},
-      {"retry caption", t.RetryCaption, 5},  {"give-up caption", t.GiveUpCaption, 5},
+      {"exit question", t.ExitQuestion, 27}, {"F1 caption", t.F1Caption, 4},
+      {"help label", t.HelpLabel, 5},
   };
   for (const auto& c : cases) EXPECT_EQ(ScreenCellCount(c.text), c.cells) << c.role;
-}
-
-TEST(ShellTexts, DiskErrorMessageByCode) {
-  const struct {
-    int code;
-    int cells;
-  } cases[] = {{0, 21},  {1, 16},  {2, 18},  {3, 10},  {4, 17},  {5, 27},  {6, 29},
-               {7, 17},  {8, 15},  {9, 31},  {10, 13}, {11, 12}, {12, 21}, {13, 25},
-               {14, 31}, {99, 31}, {255, 31}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ScreenCellCount(DiskErrorMessage(c.code)), c.cells) << "code " << c.code;
-  // Code 9 (printer out of paper) has no text of its own.
-  EXPECT_EQ(DiskErrorMessage(9), DiskErrorMessage(200));
-  EXPECT_NE(ToUtf8(DiskErrorMessage(4)).find("CRC"), std::string::npos);
-  EXPECT_EQ(ToUtf8(DiskErrorMessage(13)).rfind("file allocation table", 0), 0u);
 }
 
 TEST(ShellTexts, EachMenuLabelFallsInsideItsPanel) {
@@ -75,25 +57,20 @@ TEST(ShellTexts, TextsFitTheirPlaces) {
   const ShellTextCatalogue& t = ShellTexts();
   // The title bar: the title with the year must end clear of the clock at x = 260, and the
   // menu title's visible cells before the bar's edge at x = 635.
-  EXPECT_LE(15 + 8 * ScreenCellCount(t.TitleLabel + CountedString::Ascii("2540")), 244);
+  EXPECT_LE(15 + 8 * ScreenCellCount(RecordTexts().TitleLabel + CountedString::Ascii("2540")),
+            244);
   CountedString visibleTitle = t.MenuTitle;
   while (visibleTitle.Length() > 0 && visibleTitle.Last() == ' ') visibleTitle.RemoveLast();
   EXPECT_LE(500 + 8 * ScreenCellCount(visibleTitle), 632);
   // The credit box's inner panel runs from 160 to 480, the farewell panel from 150 to 490.
-  const CountedString middle = t.HeadingText1 + t.HeadingText2;
+  const CountedString middle = RecordTexts().HeadingText1 + RecordTexts().HeadingText2;
   for (const CountedString* line : {&t.CreditLine1, &middle, &t.CreditLine3})
     EXPECT_LE(ScreenCellCount(*line), 38) << ToUtf8(*line);
   for (const CountedString& line : t.FarewellLines) EXPECT_LE(ScreenCellCount(line), 40);
-  for (const CountedString& name : t.DefaultSignatoryNames) {
-    EXPECT_GT(name.Length(), 0);
-    EXPECT_LE(name.Length(), 35) << ToUtf8(name);
-  }
   // Labels beside the key buttons end inside their panels (x = 472 and 475).
   for (const CountedString* label : {&t.ExitEnterLabel, &t.ExitEscLabel})
     EXPECT_LE(263 + 8 * ScreenCellCount(*label), 466);
   EXPECT_LE(298 + 8 * ScreenCellCount(t.LogoEnterLabel), 466);
-  for (const CountedString* label : {&t.RetryLabel, &t.GiveUpLabel})
-    EXPECT_LE(283 + 8 * ScreenCellCount(*label), 469);
   EXPECT_LE(ScreenCellCount(t.NotReadyText), 76);
   EXPECT_NE(ToUtf8(t.LogoErrorLine2).find("LOGO.PIC"), std::string::npos);
 }
@@ -101,25 +78,17 @@ TEST(ShellTexts, TextsFitTheirPlaces) {
 TEST(ShellTexts, EveryTextConvertsBackToTheSameThai) {
   const ShellTextCatalogue& t = ShellTexts();
   std::vector<const CountedString*> all = {
-      &t.TitleLabel,     &t.HeadingText1,   &t.HeadingText2,    &t.PositionLabel,
-      &t.MenuTitle,      &t.MenuLine,       &t.ExitQuestion,    &t.ExitEnterLabel,
-      &t.ExitEscLabel,   &t.CreditLine1,    &t.CreditLine3,     &t.LogoErrorLine1,
-      &t.LogoErrorLine2, &t.LogoEnterLabel, &t.NotReadyText,    &t.DiskErrorHeader,
-      &t.GeneralDiskError, &t.DeviceErrorLine, &t.DiskQuestion, &t.RetryLabel,
-      &t.GiveUpLabel};
-  for (const auto* group : {&t.DefaultSignatoryNames, &t.FarewellLines})
-    for (const CountedString& text : *group) all.push_back(&text);
-  for (const CountedString& text : t.MonthNames) all.push_back(&text);
+      &t.MenuTitle,      &t.MenuLine,       &t.ExitQuestion,   &t.ExitEnterLabel,
+      &t.ExitEscLabel,   &t.CreditLine1,    &t.CreditLine3,    &t.LogoErrorLine1,
+      &t.LogoErrorLine2, &t.LogoEnterLabel, &t.NotReadyText};
+  for (const CountedString& text : t.FarewellLines) all.push_back(&text);
   for (const CountedString& text : t.WeekdayNames) all.push_back(&text);
   for (const CountedString& text : t.HintTexts) all.push_back(&text);
-  for (const CountedString& text : t.DiskErrorMessages) all.push_back(&text);
   for (const CountedString* text : all) {
     const std::string utf8 = ToUtf8(*text);
     EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << utf8;
     EXPECT_EQ(Dc(utf8), *text) << utf8;
   }
-  EXPECT_EQ(ToUtf8(t.MonthNames[0]), "มกราคม");
-  EXPECT_EQ(ToUtf8(t.MonthNames[11]), "ธันวาคม");
   EXPECT_EQ(ToUtf8(t.WeekdayNames[0]), "วันอาทิตย์");
   EXPECT_EQ(ToUtf8(t.WeekdayNames[6]), "วันเสาร์");
 }

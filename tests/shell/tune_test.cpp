@@ -10,7 +10,7 @@
 namespace tabian {
 namespace {
 
-using testing::Rig;
+using Rig = testing::ShellRig;
 using testing::RigOptions;
 
 struct Note {

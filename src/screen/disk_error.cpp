@@ -1,5 +1,5 @@
 // The disk-error handler: the record kept at a critical error, and the prompt that asks later.
-#include "shell/disk_error.h"
+#include "screen/disk_error.h"
 
 #include "platform/critical_error.h"
 #include "platform/dosfile.h"
@@ -7,9 +7,9 @@
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
+#include "screen/screen_texts.h"
 #include "screen/text.h"
-#include "shell/key_button.h"
-#include "shell/shell_texts.h"
 
 namespace tabian {
 
@@ -62,7 +62,7 @@ char DiskErrorPrompt() {
     SetIdle();
     return ' ';
   }
-  const ShellTextCatalogue& texts = ShellTexts();
+  const ScreenTextCatalogue& texts = ScreenTexts();
   Beep();
   InsetPanel(165, 80, 475, 240, 7, 15, 0, 6);
   if (NonDiskError == 0) {

@@ -1,5 +1,5 @@
 // The headless rig of the shell's tests.
-#include "shell_rig.h"
+#include "support/screen_rig.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,8 +13,6 @@
 #include "screen/display_code.h"
 #include "screen/ink.h"
 #include "screen/text.h"
-#include "shell/globals.h"
-#include "shell/shell_texts.h"
 
 namespace tabian::testing {
 
@@ -89,14 +87,8 @@ Rig::Rig(const RigOptions& options) {
   SetViewPort(options.mono ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
   ClearViewPort();
 
-  const ShellTextCatalogue& texts = ShellTexts();
-  WorkYear = CountedString::Ascii("2540");
-  TitleText = texts.TitleLabel + WorkYear;
-  HeadingText1 = texts.HeadingText1;
-  HeadingText2 = texts.HeadingText2;
   VisualPage = 1;
   ItemImage = ImageBlock{};
-  CreditImage = ImageBlock{};
 }
 
 Rig::~Rig() {

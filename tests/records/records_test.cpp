@@ -1,7 +1,7 @@
 // The record codecs against hand-made bytes.
 #include <gtest/gtest.h>
 
-#include "register/records.h"
+#include "records/records.h"
 
 namespace tabian {
 namespace {

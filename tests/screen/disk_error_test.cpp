@@ -6,9 +6,9 @@
 
 #include "platform/critical_error.h"
 #include "screen/counting.h"
-#include "shell/disk_error.h"
-#include "shell/shell_texts.h"
-#include "shell_rig.h"
+#include "screen/disk_error.h"
+#include "screen/screen_texts.h"
+#include "support/screen_rig.h"
 
 namespace tabian {
 namespace {
@@ -30,7 +30,7 @@ class DiskErrorTest : public ::testing::Test {
 
 
   static CountedString HeaderFor(char drive) {
-    CountedString header = ShellTexts().DiskErrorHeader;
+    CountedString header = ScreenTexts().DiskErrorHeader;
     header.Append(static_cast<std::uint8_t>(drive));
     return header;
   }
@@ -92,7 +92,7 @@ TEST_F(DiskErrorTest, PromptForADiskErrorNamesTheDriveAndTheCode) {
     const CountedString& message = DiskErrorMessage(c.code);
     ExpectText(page, CentredX(20), 100, HeaderFor(c.letter), 15, "header");
     ExpectText(page, CentredX(ScreenCellCount(message)), 125, message, 11, "message");
-    ExpectText(page, CentredX(29), 150, ShellTexts().DiskQuestion, 14, "question");
+    ExpectText(page, CentredX(29), 150, ScreenTexts().DiskQuestion, 14, "question");
     ExpectIdle();
   }
 }
@@ -104,7 +104,7 @@ TEST_F(DiskErrorTest, PromptForAnotherDevice) {
     EXPECT_EQ(DiskErrorPrompt(), 'R');
     rig.Save(mono ? "device-error-mono.png" : "device-error-colour.png");
     const Page& page = rig.Reads()[0];
-    const ShellTextCatalogue& texts = ShellTexts();
+    const ScreenTextCatalogue& texts = ScreenTexts();
     ExpectText(page, CentredX(27), 120, texts.DeviceErrorLine, mono ? 1 : 15, "device line");
     // No header and no code message.
     // (The device line's stacked marks reach up to y = 111.)

@@ -1,10 +1,8 @@
 // The program-wide state.
-#include "shell/globals.h"
+#include "records/globals.h"
 
 namespace tabian {
 
-int VisualPage = 1;
-int TuneFactor = 1;
 std::array<CountedString, 6> SignatoryNames;
 CountedString HeadingText1;
 CountedString HeadingText2;
@@ -21,7 +19,5 @@ RecordFile IndexFile;
 std::int16_t SignatureKind = 1;
 CountedString RememberedSex;
 CountedString RememberedClassText;
-ImageBlock ItemImage;
-ImageBlock CreditImage;
 
 }  // namespace tabian

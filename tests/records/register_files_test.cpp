@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "platform/program_end.h"
-#include "register/register_files.h"
-#include "shell/globals.h"
+#include "records/globals.h"
+#include "records/register_files.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -1,5 +1,5 @@
 // The grey key buttons of the shell's questions.
-#include "shell/key_button.h"
+#include "screen/key_button.h"
 
 #include "screen/frames.h"
 #include "screen/ink.h"

@@ -3,17 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/dosfile.h"
-#include "platform/surface.h"
 #include "screen/counted_string.h"
 
 namespace tabian {
-
-// The graphics page shown; full screens are drawn on the other one and then shown.
-extern int VisualPage;
-// 1 + the start-up number: slows the start-up tune.
-extern int TuneFactor;
 
 // Names printed on certificates, 1 to 6 (index 0 is name 1).
 extern std::array<CountedString, 6> SignatoryNames;
@@ -36,10 +31,6 @@ extern std::int16_t SignatureKind;
 // Carried fields of the record form.
 extern CountedString RememberedSex;
 extern CountedString RememberedClassText;
-
-// Saved screen areas: highlights, and the credit box put on every menu screen.
-extern ImageBlock ItemImage;
-extern ImageBlock CreditImage;
 
 // The name of a DisplayCode file-name text as the file layer takes it.
 inline std::string FileNameOf(const CountedString& name) { return name.Bytes(); }

@@ -1,5 +1,5 @@
 // The record codecs, byte for byte.
-#include "register/records.h"
+#include "records/records.h"
 
 #include <algorithm>
 

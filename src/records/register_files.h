@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/dosfile.h"
-#include "register/records.h"
+#include "records/records.h"
 
 namespace tabian {
 

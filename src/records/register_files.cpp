@@ -1,9 +1,9 @@
 // The year files and NAME.DAT on disk.
-#include "register/register_files.h"
+#include "records/register_files.h"
 
 #include "platform/dosdir.h"
 #include "platform/program_end.h"
-#include "shell/globals.h"
+#include "records/globals.h"
 
 namespace tabian {
 

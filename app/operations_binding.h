@@ -1,8 +1,0 @@
-// Binding the operations of the libraries above the shell into the shell's table.
-#pragma once
-
-namespace tabian {
-
-void BindOperations();
-
-}  // namespace tabian

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/file_steps.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
+#include "platform/program_end.h"
 #include "platform/window.h"
 
 namespace tabian {
@@ -89,6 +91,8 @@ std::optional<ClockStart> ParseClockStart(const std::string& text) {
 }
 
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
+  // Whole-program runs of the file-safety tests arm their fault from outside.
+  if (std::string error; !ArmFileFaultFromEnvironment(error)) throw ProgramEnd(2, error);
   std::deque<ScriptItem> script = ReadScriptFile(options.keysFile);
   if (!options.headless) return CreateWindowBackend(options, std::move(script));
 

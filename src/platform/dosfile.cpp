@@ -15,89 +15,16 @@
 #include <vector>
 
 #include "platform/critical_error.h"
+#include "platform/file_calls.h"
 #include "platform/program_end.h"
 
 namespace tabian {
 
-namespace {
-
-// What a failing system call was doing: it decides the DOS number and the critical-error code.
-enum class Step { Open, Read, Write, Other };
-
-constexpr std::uint8_t WriteProtected = 0;
-constexpr std::uint8_t WriteFault = 10;
-constexpr std::uint8_t ReadFault = 11;
-constexpr std::uint8_t GeneralFailure = 12;
-
-// Linux says "no such file" for a missing folder on the way too; DOS told the two apart.
-bool MissingFolder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos || slash == 0) return false;
-  struct stat status;
-  return ::stat(path.substr(0, slash).c_str(), &status) != 0;
-}
-
-// A failure DOS would have sent through INT 24h is recorded first; the handler answers "ignore",
-// so the call then fails with the number DOS gave the program for it: a write that was ignored
-// came back short (101), a read short (100), anything else was refused (5).
-int SystemFailure(int systemError, Step step, const std::string& path = std::string()) {
-  if (systemError == EROFS) {
-    RaiseCriticalError({false, 2, WriteProtected});
-  } else if (systemError == EIO) {
-    const std::uint8_t code = step == Step::Write  ? WriteFault
-                              : step == Step::Read ? ReadFault
-                                                   : GeneralFailure;
-    RaiseCriticalError({false, 2, code});
-  }
-  switch (systemError) {
-    case ENOENT:
-      return MissingFolder(path) ? DosError::PathNotFound : DosError::FileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return DosError::PathNotFound;
-    case EMFILE:
-    case ENFILE:
-      return DosError::TooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
-      return DosError::DiskWriteFailed;
-    default:
-      break;
-  }
-  if (step == Step::Write) return DosError::DiskWriteFailed;
-  if (step == Step::Read) return DosError::ReadPastEnd;
-  return DosError::AccessDenied;
-}
-
-std::string Reason(int dosError, int systemError) {
-  if (systemError != 0) return std::strerror(systemError);
-  switch (dosError) {
-    case DosError::ReadPastEnd:
-      return "read past the end of the file";
-    case DosError::DiskWriteFailed:
-      return "disk write failed";
-    case DosError::FileNotOpen:
-      return "file not open";
-    case DosError::AccessDenied:
-      return "access denied";
-    default:
-      return "DOS error " + std::to_string(dosError);
-  }
-}
-
-// DOS's read-only attribute is a file without any write permission; it refuses writing even to
-// root, as it refused everyone on the PC.
-bool ReadOnlyAttribute(const struct stat& status) { return (status.st_mode & 0222) == 0; }
-
-int OpenRetrying(const char* path, int flags, mode_t permissions = 0) {
-  int descriptor;
-  do {
-    descriptor = ::open(path, flags | O_CLOEXEC, permissions);
-  } while (descriptor < 0 && errno == EINTR);
-  return descriptor;
-}
-
-}  // namespace
+using file_calls::DosErrorOf;
+using file_calls::Inspect;
+using file_calls::ReadOnlyAttribute;
+using file_calls::Refusal;
+using file_calls::Step;
 
 std::string ResolveFileName(const std::string& name) {
   struct stat status;
@@ -129,14 +56,15 @@ RecordFile::~RecordFile() {
 void RecordFile::Assign(const std::string& name) { name_ = name; }
 
 int RecordFile::Fail(int dosError, int systemError, IoMode mode) {
-  if (mode == IoMode::Stopping) throw RunTimeError(dosError, name_, Reason(dosError, systemError));
+  if (mode == IoMode::Stopping)
+    throw RunTimeError(dosError, name_, file_calls::Reason(dosError, systemError));
   return dosError;
 }
 
 int RecordFile::CloseDescriptor() {
   int error = 0;
-  if (written_ && ::fsync(descriptor_) != 0 && errno != EINVAL) error = errno;
-  if (::close(descriptor_) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (written_ && file_calls::Sync(descriptor_) != 0) error = errno;
+  if (file_calls::CloseDescriptor(descriptor_) != 0 && error == 0) error = errno;
   descriptor_ = -1;
   written_ = false;
   protectedMedium_ = false;
@@ -146,23 +74,19 @@ int RecordFile::CloseDescriptor() {
 int RecordFile::Reset(int recordSize, IoMode mode) {
   if (IsOpen()) CloseDescriptor();
   const std::string path = ResolveFileName(name_);
-  struct stat status;
-  if (::stat(path.c_str(), &status) != 0) {
-    const int error = errno;
-    return Fail(SystemFailure(error, Step::Open, path), error, mode);
-  }
-  if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
-  if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
-  int descriptor = OpenRetrying(path.c_str(), O_RDWR);
+  if (const Refusal refused = Inspect(path, true); refused.dosError != 0)
+    return Fail(refused.dosError, refused.systemError, mode);
+  // O_NOFOLLOW: a link put in the file's place after the look above is refused all the same.
+  int descriptor = file_calls::Open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
   bool protectedMedium = false;
   if (descriptor < 0 && errno == EROFS) {
     // A write-protected diskette opened fine on the PC; only a write to it failed.
-    descriptor = OpenRetrying(path.c_str(), O_RDONLY);
+    descriptor = file_calls::Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     protectedMedium = true;
   }
   if (descriptor < 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Open, path), error, mode);
+    return Fail(DosErrorOf(error, Step::Open, path), error, mode);
   }
   return Adopt(descriptor, path, recordSize, false, protectedMedium);
 }
@@ -170,19 +94,17 @@ int RecordFile::Reset(int recordSize, IoMode mode) {
 int RecordFile::Rewrite(int recordSize, IoMode mode) {
   if (IsOpen()) CloseDescriptor();
   if (const int injected = TakeInjectedWriteFault(); injected != 0) {
-    return Fail(SystemFailure(injected, Step::Open), injected, mode);
+    return Fail(DosErrorOf(injected, Step::Open), injected, mode);
   }
   // An existing file of the name in another case is the one DOS would have truncated.
   const std::string path = ResolveFileName(name_);
-  struct stat status;
-  if (::stat(path.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
-    if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
-  }
-  const int descriptor = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+  if (const Refusal refused = Inspect(path, false); refused.dosError != 0)
+    return Fail(refused.dosError, refused.systemError, mode);
+  const int descriptor =
+      file_calls::Open(path, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (descriptor < 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Open, path), error, mode);
+    return Fail(DosErrorOf(error, Step::Open, path), error, mode);
   }
   // A new or emptied file is a change to the disk that Close must flush.
   return Adopt(descriptor, path, recordSize, true, false);
@@ -213,11 +135,11 @@ int RecordFile::Read(void* record, IoMode mode) {
   auto* bytes = static_cast<std::uint8_t*>(record);
   std::int64_t done = 0;
   while (done < recordSize_) {
-    const ssize_t got = ::pread(descriptor_, bytes + done, recordSize_ - done, position_ + done);
-    if (got < 0 && errno == EINTR) continue;
+    const ssize_t got =
+        file_calls::ReadAt(descriptor_, bytes + done, recordSize_ - done, position_ + done);
     if (got < 0) {
       const int error = errno;
-      return Fail(SystemFailure(error, Step::Read), error, mode);
+      return Fail(DosErrorOf(error, Step::Read), error, mode);
     }
     if (got == 0) return Fail(DosError::ReadPastEnd, 0, mode);
     done += got;
@@ -231,20 +153,20 @@ int RecordFile::Write(const void* record, IoMode mode) { return WriteBytes(recor
 int RecordFile::WriteBytes(const void* data, std::int64_t count, IoMode mode) {
   if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0) {
-    return Fail(SystemFailure(injected, Step::Write), injected, mode);
+    return Fail(DosErrorOf(injected, Step::Write), injected, mode);
   }
-  if (protectedMedium_) return Fail(SystemFailure(EROFS, Step::Write), EROFS, mode);
+  if (protectedMedium_) return Fail(DosErrorOf(EROFS, Step::Write), EROFS, mode);
   // The offset DOS made of a negative position lay far beyond any disk.
   if (position_ < 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
   const auto* bytes = static_cast<const std::uint8_t*>(data);
   std::int64_t done = 0;
   while (done < count) {
-    const ssize_t put = ::pwrite(descriptor_, bytes + done, count - done, position_ + done);
-    if (put < 0 && errno == EINTR) continue;
+    const ssize_t put =
+        file_calls::WriteAt(descriptor_, bytes + done, count - done, position_ + done);
     if (put < 0) {
       const int error = errno;
       if (done > 0) written_ = true;
-      return Fail(SystemFailure(error, Step::Write), error, mode);
+      return Fail(DosErrorOf(error, Step::Write), error, mode);
     }
     if (put == 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
     done += put;
@@ -259,7 +181,7 @@ int RecordFile::FileSize(std::int32_t& records, IoMode mode) {
   struct stat status;
   if (::fstat(descriptor_, &status) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other), error, mode);
+    return Fail(DosErrorOf(error, Step::Other), error, mode);
   }
   const std::int64_t count = recordSize_ > 0 ? status.st_size / recordSize_ : 0;
   records = static_cast<std::int32_t>(
@@ -286,24 +208,25 @@ int RecordFile::Eof(bool& atEnd, IoMode mode) {
 int RecordFile::Close(IoMode mode) {
   if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
   if (const int error = CloseDescriptor(); error != 0) {
-    return Fail(SystemFailure(error, Step::Write), error, mode);
+    return Fail(DosErrorOf(error, Step::Write), error, mode);
   }
   return DosError::None;
 }
 
 int RecordFile::Erase(IoMode mode) {
   if (IsOpen()) return Fail(DosError::AccessDenied, EBUSY, mode);
+  if (file_calls::OutsideCurrentDirectory(name_)) return Fail(DosError::PathNotFound, ENOENT, mode);
   const std::string path = ResolveFileName(name_);
   struct stat status;
   if (::lstat(path.c_str(), &status) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other, path), error, mode);
+    return Fail(DosErrorOf(error, Step::Other, path), error, mode);
   }
   if (S_ISDIR(status.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
-  if (ReadOnlyAttribute(status)) return Fail(DosError::AccessDenied, EACCES, mode);
-  if (::unlink(path.c_str()) != 0) {
+  if (ReadOnlyAttribute(status.st_mode)) return Fail(DosError::AccessDenied, EACCES, mode);
+  if (file_calls::Unlink(path) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other), error, mode);
+    return Fail(DosErrorOf(error, Step::Other), error, mode);
   }
   return DosError::None;
 }
@@ -311,40 +234,39 @@ int RecordFile::Erase(IoMode mode) {
 int RecordFile::Rename(const std::string& newName, IoMode mode) {
   if (IsOpen()) return Fail(DosError::AccessDenied, EBUSY, mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0) {
-    return Fail(SystemFailure(injected, Step::Other), injected, mode);
+    return Fail(DosErrorOf(injected, Step::Other), injected, mode);
   }
+  if (file_calls::OutsideCurrentDirectory(name_) || file_calls::OutsideCurrentDirectory(newName))
+    return Fail(DosError::PathNotFound, ENOENT, mode);
   const std::string path = ResolveFileName(name_);
   struct stat status;
   if (::lstat(path.c_str(), &status) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other, path), error, mode);
+    return Fail(DosErrorOf(error, Step::Other, path), error, mode);
   }
   // The file that takes the place of another is complete on the disk before the name moves.
   if (S_ISREG(status.st_mode)) {
-    const int descriptor = OpenRetrying(path.c_str(), O_RDONLY);
+    const int descriptor = file_calls::Open(path, O_RDONLY | O_NOFOLLOW);
     if (descriptor >= 0) {
-      const int flushed = ::fsync(descriptor);
+      const int flushed = file_calls::Sync(descriptor);
       const int error = errno;
-      ::close(descriptor);
-      if (flushed != 0 && error != EINVAL && error != EROFS) {
-        return Fail(SystemFailure(error, Step::Write), error, mode);
+      file_calls::CloseDescriptor(descriptor);
+      if (flushed != 0 && error != EROFS) {
+        return Fail(DosErrorOf(error, Step::Write), error, mode);
       }
     }
   }
   const std::string replaced = ResolveFileName(newName);
   // Departure: DOS refused a new name that was taken (access denied); the file replaces it here
   // in one step, so the name never stands empty.
-  if (::rename(path.c_str(), newName.c_str()) != 0) {
+  if (file_calls::Rename(path, newName) != 0) {
     const int error = errno;
-    return Fail(SystemFailure(error, Step::Other, newName), error, mode);
+    return Fail(DosErrorOf(error, Step::Other, newName), error, mode);
   }
   // The old file under the new name, spelt in another case, is replaced as well: DOS knew one
   // name regardless of case.
-  if (replaced != newName && replaced != path) ::unlink(replaced.c_str());
-  if (const int directory = OpenRetrying(".", O_RDONLY | O_DIRECTORY); directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
-  }
+  if (replaced != newName && replaced != path) file_calls::Unlink(replaced);
+  file_calls::SyncDirectory();
   name_ = newName;
   return DosError::None;
 }

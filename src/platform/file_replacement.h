@@ -1,0 +1,66 @@
+// Replacing a whole file of the current directory so that nothing is ever lost on the way.
+//
+// The new content goes into a temporary file beside the old one (hidden: its name begins with
+// "."), which is synced to the disk, renamed over the old name in one step, and the directory is
+// synced so the rename itself survives a power cut. Until the rename the old file stands as it
+// was; after it the new one stands whole. A failure at any step before the rename leaves the old
+// file untouched and removes the temporary; in stopping mode the program then stops, as a
+// failed save always did, with the file intact. A power cut may leave the temporary behind; the
+// next replacement of the same file removes it.
+//
+// The name is refused with access denied (5) when it is a symbolic link, a directory, a device
+// or a file with the read-only attribute, and with path not found (3) when it names a folder;
+// an existing file of the name in another case is the one replaced, under its own spelling, and
+// the new file keeps its permissions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dosfile.h"
+
+namespace tabian {
+
+class FileReplacement {
+ public:
+  FileReplacement(const std::string& name, int recordSize);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  // A replacement that was begun and not committed is abandoned: the old file stays.
+  ~FileReplacement();
+
+  // Creates the temporary file, empty.
+  int Begin(IoMode mode = IoMode::Stopping);
+  // Appends one record to the temporary file.
+  int Write(const void* record, IoMode mode = IoMode::Stopping);
+  // Appends count bytes (a record size of 1 writes byte files).
+  int WriteBytes(const void* bytes, std::int64_t count, IoMode mode = IoMode::Stopping);
+  // Syncs the temporary, renames it over the name, syncs the directory. A failure to sync the
+  // directory comes after the rename: the new file is in place and the failure is reported.
+  int Commit(IoMode mode = IoMode::Stopping);
+  // Gives the replacement up: the temporary is removed, the old file stays.
+  void Abandon();
+
+  const std::string& Name() const { return name_; }
+  // The temporary's name while the replacement is under way.
+  const std::string& TemporaryName() const { return temporary_; }
+
+ private:
+  int Fail(int dosError, int systemError, IoMode mode);
+
+  std::string name_;
+  int recordSize_;
+  std::string target_;
+  std::string temporary_;
+  int descriptor_ = -1;
+  std::int64_t size_ = 0;
+};
+
+// The whole file at once: count bytes, replacing name (or creating it).
+int ReplaceFile(const std::string& name, const void* bytes, std::int64_t count,
+                IoMode mode = IoMode::Stopping);
+
+// The name of the temporary file that replaces name.
+std::string TemporaryNameFor(const std::string& name);
+
+}  // namespace tabian

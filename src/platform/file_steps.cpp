@@ -1,0 +1,81 @@
+// The counted file steps and the one fault that can be armed among them.
+#include "platform/file_steps.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace tabian {
+
+namespace {
+int stepsTaken = 0;
+std::optional<FileFault> armed;
+
+std::optional<int> PositiveNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int value = std::stoi(text);
+  if (value < 1) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+void ArmFileFault(const FileFault& fault) {
+  armed = fault;
+  stepsTaken = 0;
+}
+
+void ClearFileFault() { armed.reset(); }
+
+int FileStepsTaken() { return stepsTaken; }
+
+void ResetFileSteps() { stepsTaken = 0; }
+
+std::optional<FileFault> ParseFileFault(const std::string& text, std::string& error) {
+  FileFault fault;
+  std::string rest;
+  if (text.rfind("fail:", 0) == 0) {
+    fault.kind = FileFault::Kind::Fail;
+    rest = text.substr(5);
+  } else if (text.rfind("cut:", 0) == 0) {
+    fault.kind = FileFault::Kind::PowerCut;
+    rest = text.substr(4);
+  } else {
+    error = "TABIAN_FILE_FAULT must be fail:K, fail:K:ERRNO or cut:K, not " + text;
+    return std::nullopt;
+  }
+  const std::size_t colon = rest.find(':');
+  const auto step = PositiveNumber(rest.substr(0, colon));
+  std::optional<int> systemError = EIO;
+  if (colon != std::string::npos) {
+    systemError = fault.kind == FileFault::Kind::Fail ? PositiveNumber(rest.substr(colon + 1))
+                                                      : std::nullopt;
+  }
+  if (!step || !systemError) {
+    error = "TABIAN_FILE_FAULT must be fail:K, fail:K:ERRNO or cut:K, not " + text;
+    return std::nullopt;
+  }
+  fault.step = *step;
+  fault.systemError = *systemError;
+  return fault;
+}
+
+bool ArmFileFaultFromEnvironment(std::string& error) {
+  const char* text = std::getenv("TABIAN_FILE_FAULT");
+  if (text == nullptr || *text == '\0') return true;
+  const auto fault = ParseFileFault(text, error);
+  if (!fault) return false;
+  ArmFileFault(*fault);
+  return true;
+}
+
+int FileStep() {
+  ++stepsTaken;
+  if (!armed || stepsTaken != armed->step) return 0;
+  const FileFault fault = *armed;
+  armed.reset();
+  if (fault.kind == FileFault::Kind::PowerCut) ::_exit(PowerCutExitCode);
+  return fault.systemError;
+}
+
+}  // namespace tabian

@@ -1,0 +1,49 @@
+// Test seam: every step the file layer takes on the disk is counted, and one chosen step can be
+// made to fail, or to stop the program as a power cut would.
+//
+// A step is one system call that opens, reads, writes, syncs, closes, renames or removes a file,
+// or syncs the directory. With a fault armed at step k, the k-th step after arming either fails
+// with the given errno (once; the steps after it go ahead) or ends the process at once with
+// PowerCutExitCode: no destructor runs and nothing more reaches the disk, as when the machine
+// is switched off in the middle of a save (what was written before stays; the tests expect no
+// more of the disk than that).
+//
+// The fault can also be armed from outside, for runs of the whole program, with the environment
+// variable TABIAN_FILE_FAULT: "fail:K" or "fail:K:ERRNO" (errno as a number, EIO by default), or
+// "cut:K".
+#pragma once
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+namespace tabian {
+
+constexpr int PowerCutExitCode = 86;
+
+struct FileFault {
+  enum class Kind { Fail, PowerCut };
+  Kind kind = Kind::Fail;
+  // Counted from 1, from the moment the fault is armed.
+  int step = 1;
+  int systemError = EIO;
+};
+
+// Arms the fault and starts counting from zero; ClearFileFault disarms it (counting goes on).
+void ArmFileFault(const FileFault& fault);
+void ClearFileFault();
+// The steps taken since the last ArmFileFault or ResetFileSteps.
+int FileStepsTaken();
+void ResetFileSteps();
+
+// Reads TABIAN_FILE_FAULT; nullopt when it is not set, and also when it is not of the form
+// above (then error says why).
+std::optional<FileFault> ParseFileFault(const std::string& text, std::string& error);
+// Arms the fault the environment asks for; false with a message when the variable is malformed.
+bool ArmFileFaultFromEnvironment(std::string& error);
+
+// Called by the file layer before each step: 0 to go ahead, or the errno the step must fail
+// with. At a power cut it does not return.
+int FileStep();
+
+}  // namespace tabian

@@ -1,0 +1,236 @@
+// Whole-file replacement: every step failing or cut off leaves the old file or the new one whole,
+// never a short one, and never a temporary after a failure; links, folders and devices are refused.
+#include "platform/file_replacement.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/critical_error.h"
+#include "platform/file_steps.h"
+#include "platform/program_end.h"
+#include "support/scratch_directory.h"
+
+namespace tabian {
+namespace {
+
+const std::string OldContent(216, 'o');
+const std::string NewContent = std::string(200, 'n') + std::string(100, 'm');
+
+class FileReplacementTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    ClearFileFault();
+    InjectWriteFault(0, 0);
+    previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
+  }
+  void TearDown() override {
+    ClearFileFault();
+    SetCriticalErrorHandler(previousHandler_);
+    ScratchDirectoryTest::TearDown();
+  }
+
+  // The new content in three writes, so a fault can fall between them.
+  static int Replace(IoMode mode = IoMode::Reporting) {
+    FileReplacement replacement("NAME.DAT", 100);
+    if (const int error = replacement.Begin(mode); error != 0) return error;
+    for (int part = 0; part < 3; ++part) {
+      if (const int error = replacement.Write(NewContent.data() + 100 * part, mode); error != 0)
+        return error;
+    }
+    return replacement.Commit(mode);
+  }
+
+  // The names in the directory, hidden ones included.
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static int StepsOfACleanReplacement() {
+    WriteFile("NAME.DAT", OldContent);
+    ResetFileSteps();
+    EXPECT_EQ(Replace(), 0);
+    return FileStepsTaken();
+  }
+
+  CriticalErrorHandlerType previousHandler_;
+};
+
+TEST_F(FileReplacementTest, ReplacesAndCreatesWithoutLeavingATemporary) {
+  EXPECT_EQ(Replace(), 0);
+  EXPECT_EQ(ReadFile("NAME.DAT"), NewContent) << "created";
+  WriteFile("NAME.DAT", OldContent);
+  ASSERT_EQ(::chmod("NAME.DAT", 0640), 0);
+  EXPECT_EQ(Replace(), 0);
+  EXPECT_EQ(ReadFile("NAME.DAT"), NewContent) << "replaced";
+  EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+  struct stat status;
+  ASSERT_EQ(::stat("NAME.DAT", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0640u) << "the file keeps its permissions";
+
+  // A file copied from a DOS disk in lower case is the one replaced, under its own spelling.
+  std::filesystem::remove("NAME.DAT");
+  WriteFile("name.dat", OldContent);
+  EXPECT_EQ(ReplaceFile("NAME.DAT", "abc", 3), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"name.dat"});
+  EXPECT_EQ(ReadFile("name.dat"), "abc");
+  EXPECT_EQ(ReplaceFile("name.dat", nullptr, 0), 0);
+  EXPECT_EQ(ReadFile("name.dat"), "") << "an empty file is a whole file too";
+}
+
+TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
+  const int steps = StepsOfACleanReplacement();
+  ASSERT_GE(steps, 7) << "create, three writes, sync, close, rename, directory sync";
+  for (const int systemError : {ENOSPC, EIO, EFBIG}) {
+    for (int k = 1; k <= steps; ++k) {
+      SCOPED_TRACE(testing::Message() << "errno " << systemError << " at step " << k);
+      WriteFile("NAME.DAT", OldContent);
+      ArmFileFault({FileFault::Kind::Fail, k, systemError});
+      const int result = Replace();
+      EXPECT_NE(result, 0) << "the failure is reported";
+      EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+      // Only the directory sync comes after the rename: the new file is then whole in place.
+      const std::string content = ReadFile("NAME.DAT");
+      EXPECT_EQ(content, k == steps ? NewContent : OldContent);
+    }
+  }
+}
+
+TEST_F(FileReplacementTest, StoppingModeStopsWithTheFileIntact) {
+  WriteFile("NAME.DAT", OldContent);
+  ArmFileFault({FileFault::Kind::Fail, 3, ENOSPC});
+  try {
+    Replace(IoMode::Stopping);
+    FAIL() << "a failed save stops the program";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Code(), 101);
+    EXPECT_EQ(error.File(), "NAME.DAT");
+  }
+  EXPECT_EQ(ReadFile("NAME.DAT"), OldContent);
+  EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+}
+
+TEST_F(FileReplacementTest, APowerCutAtAnyStepLeavesAWholeFile) {
+  const int steps = StepsOfACleanReplacement();
+  for (int k = 1; k <= steps; ++k) {
+    SCOPED_TRACE(testing::Message() << "cut at step " << k);
+    WriteFile("NAME.DAT", OldContent);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ArmFileFault({FileFault::Kind::PowerCut, k});
+      Replace();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), PowerCutExitCode) << "the cut stopped the program";
+    const std::string content = ReadFile("NAME.DAT");
+    EXPECT_TRUE(content == OldContent || content == NewContent) << content.size() << " bytes";
+    // Whatever the cut left behind, the next save goes through and leaves one file.
+    EXPECT_EQ(Replace(), 0);
+    EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
+    EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+  }
+}
+
+// A link, a folder in the name or something other than a regular file is refused before
+// anything is written, by every way of opening a file for writing.
+TEST_F(FileReplacementTest, LinksFoldersAndDevicesAreRefused) {
+  ASSERT_EQ(::mkdir("outside", 0777), 0);
+  WriteFile("outside/passwd", "root:x:0:0");
+  ASSERT_EQ(::mkdir("SUBDIR", 0777), 0);
+  ASSERT_EQ(::mkfifo("FIFO.DTA", 0666), 0);
+  struct Case {
+    const char* name;
+    int expected;
+  } cases[] = {
+      {"LINKED.DAT", DosError::AccessDenied},    // a link to a file outside
+      {"DANGLING.DAT", DosError::AccessDenied},  // a link to a file that does not exist yet
+      {"SUBDIR", DosError::AccessDenied},
+      {"FIFO.DTA", DosError::AccessDenied},
+      {"outside/passwd", DosError::PathNotFound},
+  };
+  ASSERT_EQ(::symlink("outside/passwd", "LINKED.DAT"), 0);
+  ASSERT_EQ(::symlink("outside/new", "DANGLING.DAT"), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReplaceFile(c.name, "abc", 3, IoMode::Reporting), c.expected);
+    RecordFile file(c.name);
+    EXPECT_EQ(file.Rewrite(4, IoMode::Reporting), c.expected);
+    EXPECT_EQ(file.Reset(4, IoMode::Reporting), c.expected) << "opening for writing too";
+    EXPECT_FALSE(file.IsOpen());
+  }
+  EXPECT_EQ(ReadFile("outside/passwd"), "root:x:0:0");
+  EXPECT_FALSE(Exists("outside/new"));
+
+  try {
+    ReplaceFile("LINKED.DAT", "abc", 3);
+    FAIL() << "stopping mode stops";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Code(), 5);
+    EXPECT_NE(std::string(error.what()).find("LINKED.DAT"), std::string::npos);
+    EXPECT_NE(error.Reason().find("symbolic link"), std::string::npos);
+  }
+}
+
+// A temporary a power cut left, even one that an intruder made a link, is removed, never written
+// through.
+TEST_F(FileReplacementTest, ALeftoverTemporaryIsRemovedNotFollowed) {
+  ASSERT_EQ(::mkdir("outside", 0777), 0);
+  WriteFile("outside/file", "keep");
+  WriteFile("NAME.DAT", OldContent);
+  ASSERT_EQ(::symlink("outside/file", TemporaryNameFor("NAME.DAT").c_str()), 0);
+  EXPECT_EQ(Replace(), 0);
+  EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
+  EXPECT_EQ(ReadFile("outside/file"), "keep");
+  EXPECT_FALSE(Exists(TemporaryNameFor("NAME.DAT")));
+}
+
+TEST(FileFaultTest, TheEnvironmentsFormIsReadStrictly) {
+  struct Case {
+    const char* text;
+    bool valid;
+    FileFault::Kind kind;
+    int step;
+    int systemError;
+  } cases[] = {
+      {"fail:3", true, FileFault::Kind::Fail, 3, EIO},
+      {"fail:12:28", true, FileFault::Kind::Fail, 12, 28},
+      {"cut:1", true, FileFault::Kind::PowerCut, 1, EIO},
+      {"cut:0", false, {}, 0, 0},
+      {"cut:2:5", false, {}, 0, 0},
+      {"fail:", false, {}, 0, 0},
+      {"fail:x", false, {}, 0, 0},
+      {"fail:-1", false, {}, 0, 0},
+      {"fail:99999999999", false, {}, 0, 0},
+      {"drop:3", false, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto fault = ParseFileFault(c.text, error);
+    EXPECT_EQ(fault.has_value(), c.valid) << c.text;
+    if (!fault) {
+      EXPECT_NE(error.find(c.text), std::string::npos) << "the message shows what was given";
+      continue;
+    }
+    EXPECT_EQ(fault->kind, c.kind) << c.text;
+    EXPECT_EQ(fault->step, c.step) << c.text;
+    EXPECT_EQ(fault->systemError, c.systemError) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace tabian

@@ -4,8 +4,9 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmo
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+RELEASE_BUILD ?= build-rel
 
-.PHONY: setup build run test demo clean
+.PHONY: setup build run test release demo clean
 
 # Installs whatever is missing: as root with apt-get, otherwise it prints the line to run.
 setup:
@@ -40,5 +41,11 @@ test: setup
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 
+# The optimised build the benchmarks are run from, as the README gives it: the compiler sees more
+# at -O3 and warns about more, so it is built in CI as well.
+release: setup
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD)

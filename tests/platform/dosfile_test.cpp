@@ -40,7 +40,9 @@ class DosFileTest : public ScratchDirectoryTest {
   static std::string ReadText(RecordFile& file) {
     char bytes[Size];
     const int error = file.Read(bytes, IoMode::Reporting);
-    return error == 0 ? std::string(bytes, Size) : "[" + std::to_string(error) + "]";
+    if (error == 0) return std::string(bytes, Size);
+    // Appended: GCC 12 at -O3 mistakes "[" + a temporary string for an overlapping copy.
+    return std::string("[").append(std::to_string(error)).append("]");
   }
 
   std::vector<CriticalErrorInfo> raised_;

@@ -15,7 +15,12 @@ KeyPair Key(int ascii, int scan) {
 }
 
 std::string Show(const KeyPair& key) {
-  return "(" + std::to_string(key.ascii) + ", " + std::to_string(key.scan) + ")";
+  // Appended: GCC 12 at -O3 mistakes "(" + a temporary string for an overlapping copy.
+  return std::string("(")
+      .append(std::to_string(key.ascii))
+      .append(", ")
+      .append(std::to_string(key.scan))
+      .append(")");
 }
 
 std::vector<KeyPair> KeysOf(const std::deque<ScriptItem>& items) {

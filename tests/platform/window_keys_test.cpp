@@ -30,7 +30,12 @@ constexpr KeyModifiers AltCtrl{.ctrl = true, .alt = true};
 
 std::string Show(const std::optional<KeyPair>& key) {
   if (!key) return "none";
-  return "(" + std::to_string(key->ascii) + ", " + std::to_string(key->scan) + ")";
+  // Appended: GCC 12 at -O3 mistakes "(" + a temporary string for an overlapping copy.
+  return std::string("(")
+      .append(std::to_string(key->ascii))
+      .append(", ")
+      .append(std::to_string(key->scan))
+      .append(")");
 }
 
 TEST(WindowKeysTest, PhysicalKeysGiveTheUsKeyboardsBiosPairs) {

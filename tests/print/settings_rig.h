@@ -114,7 +114,10 @@ inline std::vector<bool> TextMask(int x, int y, const CountedString& text) {
 
 inline std::string Codes(const CountedString& text) {
   std::string out;
-  for (int i = 0; i < text.Length(); ++i) out += (i ? " " : "") + std::to_string(text[i]);
+  for (int i = 0; i < text.Length(); ++i) {
+    if (i) out += ' ';
+    out += std::to_string(text[i]);
+  }
   return out;
 }
 

@@ -2,6 +2,7 @@
 #include "records/register_files.h"
 
 #include "platform/dosdir.h"
+#include "platform/file_replacement.h"
 #include "platform/program_end.h"
 #include "records/globals.h"
 
@@ -21,24 +22,32 @@ bool Opens(RecordFile& file, int recordSize) {
 }
 
 // The data file is the source of truth: every IndexRecord is made again from its PersonRecord.
+// The new index goes through a replacement, so a rebuild that fails or is cut off leaves the old
+// index as it was, never an empty or short one taken as good at the next start.
 bool RebuildIndex(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
   if (dataFile.Reset(PersonRecordSize, mode) != DosError::None) return false;
-  if (indexFile.Rewrite(IndexRecordSize, mode) != DosError::None) {
-    dataFile.Close(IoMode::Reporting);
-    return false;
-  }
+  FileReplacement index(indexFile.Name(), IndexRecordSize);
   std::int32_t count = 0;
-  bool ok = dataFile.FileSize(count, mode) == DosError::None;
+  bool ok = dataFile.FileSize(count, mode) == DosError::None && index.Begin(mode) == DosError::None;
   for (std::int32_t k = 0; ok && k < count; ++k) {
     PersonRecordBytes person{};
     ok = dataFile.Read(person.data(), mode) == DosError::None;
     if (!ok) break;
-    const IndexRecordBytes index = EncodeIndexRecord(MakeIndexRecord(DecodePersonRecord(person)));
-    ok = indexFile.Write(index.data(), mode) == DosError::None;
+    const IndexRecordBytes bytes = EncodeIndexRecord(MakeIndexRecord(DecodePersonRecord(person)));
+    ok = index.Write(bytes.data(), mode) == DosError::None;
   }
+  ok = ok && index.Commit(mode) == DosError::None;
   ok = dataFile.Close(ok ? mode : IoMode::Reporting) == DosError::None && ok;
-  ok = indexFile.Close(ok ? mode : IoMode::Reporting) == DosError::None && ok;
   return ok;
+}
+
+// The record count of a file that opens, or -1.
+std::int32_t RecordCount(RecordFile& file, int recordSize) {
+  if (file.Reset(recordSize, IoMode::Reporting) != DosError::None) return -1;
+  std::int32_t count = -1;
+  if (file.FileSize(count, IoMode::Reporting) != DosError::None) count = -1;
+  file.Close(IoMode::Reporting);
+  return count;
 }
 
 // An index whose data file is gone is kept, never emptied: it moves aside to the first free
@@ -69,16 +78,46 @@ bool YearFilesPresent(RecordFile& dataFile, RecordFile& indexFile) {
 }
 
 bool CreateYearFiles(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
-  if (dataFile.Rewrite(PersonRecordSize, mode) != DosError::None) return false;
-  if (dataFile.Close(mode) != DosError::None) return false;
-  if (indexFile.Rewrite(IndexRecordSize, mode) != DosError::None) return false;
-  return indexFile.Close(mode) == DosError::None;
+  // Departure: each file is created through a replacement, the index first: a creation cut off
+  // half way leaves a data file beside an empty index, which the next opening of the pair mends,
+  // never an emptied data file beside an index of names.
+  if (dataFile.IsOpen()) dataFile.Close(IoMode::Reporting);
+  if (indexFile.IsOpen()) indexFile.Close(IoMode::Reporting);
+  if (ReplaceFile(indexFile.Name(), nullptr, 0, mode) != DosError::None) return false;
+  return ReplaceFile(dataFile.Name(), nullptr, 0, mode) == DosError::None;
+}
+
+bool MendYearPair(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
+  const std::int32_t data = RecordCount(dataFile, PersonRecordSize);
+  const std::int32_t index = RecordCount(indexFile, IndexRecordSize);
+  if (data < 0 || index < 0) return false;
+  // Departure: the PC never compared the two; a pair out of step (an append or a rebuild cut off
+  // half way, a file changed outside the program) would show and remove the wrong names.
+  if (data == index) return true;
+  return RebuildIndex(dataFile, indexFile, mode);
+}
+
+bool OpenYearFiles(IoMode mode) {
+  if (!MendYearPair(DataFile, IndexFile, mode)) {
+    if (mode == IoMode::Stopping) {
+      // The open's own error stops the program.
+      DataFile.Reset(PersonRecordSize, mode);
+      IndexFile.Reset(IndexRecordSize, mode);
+    }
+    return false;
+  }
+  if (DataFile.Reset(PersonRecordSize, mode) != DosError::None) return false;
+  if (IndexFile.Reset(IndexRecordSize, mode) != DosError::None) {
+    DataFile.Close(IoMode::Reporting);
+    return false;
+  }
+  return true;
 }
 
 bool PrepareYearFiles(IoMode mode) {
   DataFile.Assign(FileNameOf(DataFileName));
   IndexFile.Assign(FileNameOf(IndexFileName));
-  if (YearFilesPresent(DataFile, IndexFile)) return true;
+  if (YearFilesPresent(DataFile, IndexFile)) return MendYearPair(DataFile, IndexFile, mode);
 
   const bool dataOpens = Opens(DataFile, PersonRecordSize);
   const bool indexOpens = Opens(IndexFile, IndexRecordSize);
@@ -126,11 +165,10 @@ void LoadSignatoryNames() {
 }
 
 void SaveSignatoryNames() {
-  RecordFile nameFile("NAME.DAT");
   const NameFileBytes bytes = EncodeSignatoryNames(SignatoryNames);
-  nameFile.Rewrite(NameFileRecordSize);
-  nameFile.Write(bytes.data());
-  nameFile.Close();
+  // Departure: NAME.DAT was truncated and then written, so a full disk or a cut-off save left
+  // it empty and every later start stopped; it is replaced whole instead.
+  ReplaceFile("NAME.DAT", bytes.data(), NameFileRecordSize);
 }
 
 }  // namespace tabian

@@ -22,10 +22,13 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <set>
 #include <span>
 #include <sstream>
@@ -61,3 +64,27 @@
 #define usleep(...) use_Delay_from_platform_clock_h
 #define cout use_PutText_from_screen_text_h
 #define cerr use_ReportEnd_from_platform_backend_h
+#define rename(...) use_RecordFile_Rename_from_platform_dosfile_h
+#define unlink(...) use_RecordFile_Erase_from_platform_dosfile_h
+// A file's remove takes one argument; the algorithms std::remove and std::ranges::remove (two or
+// three) still compile. The name inside the expansion is not expanded again.
+#define TABIAN_FOURTH_OF(a, b, c, d, ...) d
+#define remove(...)                                                                  \
+  TABIAN_FOURTH_OF(__VA_ARGS__, remove(__VA_ARGS__), remove(__VA_ARGS__),            \
+                   use_RecordFile_Erase_from_platform_dosfile_h, ~)
+#define tmpfile(...) use_RecordFile_from_platform_dosfile_h
+#define tmpnam(...) use_RecordFile_from_platform_dosfile_h
+#define mkdir(...) files_stay_in_the_current_directory_see_platform_dosfile_h
+#define chdir(...) files_stay_in_the_current_directory_see_platform_dosfile_h
+#define getcwd(...) files_stay_in_the_current_directory_see_platform_dosfile_h
+#define printf(...) use_PutText_from_screen_text_h
+#define fprintf(...) use_TextFile_from_platform_dosfile_h
+#define puts(...) use_PutText_from_screen_text_h
+#define fputs(...) use_TextFile_from_platform_dosfile_h
+#define fwrite(...) use_RecordFile_from_platform_dosfile_h
+#define fread(...) use_RecordFile_from_platform_dosfile_h
+#define fgets(...) use_TextFile_from_platform_dosfile_h
+#define fclose(...) use_RecordFile_from_platform_dosfile_h
+#define rand(...) the_program_draws_no_random_numbers
+#define srand(...) the_program_draws_no_random_numbers
+#define random_device the_program_draws_no_random_numbers

@@ -1,0 +1,17 @@
+# Nothing above the platform layer includes the POSIX headers: the PC's services come through
+# src/platform. Run with -DSOURCE_DIR=<the source tree>.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.inc)
+set(found "")
+foreach(source ${sources})
+  if(source MATCHES "/src/platform/")
+    continue()
+  endif()
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(unistd|fcntl|dirent|pthread|spawn|termios|poll|signal)\\.h>|^[ \t]*#[ \t]*include[ \t]*<sys/")
+  foreach(line ${lines})
+    list(APPEND found "${source}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  list(JOIN found "\n" report)
+  message(FATAL_ERROR "POSIX headers above the platform layer:\n${report}")
+endif()

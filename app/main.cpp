@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
     return RunTabian(line.argument);
   } catch (const WindowClosed&) {
+    // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
+    // in order: open files are closed as the program ends, and a record still being typed is
+    // not written.
     return 0;
   } catch (const ProgramEnd& end) {
     backend->ReportEnd(end.what());

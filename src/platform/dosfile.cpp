@@ -80,7 +80,9 @@ int RecordFile::Reset(int recordSize, IoMode mode) {
   int descriptor = file_calls::Open(path, O_RDWR | O_NOFOLLOW | O_NONBLOCK);
   bool protectedMedium = false;
   if (descriptor < 0 && errno == EROFS) {
-    // A write-protected diskette opened fine on the PC; only a write to it failed.
+    // Departure: a read-only medium refuses a read-write open on Linux; a write-protected
+    // diskette opened fine on the PC and only a write to it failed (with the disk-error prompt),
+    // so the file is opened read-only and only writing fails.
     descriptor = file_calls::Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     protectedMedium = true;
   }

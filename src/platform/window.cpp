@@ -128,6 +128,8 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
       view_.PresentIfChanged();
     }
     if (KeyReady()) return true;
+    // Departure: the PC's key test returned at once and a polling loop kept the processor busy;
+    // here it sleeps up to 1 ms when no key is waiting.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return false;
   }

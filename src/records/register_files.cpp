@@ -119,6 +119,9 @@ bool PrepareYearFiles(IoMode mode) {
   IndexFile.Assign(FileNameOf(IndexFileName));
   if (YearFilesPresent(DataFile, IndexFile)) return MendYearPair(DataFile, IndexFile, mode);
 
+  // Departure: the PC created both files afresh when either would not open, emptying the one
+  // that was there. Here the data file is the source of truth: a missing index is rebuilt from
+  // it, and an index without its data file is moved aside before a fresh pair is made.
   const bool dataOpens = Opens(DataFile, PersonRecordSize);
   const bool indexOpens = Opens(IndexFile, IndexRecordSize);
   if (dataOpens) return RebuildIndex(DataFile, IndexFile, mode);

@@ -234,6 +234,8 @@ class ScriptReader {
       AddWait(word);
     } else if (word.rfind("shot:", 0) == 0) {
       AddShot(word.substr(5));
+    } else if (word.rfind("code:", 0) == 0) {
+      AddCode(word);
     } else if (const auto key = KeyNamed(word)) {
       AddKey(*key);
     } else {
@@ -249,6 +251,18 @@ class ScriptReader {
       throw KeyScriptError(line_, "bad wait " + word + " (wait:MS takes milliseconds 0-999999999)");
     }
     pendingDelay_ += std::stoll(digits);
+  }
+
+  // Alt held while the keypad digits of N are typed: on release the BIOS gives the pair (N, 0),
+  // so every code can be typed, those with no key of their own among them.
+  void AddCode(const std::string& word) {
+    const std::string digits = word.substr(5);
+    const bool number = !digits.empty() && digits.size() <= 3 &&
+                        digits.find_first_not_of("0123456789") == std::string::npos;
+    const int code = number ? std::stoi(digits) : 0;
+    if (code < 1 || code > 255)
+      throw KeyScriptError(line_, "bad code " + word + " (code:N takes a code 1-255)");
+    AddKey(KeyPair{static_cast<std::uint8_t>(code), 0});
   }
 
   void AddShot(const std::string& file) {

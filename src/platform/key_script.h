@@ -6,7 +6,8 @@
 // quoted string, typed key by key as on a US keyboard ("l,=kp"); wait:MS, which makes the items
 // after it due MS milliseconds of the run's clock after the item before it was taken (the first
 // items: after the start); shot:FILE.png, which saves the visual page the first time, once it is
-// due, that the program reads or polls for a key.
+// due, that the program reads or polls for a key; code:N, the code N (1-255) typed with Alt held
+// and the keypad digits, which the BIOS gives as the pair (N, 0).
 //
 // Inside a quoted string, \" types a double quote and \\ a backslash; a string ends on its line.
 //

@@ -112,6 +112,13 @@ TEST(ParseKeyScript, TypesAQuotedStringKeyByKey) {
   EXPECT_TRUE(ParseKeyScript("\"\"").empty());
 }
 
+TEST(ParseKeyScript, TypesEveryCodeWithAltAndTheKeypad) {
+  // The pair the BIOS gives when Alt is let go after the keypad digits: the code, scan 0.
+  EXPECT_EQ(KeysOf(ParseKeyScript("code:1 code:65 code:205 code:255 Enter")),
+            (std::vector<KeyPair>{Key(1, 0), Key(65, 0), Key(205, 0), Key(255, 0),
+                                  Key(13, 28)}));
+}
+
 TEST(ParseKeyScript, GivesEachItemItsWaitAndLine) {
   const auto items = ParseKeyScript(
       "Enter   # a comment: Esc is not a key here\n"
@@ -169,6 +176,11 @@ TEST(ParseKeyScript, RefusesABadScriptNamingTheLineOfTheFirstBadItem) {
       {"shot:menu.gif", 1, "menu.gif"},
       {"shot:.png", 1, "shot:"},
       {"F1 F2\nF3 F11 F12", 2, "F11"},
+      {"code:0", 1, "code:0"},
+      {"Esc\ncode:256", 2, "code:256"},
+      {"code:", 1, "code:"},
+      {"code:2x", 1, "code:2x"},
+      {"code:0065", 1, "code:0065"},
   };
   for (const Case& c : cases) {
     try {

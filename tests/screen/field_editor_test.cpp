@@ -30,26 +30,7 @@ constexpr int FieldY = 60;
 constexpr int WideLimit = 400;
 constexpr int EntryInk = 14;
 
-// A key script where "code:N" also stands for Alt held with the keypad digits of N, which the
-// BIOS gives as the pair (N, 0).
-std::deque<ScriptItem> Keys(const std::string& script) {
-  static const std::regex altKeypad(R"(code:(\d+))");
-  std::deque<ScriptItem> items;
-  auto add = [&items](const std::string& part) {
-    for (ScriptItem& item : ParseKeyScript(part)) items.push_back(item);
-  };
-  std::string rest = script;
-  std::smatch match;
-  while (std::regex_search(rest, match, altKeypad)) {
-    add(match.prefix().str());
-    ScriptItem item;
-    item.key = KeyPair{static_cast<std::uint8_t>(std::stoi(match[1].str())), 0};
-    items.push_back(item);
-    rest = match.suffix().str();
-  }
-  add(rest);
-  return items;
-}
+std::deque<ScriptItem> Keys(const std::string& script) { return ParseKeyScript(script); }
 
 // Keeps the active page as it is each time the editor reads a key.
 struct ReadRecorder : Keyboard {

@@ -18,12 +18,13 @@ void OpenPrinterDevice() {
   if (PrinterPort* port = Port()) port->Open();
 }
 
-void PrinterWrite(const std::uint8_t* bytes, std::size_t count) {
-  if (PrinterPort* port = Port()) port->Write(bytes, count);
+bool PrinterWrite(const std::uint8_t* bytes, std::size_t count) {
+  PrinterPort* port = Port();
+  return port != nullptr && port->Write(bytes, count);
 }
 
-void PrinterWrite(const std::string& bytes) {
-  PrinterWrite(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+bool PrinterWrite(const std::string& bytes) {
+  return PrinterWrite(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 void PrinterFlush() {

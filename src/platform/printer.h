@@ -10,9 +10,10 @@ namespace tabian {
 // Opens the printer device "LPT1" for output in raw mode: every byte reaches the printer
 // unchanged. A destination that cannot be opened leaves the printer not ready.
 void OpenPrinterDevice();
-// Sends bytes to LPT1 unchanged.
-void PrinterWrite(const std::uint8_t* bytes, std::size_t count);
-void PrinterWrite(const std::string& bytes);
+// Sends bytes to LPT1 unchanged. False when the destination did not take them all; what to do
+// then is the caller's decision.
+bool PrinterWrite(const std::uint8_t* bytes, std::size_t count);
+bool PrinterWrite(const std::string& bytes);
 void PrinterFlush();
 
 // INT 17h with AH = function and DX = port (0 for LPT1): function 1 initialises the port,

@@ -1,0 +1,190 @@
+// PrintLine's four steps (normalise, compose marks, split into rows, output) and PrinterSetup.
+#include "print/print_line.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+#include "platform/program_end.h"
+
+namespace tabian {
+
+std::array<std::uint8_t, 5> ModeToggles{};
+
+namespace {
+
+constexpr std::uint8_t Esc = 27;
+constexpr std::uint8_t Space = 32;
+constexpr std::uint8_t TableSwitch = 1;
+constexpr std::uint8_t SaraAm = 207;
+constexpr std::uint8_t SaraAa = 206;
+constexpr std::uint8_t Nikhahit = 222;
+
+bool In(int x, int low, int high) { return x >= low && x <= high; }
+
+// A mark on paper: it takes the column of the spacing glyph before it.
+bool IsPrinterMark(std::uint8_t x) { return x >= 215; }
+
+// Step 1, with the cut. Each unit is one code, or a code of 128 to 151 bracketed by two table
+// switches; a cluster is a unit and the marks behind it.
+std::string Normalise(std::string_view text) {
+  std::vector<std::string> clusters;
+  for (const char code : text) {
+    std::uint8_t x = static_cast<std::uint8_t>(code);
+    if (x == 92 || x == 96 || x == 205) continue;
+    if (x == 143) x = 144;
+    if (x == 160) x = Space;
+    std::string unit(1, static_cast<char>(x));
+    if (In(x, 128, 151)) unit = {static_cast<char>(TableSwitch), static_cast<char>(x),
+                                 static_cast<char>(TableSwitch)};
+    if (IsPrinterMark(x) && !clusters.empty())
+      clusters.back() += unit;
+    else
+      clusters.push_back(unit);
+  }
+  // Decided here: a text that grew past the buffer is cut before its last whole cluster that
+  // fits, so no mark loses its glyph and no table switch loses its partner.
+  std::string normalised;
+  for (const std::string& cluster : clusters) {
+    if (normalised.size() + cluster.size() > static_cast<std::size_t>(PrinterLineCapacity)) break;
+    normalised += cluster;
+  }
+  return normalised;
+}
+
+// The upper vowel's offset to the combined mark it forms with a tone mark that follows.
+int CombinedMarkOffset(std::uint8_t upperVowel) {
+  switch (upperVowel) {
+    case 217: return 14;
+    case 218: return 19;
+    case 219: return 23;
+    case 220: return 27;
+    default: return 10;  // 221
+  }
+}
+
+// Step 2: tone marks over SARA AM and over the upper vowels become single combined marks.
+std::string ComposeMarks(const std::string& normalised) {
+  std::string composed;
+  const std::size_t n = normalised.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::uint8_t x = static_cast<std::uint8_t>(normalised[j]);
+    if (In(x, 1, 95) || In(x, 97, 216) || x == 222 || x == 223 || x == 228 || x == 235) {
+      composed += static_cast<char>(x);
+    } else if (In(x, 224, 227)) {
+      if (j > 0 && static_cast<std::uint8_t>(normalised[j - 1]) == SaraAm) {
+        composed.pop_back();
+        composed += static_cast<char>(x + 6);
+        composed += static_cast<char>(SaraAa);
+      } else {
+        composed += static_cast<char>(x);
+      }
+    } else if (In(x, 217, 221)) {
+      const std::uint8_t y = j + 1 < n ? static_cast<std::uint8_t>(normalised[j + 1]) : Space;
+      if (In(y, 1, 223)) {
+        composed += static_cast<char>(x);
+      } else if (In(y, 224, 228)) {
+        composed += static_cast<char>(y + CombinedMarkOffset(x));
+        ++j;
+      }
+    }
+  }
+  return composed;
+}
+
+// One of the three rows. A mark replaces the row's last column, the code of the last spacing
+// glyph, never a byte of a control sequence.
+struct Row {
+  std::string bytes;
+  int lastColumn = -1;
+
+  void Column(std::uint8_t code) {
+    lastColumn = static_cast<int>(bytes.size());
+    bytes += static_cast<char>(code);
+  }
+  void Sequence(std::string_view sequence) { bytes += sequence; }
+  // Departure: the PC replaced the row's last byte, whatever it was. We replace the last column:
+  // the same wherever a mark follows its glyph, as in every text of the system, while a mark
+  // that follows a mode code no longer overwrites a byte of its control sequence. Decided here:
+  // a mark with no column before it on its line is dropped.
+  void Mark(std::uint8_t code) {
+    if (lastColumn >= 0) bytes[static_cast<std::size_t>(lastColumn)] = static_cast<char>(code);
+  }
+};
+
+std::string EscapeSequence(char letter, int value) {
+  return {static_cast<char>(Esc), letter, static_cast<char>(value)};
+}
+
+std::string ModeSequence(std::uint8_t code, bool on) {
+  switch (code) {
+    case 2: return on ? "\x1b" "E" : "\x1b" "F";
+    case 3: return on ? "\x0f" : "\x12";
+    case 4: return on ? "\x1b" "G" : "\x1b" "H";
+    default: return on ? "\x0e" : "\x14";  // 5
+  }
+}
+
+bool CountUp(std::uint8_t& counter) {
+  ++counter;
+  return counter % 2 == 1;
+}
+
+std::uint8_t& ToggleOf(std::uint8_t code) {
+  return ModeToggles[code == 19 ? 4 : static_cast<std::size_t>(code - 2)];
+}
+
+// Step 3: the rules in their order; more than one may match a code.
+std::array<Row, 3> SplitIntoRows(std::string composed) {
+  Row upper, base, lower;
+  std::uint8_t tableCount = 0;
+  composed += static_cast<char>(Space);
+  for (std::size_t j = 0; j < composed.size(); ++j) {
+    const std::uint8_t x = static_cast<std::uint8_t>(composed[j]);
+    if (x == TableSwitch) base.Sequence(EscapeSequence('t', CountUp(tableCount) ? 1 : 0));
+    if (In(x, 2, 5)) {
+      const std::string sequence = ModeSequence(x, CountUp(ToggleOf(x)));
+      upper.Sequence(sequence);
+      base.Sequence(sequence);
+      lower.Sequence(sequence);
+    }
+    if (x == 19) base.Sequence(EscapeSequence('-', CountUp(ToggleOf(x)) ? 1 : 0));
+    if (x > 216) upper.Mark(x);
+    if (x == SaraAm && j > 0 && static_cast<std::uint8_t>(composed[j - 1]) < 215)
+      upper.Mark(Nikhahit);
+    if (In(x, 32, 214)) upper.Column(Space);
+    if (In(x, 32, 206) || In(x, 208, 214)) base.Column(x);
+    if (x == SaraAm) base.Column(SaraAa);
+    if (In(x, 32, 151) || In(x, 155, 158) || In(x, 160, 214)) lower.Column(Space);
+    if (x == 215 || x == 216) lower.Mark(x);
+  }
+  return {upper, base, lower};
+}
+
+}  // namespace
+
+void PrinterSend(std::string_view bytes) {
+  if (!PrinterWrite(std::string(bytes)))
+    throw RunTimeError(PrinterWriteFault, "LPT1", "the printer did not take the output");
+}
+
+void PrintEmptyLines(int count) {
+  for (int i = 0; i < count; ++i) PrinterSend("\r\n");
+}
+
+void PrintFormFeed() { PrinterSend("\x0c"); }
+
+void PrintLine(std::string_view codes) {
+  const std::array<Row, 3> rows = SplitIntoRows(ComposeMarks(Normalise(codes)));
+  // Departure: the PC's row buffers held 255 codes and cut what was beyond, which could drop the
+  // end of a line and the switch back to table 0. The rows are sent whole.
+  for (const Row& row : rows) PrinterSend(row.bytes + "\r\n");
+}
+
+void PrinterSetup(std::uint8_t leftMargin, std::uint8_t lineSpacing) {
+  ModeToggles.fill(0);
+  PrinterSend(EscapeSequence('l', leftMargin) + EscapeSequence('3', lineSpacing) +
+              EscapeSequence('x', 1) + "\x1b" "M");
+}
+
+}  // namespace tabian

@@ -1,0 +1,197 @@
+// PrintCertificate's steps: title, headings, the three data lines, the date line, the signature
+// block and the photo frame.
+#include "print/certificate.h"
+
+#include <string>
+
+#include "platform/runner.h"
+#include "print/certificate_texts.h"
+#include "print/print_line.h"
+#include "print/print_texts.h"
+#include "screen/counting.h"
+#include "shell/globals.h"
+
+namespace tabian {
+
+CountedString TitleOverride;
+
+namespace {
+
+constexpr std::uint8_t Filler = 160;
+constexpr std::uint8_t DoubleWidth = 5;
+constexpr std::uint8_t Emphasis = 2;
+constexpr std::uint8_t SexCodeMale = 168;
+constexpr int AdultAge = 15;
+constexpr int HeadingHalfWidth = 38;
+constexpr int SignatureCentreTwice = 113;  // column 56.5
+constexpr int NumberColumn = 52;
+constexpr int FatherColumn = 45;
+constexpr int ClassColumn = 45;
+constexpr int ClassCodeIndex = 2;
+
+// The text as a whole number of the PC's 16-bit range; anything else counts as 0.
+int ValueOf(const CountedString& text) {
+  const std::string& bytes = text.Bytes();
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-')) negative = bytes[i++] == '-';
+  if (i == bytes.size()) return 0;
+  long value = 0;
+  for (; i < bytes.size(); ++i) {
+    if (bytes[i] < '0' || bytes[i] > '9') return 0;
+    value = value * 10 + (bytes[i] - '0');
+    if (value > 32768) return 0;
+  }
+  if (negative) value = -value;
+  return value >= -32768 && value <= 32767 ? static_cast<int>(value) : 0;
+}
+
+CountedString Fillers(int count) {
+  CountedString fillers;
+  for (int i = 0; i < count; ++i) fillers.Append(Filler);
+  return fillers;
+}
+
+CountedString Spaces(int count) {
+  CountedString spaces;
+  for (int i = 0; i < count; ++i) spaces.Append(' ');
+  return spaces;
+}
+
+const CountedString& ClassText(const PersonRecord& record) {
+  const std::array<CountedString, 6>& texts = CertificateTexts().ClassTexts;
+  if (record.ClassText.Length() <= ClassCodeIndex) return texts[0];
+  const std::uint8_t code = record.ClassText[ClassCodeIndex];
+  return code >= '1' && code <= '5' ? texts[code - '0'] : texts[0];
+}
+
+// A year, a month or a date as the certificate writes it: two fillers, the month label, the
+// month, two fillers, the era abbreviation, one filler, the year.
+CountedString MonthAndYear(const CountedString& month, const CountedString& year) {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  return Fillers(2) + t.MonthLabel + month + Fillers(2) + t.EraAbbreviation + Fillers(1) + year;
+}
+
+CountedString Bracketed(CountedString text, std::uint8_t code) {
+  CountedString line;
+  line.Append(code);
+  line += text;
+  line.Append(code);
+  return line;
+}
+
+// The signature block pads with ordinary spaces.
+CountedString CentredOnSignatureColumn(const CountedString& text) {
+  const int n = SpacingCount(text);
+  return Spaces(n < SignatureCentreTwice ? (SignatureCentreTwice - n) / 2 : 0) + text;
+}
+
+CountedString InParentheses(const CountedString& name) {
+  return CountedString::Ascii("(") + name + CountedString::Ascii(")");
+}
+
+}  // namespace
+
+CountedString CertificateLine1(const PersonRecord& record) {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  CountedString line = Spaces(8) + t.Line1Label + CertificateTitle(record) + record.FirstName +
+                       Fillers(2) + record.LastName;
+  FillToColumn(line, NumberColumn);
+  return line + t.NumberLabel + record.NumberText;
+}
+
+CountedString CertificateLine2(const PersonRecord& record) {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  CountedString line =
+      t.BirthDayLabel + record.BirthDay + MonthAndYear(record.BirthMonth, record.BirthYear);
+  FillToColumn(line, FatherColumn);
+  return line + t.FatherLabel + record.LongText1;
+}
+
+CountedString CertificateLine3(const PersonRecord& record) {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  CountedString line = t.MotherLabel + record.LongText2;
+  FillToColumn(line, ClassColumn);
+  return line + t.ClassPhrase + ClassText(record);
+}
+
+CountedString CertificateDateLine() {
+  return Spaces(8) + CertificateTexts().DateLabel + TodayDay +
+         MonthAndYear(TodayMonthName, TodayYear);
+}
+
+CountedString CertificateTitle(const PersonRecord& record) {
+  if (!TitleOverride.Empty()) return TitleOverride;
+  const int age = ValueOf(TodayYear) - ValueOf(record.BirthYear);
+  const bool male = !record.Sex.Empty() && record.Sex[0] == SexCodeMale;
+  const std::array<CountedString, 4>& titles = CertificateTexts().Titles;
+  if (age >= AdultAge) return male ? titles[1] : titles[3];
+  return male ? titles[0] : titles[2];
+}
+
+CountedString CentredHeading(const CountedString& heading) {
+  const int n = SpacingCount(heading);
+  return Fillers(n < HeadingHalfWidth ? HeadingHalfWidth - n : 0) +
+         Bracketed(heading, DoubleWidth);
+}
+
+void FillToColumn(CountedString& line, int column) {
+  // A line at its capacity takes no more fillers; the PC's loop would never have ended there.
+  while (SpacingCount(line) < column && line.Length() < TextCapacity) line.Append(Filler);
+}
+
+void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  PrinterSetup(10, 19);
+  PrintEmptyLines(6);
+  RunProgram("CRUT.COM", "31");
+  PrintEmptyLines(2);
+  PrinterSetup(10, 36);
+  PrinterSend("\x1bw1\x1bU1");
+  PrintLine(CentredHeading(kind == CertificateKind::P ? t.HeadingP : t.HeadingQ));
+  PrintLine(CentredHeading(HeadingText1 + HeadingText2));
+  PrinterSend("\x1bw0\x1bU0");
+  PrinterSetup(10, 19);
+  PrintEmptyLines(3);
+  if (kind == CertificateKind::P) PrinterSetup(12, 19);
+  PrintLine(CertificateLine1(record));
+  PrintEmptyLines(1);
+  PrintLine(CertificateLine2(record));
+  PrintEmptyLines(1);
+  PrintLine(CertificateLine3(record));
+  PrintEmptyLines(1);
+  if (kind == CertificateKind::Q) {
+    PrintLine(Bracketed(t.ConductLine, Emphasis));
+    PrintEmptyLines(2);
+  } else {
+    PrintEmptyLines(1);
+  }
+  PrintLine(CertificateDateLine());
+  PrintEmptyLines(5);
+  SignatureBlock(SignatureKind);
+  PhotoFrameBlock();
+}
+
+void SignatureBlock(int kind) {
+  if (kind < 1 || kind > 5) return;
+  PrintLine(CentredOnSignatureColumn(InParentheses(SignatoryNames[kind - 1])));
+  if (kind > 1) PrintLine(Spaces(42) + CertificateTexts().OnBehalfLine);
+  PrintLine(CentredOnSignatureColumn(PositionLineText));
+}
+
+void PhotoFrameBlock() {
+  const CountedString edge = CountedString::Ascii(" + - - - - - - - +");
+  const CountedString side = CountedString::Ascii(" |               |");
+  PrintEmptyLines(2);
+  PrintLine(edge);
+  for (int i = 0; i < 5; ++i) PrintLine(side);
+  PrintLine(edge);
+  PrintEmptyLines(2);
+  PrintLine(InParentheses(SignatoryNames[5]));
+  PrintLine(Spaces(5) + PrintTexts().PhotoSignatoryLabel);
+  PrintEmptyLines(2);
+  PrintLine(Spaces(20) + CertificateTexts().RemarkLine);
+  PrintFormFeed();
+}
+
+}  // namespace tabian

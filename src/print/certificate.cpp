@@ -9,7 +9,7 @@
 #include "print/print_line.h"
 #include "print/print_texts.h"
 #include "screen/counting.h"
-#include "shell/globals.h"
+#include "records/globals.h"
 
 namespace tabian {
 
@@ -136,7 +136,8 @@ CountedString CentredHeading(const CountedString& heading) {
 }
 
 void FillToColumn(CountedString& line, int column) {
-  // A line at its capacity takes no more fillers; the PC's loop would never have ended there.
+  // Departure: a line at its capacity takes no more fillers; the PC's loop would never have
+  // ended there.
   while (SpacingCount(line) < column && line.Length() < TextCapacity) line.Append(Filler);
 }
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "register/records.h"
+#include "records/records.h"
 #include "screen/counted_string.h"
 
 namespace tabian {

@@ -20,7 +20,7 @@
 #include "print/printer_capture.h"
 #include "screen/counting.h"
 #include "screen/display_code.h"
-#include "shell/globals.h"
+#include "records/globals.h"
 #include "support/scratch_directory.h"
 
 namespace tabian::testing {

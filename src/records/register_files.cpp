@@ -67,6 +67,15 @@ bool MoveIndexAside(const std::string& name, IoMode mode) {
   return false;
 }
 
+// Writes a record back at its place as well as it can: this runs after a failure, when the
+// failure already decides the outcome.
+void PutBack(RecordFile& file, int recordSize, const void* record, int position) {
+  if (file.Reset(recordSize, IoMode::Reporting) != DosError::None) return;
+  file.Seek(position, IoMode::Reporting);
+  file.Write(record, IoMode::Reporting);
+  file.Close(IoMode::Reporting);
+}
+
 }  // namespace
 
 bool YearFilesPresent(RecordFile& dataFile, RecordFile& indexFile) {
@@ -141,12 +150,27 @@ void WriteRecordPair(const PersonRecord& person, const IndexRecord& index, int n
   const IndexRecordBytes indexBytes = EncodeIndexRecord(index);
   DataFile.Reset(PersonRecordSize);
   IndexFile.Reset(IndexRecordSize);
+  // The pair as it stands, to put back if the new one cannot be written whole.
+  PersonRecordBytes oldPerson{};
+  IndexRecordBytes oldIndex{};
   DataFile.Seek(n - 1);
   IndexFile.Seek(n - 1);
-  DataFile.Write(personBytes.data());
-  IndexFile.Write(indexBytes.data());
-  DataFile.Close();
-  IndexFile.Close();
+  const bool hadPerson = DataFile.Read(oldPerson.data(), IoMode::Reporting) == DosError::None;
+  const bool hadIndex = IndexFile.Read(oldIndex.data(), IoMode::Reporting) == DosError::None;
+  DataFile.Seek(n - 1);
+  IndexFile.Seek(n - 1);
+  try {
+    DataFile.Write(personBytes.data());
+    IndexFile.Write(indexBytes.data());
+    DataFile.Close();
+    IndexFile.Close();
+  } catch (const RunTimeError&) {
+    // Departure: the PC stopped with whatever half of the pair had reached the disk; the old
+    // record is put back in both files first, so the stop loses only the change.
+    if (hadPerson) PutBack(DataFile, PersonRecordSize, oldPerson.data(), n - 1);
+    if (hadIndex) PutBack(IndexFile, IndexRecordSize, oldIndex.data(), n - 1);
+    throw;
+  }
   DataFile.Reset(PersonRecordSize);
   IndexFile.Reset(IndexRecordSize);
   DataFile.Seek(n);

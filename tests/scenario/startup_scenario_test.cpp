@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "scenario/scenario_support.h"
+#include "support/reference_run.h"
 
 namespace tabian::scenario {
 namespace {
@@ -26,6 +27,23 @@ TEST(StartUp, EmptyDirectoryGetsTheNameFileAndAnEmptyYearPair) {
     EXPECT_GT(length, 0) << "default name " << k + 1;
     EXPECT_LE(length, 35);
   }
+}
+
+// The whole of a first run in an empty directory: the files it makes, the tune as the speaker
+// played it, and the opening screen, the menu, the exit question and the farewell screen.
+TEST(StartUp, FirstRunIsTheReferenceRun) {
+  ScenarioDir dir;
+  RunOptions options = Keys("shot:" + dir.Shot("opening.png") + " wait:1500 Space shot:" +
+                            dir.Shot("menu.png") + " wait:2000 Esc shot:" + dir.Shot("exit.png") +
+                            " wait:1000 Esc wait:100 shot:" + dir.Shot("farewell.png"));
+  options.arguments = {"--wav", dir.Shot("speaker.wav")};
+  const RunResult run = RunProgram(dir, options);
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  const testing::ReferenceRun reference("first-run");
+  for (const char* file : {"NAME.DAT", "M3Y2540.DTA", "M3Y2540.IDX"})
+    reference.ExpectFile(file, dir.PathOf(file));
+  for (const char* shot : {"opening.png", "menu.png", "exit.png", "farewell.png", "speaker.wav"})
+    reference.ExpectFile(shot, dir.Shot(shot));
 }
 
 TEST(StartUp, ExistingFilesAreKeptByteForByte) {

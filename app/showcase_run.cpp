@@ -1,10 +1,15 @@
 // Drawing the showcase pages with graphics open in colour, then in mono.
 #include "showcase_run.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/graph.h"
 #include "platform/headless.h"
+#include "platform/program_end.h"
 #include "screen/ink.h"
 #include "screen/showcase.h"
 
@@ -19,7 +24,12 @@ int RunShowcase(const std::string& directory) {
     InitGraph(mono ? HercMono : EgaVgaDriver, mono ? HercMonoHi : VgaMed);
     SetViewPort(mono ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
     const std::string pages = directory + (mono ? "/mono" : "/colour");
-    std::filesystem::create_directories(pages);
+    // An operator's bad folder is said in one line, not taken for a fault of the program.
+    std::error_code error;
+    std::filesystem::create_directories(pages, error);
+    if (error) throw ProgramEnd(2, "the showcase cannot be saved in " + pages + ": " + error.message());
+    if (::access(pages.c_str(), W_OK | X_OK) != 0)
+      throw ProgramEnd(2, "the showcase cannot be saved in " + pages + ": " + std::strerror(errno));
     SaveFontShowcase(pages);
     SaveFurnitureShowcase(pages);
     CloseGraph();

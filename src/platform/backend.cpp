@@ -1,11 +1,15 @@
 // Building the run's backend from the command line's options, and reading --clock.
 #include "platform/backend.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/file_steps.h"
@@ -57,14 +61,64 @@ ClockStart LocalTimeNow() {
   return start;
 }
 
+// Far beyond any script a person or a test writes (a million keys); /dev/zero or a disk image
+// given by mistake is refused instead of read until memory runs out.
+constexpr std::int64_t LargestKeyScript = 4 * 1024 * 1024;
+
 std::deque<ScriptItem> ReadScriptFile(const std::string& path) {
   if (path.empty()) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw KeyScriptError(0, "the file cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw KeyScriptError(0, "the file cannot be read");
-  return ParseKeyScript(text.str());
+  // O_NONBLOCK: a FIFO given as the script must not hang the start; it is refused below.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    throw KeyScriptError(0, std::string("the file cannot be read: ") + std::strerror(errno));
+  }
+  struct Closer {
+    int descriptor;
+    ~Closer() { ::close(descriptor); }
+  } closer{descriptor};
+  struct stat status;
+  if (::fstat(descriptor, &status) != 0) {
+    throw KeyScriptError(0, std::string("the file cannot be read: ") + std::strerror(errno));
+  }
+  if (S_ISDIR(status.st_mode)) throw KeyScriptError(0, "the file cannot be read: a directory");
+  if (!S_ISREG(status.st_mode)) {
+    throw KeyScriptError(0, "the file cannot be read: not a regular file");
+  }
+  if (status.st_size > LargestKeyScript) {
+    throw KeyScriptError(0, "the file is larger than " +
+                                std::to_string(LargestKeyScript / (1024 * 1024)) +
+                                " MB, too large for a key script");
+  }
+  std::string text;
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      throw KeyScriptError(0, std::string("the file cannot be read: ") + std::strerror(errno));
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+    // The file may have grown since it was looked at.
+    if (static_cast<std::int64_t>(text.size()) > LargestKeyScript) {
+      throw KeyScriptError(0, "the file is too large for a key script");
+    }
+  }
+  return ParseKeyScript(text);
+}
+
+// The sound is written when the run ends: a file that cannot be written is refused before the
+// run, not found out after it. A file made only for the look is removed again.
+void CheckSoundFile(const std::string& path) {
+  if (path.empty()) return;
+  struct stat status;
+  const bool existed = ::lstat(path.c_str(), &status) == 0;
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (descriptor < 0) {
+    throw ProgramEnd(2, "the sound cannot be written to " + path + ": " + std::strerror(errno));
+  }
+  ::close(descriptor);
+  if (!existed) ::unlink(path.c_str());
 }
 
 }  // namespace
@@ -94,6 +148,7 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   // Whole-program runs of the file-safety tests arm their fault from outside.
   if (std::string error; !ArmFileFaultFromEnvironment(error)) throw ProgramEnd(2, error);
   std::deque<ScriptItem> script = ReadScriptFile(options.keysFile);
+  CheckSoundFile(options.wavFile);
   if (!options.headless) return CreateWindowBackend(options, std::move(script));
 
   HeadlessSettings settings;

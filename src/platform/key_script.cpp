@@ -1,6 +1,7 @@
 // Reading key scripts into items, and playing them against a clock.
 #include "platform/key_script.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -152,6 +153,27 @@ std::optional<KeyPair> BaseKey(std::string_view name, Modifier modifier) {
   return std::nullopt;
 }
 
+// A bad word as a message shows it: control and non-ASCII bytes as \xNN, so a NUL or an escape
+// sequence never reaches the terminal raw, and a long one cut, so a megabyte of junk is not
+// echoed whole.
+std::string Shown(const std::string& word) {
+  constexpr std::size_t Longest = 40;
+  constexpr char Hex[] = "0123456789abcdef";
+  std::string shown;
+  for (std::size_t i = 0; i < word.size() && i < Longest; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      shown += static_cast<char>(c);
+    } else {
+      shown += "\\x";
+      shown += Hex[c >> 4];
+      shown += Hex[c & 15];
+    }
+  }
+  if (word.size() > Longest) shown += "... (" + std::to_string(word.size()) + " bytes)";
+  return shown;
+}
+
 // Splits a script into items and builds them, keeping count of lines.
 class ScriptReader {
  public:
@@ -172,11 +194,10 @@ class ScriptReader {
   bool SkipSpaceAndComments() {
     while (at_ < text_.size()) {
       const char c = text_[at_];
-      if (c == '\n') {
-        ++line_;
-        ++at_;
+      if (AtLineEnd()) {
+        SkipLineEnd();
       } else if (c == '#') {
-        while (at_ < text_.size() && text_[at_] != '\n') ++at_;
+        while (at_ < text_.size() && !AtLineEnd()) ++at_;
       } else if (std::isspace(static_cast<unsigned char>(c))) {
         ++at_;
       } else {
@@ -184,6 +205,16 @@ class ScriptReader {
       }
     }
     return false;
+  }
+
+  // A line ends with LF, CR LF or a CR alone (as an old Mac editor saves it).
+  bool AtLineEnd() const {
+    return at_ < text_.size() && (text_[at_] == '\n' || text_[at_] == '\r');
+  }
+  void SkipLineEnd() {
+    if (text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n') ++at_;
+    ++at_;
+    ++line_;
   }
 
   bool AtItemEnd() const {
@@ -209,7 +240,7 @@ class ScriptReader {
   void ReadQuoted() {
     ++at_;
     while (true) {
-      if (at_ >= text_.size() || text_[at_] == '\n')
+      if (at_ >= text_.size() || AtLineEnd())
         throw KeyScriptError(line_, "unterminated quoted string");
       char c = text_[at_++];
       if (c == '"') break;
@@ -239,16 +270,20 @@ class ScriptReader {
     } else if (const auto key = KeyNamed(word)) {
       AddKey(*key);
     } else {
-      throw KeyScriptError(line_, "unknown key name " + word);
+      throw KeyScriptError(line_, "unknown key name " + Shown(word));
     }
   }
 
   void AddWait(const std::string& word) {
-    const std::string digits = word.substr(5);
+    std::string digits = word.substr(5);
+    const bool allDigits =
+        !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+    // Leading zeros say nothing: wait:0000000001 is one millisecond.
+    if (allDigits) digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     // Up to a million seconds, far beyond any run, so the sum of waits cannot overflow.
-    if (digits.empty() || digits.size() > 9 ||
-        digits.find_first_not_of("0123456789") != std::string::npos) {
-      throw KeyScriptError(line_, "bad wait " + word + " (wait:MS takes milliseconds 0-999999999)");
+    if (!allDigits || digits.size() > 9) {
+      throw KeyScriptError(line_, "bad wait " + Shown(word) +
+                                      " (wait:MS takes milliseconds 0-999999999)");
     }
     pendingDelay_ += std::stoll(digits);
   }
@@ -261,7 +296,7 @@ class ScriptReader {
                         digits.find_first_not_of("0123456789") == std::string::npos;
     const int code = number ? std::stoi(digits) : 0;
     if (code < 1 || code > 255)
-      throw KeyScriptError(line_, "bad code " + word + " (code:N takes a code 1-255)");
+      throw KeyScriptError(line_, "bad code " + Shown(word) + " (code:N takes a code 1-255)");
     AddKey(KeyPair{static_cast<std::uint8_t>(code), 0});
   }
 
@@ -272,7 +307,7 @@ class ScriptReader {
       png = std::tolower(static_cast<unsigned char>(file[file.size() - Extension.size() + i])) ==
             Extension[i];
     }
-    if (!png) throw KeyScriptError(line_, "bad shot shot:" + file + " (shot:FILE.png)");
+    if (!png) throw KeyScriptError(line_, "bad shot " + Shown("shot:" + file) + " (shot:FILE.png)");
     ScriptItem item;
     item.kind = ScriptItem::Kind::Shot;
     item.shotFile = file;

@@ -1,11 +1,13 @@
 // Running an outside program from the current directory, without a shell.
 #include "platform/runner.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <cstring>
 #include <vector>
 
@@ -31,9 +33,37 @@ std::vector<std::string> ChildEnvironment(const std::string& printerDestination)
   return entries;
 }
 
+// Waits for the child; after the limit its process group is asked to end, and a second later
+// made to.
+void WaitEnding(pid_t child, std::chrono::milliseconds timeLimit) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + timeLimit;
+  bool asked = false;
+  Clock::time_point forceAt{};
+  while (true) {
+    int outcome = 0;
+    const pid_t done = ::waitpid(child, &outcome, WNOHANG);
+    if (done == child || (done < 0 && errno != EINTR)) return;
+    const Clock::time_point now = Clock::now();
+    if (!asked && now >= deadline) {
+      ::kill(-child, SIGTERM);
+      asked = true;
+      forceAt = now + std::chrono::seconds(1);
+    } else if (asked && now >= forceAt) {
+      ::kill(-child, SIGKILL);
+      while (::waitpid(child, &outcome, 0) < 0 && errno == EINTR) {
+      }
+      return;
+    }
+    const timespec pause{0, 10 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
 }  // namespace
 
-void RunProgram(const std::string& name, const std::string& argument) {
+void RunProgram(const std::string& name, const std::string& argument,
+                std::chrono::milliseconds timeLimit) {
   const std::string fileName = ResolveFileName(name);
   if (fileName.find('/') != std::string::npos) return;
   struct stat status;
@@ -58,12 +88,16 @@ void RunProgram(const std::string& name, const std::string& argument) {
   const pid_t child = ::fork();
   if (child < 0) return;
   if (child == 0) {
+    // A group of its own, so whatever it starts can be ended with it.
+    ::setpgid(0, 0);
     ::execve(path.c_str(), arguments.data(), variables.data());
     ::_exit(ExecFailed);
   }
-  int outcome = 0;
-  while (::waitpid(child, &outcome, 0) < 0 && errno == EINTR) {
-  }
+  // Both sides set the group, so it is in place whichever runs first.
+  ::setpgid(child, child);
+  // Departure: DOS waited for the program however long it ran; one that hangs (waiting for a
+  // printer that is switched off, say) is ended after a minute and the certificate goes on.
+  WaitEnding(child, timeLimit);
 }
 
 }  // namespace tabian

@@ -181,6 +181,11 @@ TEST(ParseKeyScript, RefusesABadScriptNamingTheLineOfTheFirstBadItem) {
       {"code:", 1, "code:"},
       {"code:2x", 1, "code:2x"},
       {"code:0065", 1, "code:0065"},
+      // A CR alone ends a line too, and a CR LF is one line end.
+      {"Enter\rEsc\r\rBogus", 4, "Bogus"},
+      {"Enter\r\n\r\nBogus", 3, "Bogus"},
+      {"\"ab\rcd\"", 1, "unterminated"},
+      {"# comment\rBogus", 2, "Bogus"},
   };
   for (const Case& c : cases) {
     try {
@@ -192,6 +197,38 @@ TEST(ParseKeyScript, RefusesABadScriptNamingTheLineOfTheFirstBadItem) {
           << c.script << ": " << error.what();
     }
   }
+}
+
+// A bad word reaches the terminal with its control bytes written out and cut to a readable length.
+TEST(ParseKeyScript, ShowsABadWordSafely) {
+  struct Case {
+    std::string script;
+    std::string shown;
+  } cases[] = {
+      {std::string("Enter \0bad", 10), "unknown key name \\x00bad"},
+      {"wait:\x1b[2J", "bad wait wait:\\x1b[2J"},
+      {"shot:\xff.gif", "bad shot shot:\\xff.gif"},
+      {std::string(1 << 20, 'Q'), "unknown key name " + std::string(40, 'Q') + "... (1048576 bytes)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseKeyScript(c.script);
+      ADD_FAILURE() << "accepted";
+    } catch (const KeyScriptError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.find('\0'), std::string::npos);
+      EXPECT_EQ(message.substr(0, c.shown.size()), c.shown);
+      EXPECT_LT(message.size(), 200u);
+    }
+  }
+}
+
+TEST(ParseKeyScript, WaitsMayHaveLeadingZeros) {
+  const auto items = ParseKeyScript("wait:0000000001 Enter wait:000 Esc wait:0999999999 Tab");
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].delay, 1);
+  EXPECT_EQ(items[1].delay, 0);
+  EXPECT_EQ(items[2].delay, 999999999);
 }
 
 TEST(ParseKeyScript, TakesEmptyScriptsAndCrLfLines) {

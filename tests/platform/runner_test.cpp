@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "support/scratch_directory.h"
 #include "platform/services.h"
@@ -97,6 +100,40 @@ TEST_F(RunProgramTest, RunsNothingWithoutAnExecutableFile) {
   MakeProgram("CRUT.COM", "not a program", 0755);
   RunProgram("CRUT.COM", "31");
   EXPECT_FALSE(Exists("ran.txt"));
+}
+
+// A program that hangs, and a child it started, are ended at the limit; one that ignores the
+// request to end is made to.
+TEST_F(RunProgramTest, AProgramThatRunsTooLongIsEnded) {
+  using namespace std::chrono;
+  struct Case {
+    const char* program;
+    milliseconds atMost;
+  } cases[] = {
+      {"#!/bin/sh\nsleep 30 &\necho $! > child.txt\nsleep 30\n", milliseconds(2000)},
+      {"#!/bin/sh\ntrap '' TERM\nsleep 30\n", milliseconds(3000)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    MakeProgram("CRUT.COM", c.program, 0755);
+    const auto start = steady_clock::now();
+    RunProgram("CRUT.COM", "31", milliseconds(300));
+    const auto took = duration_cast<milliseconds>(steady_clock::now() - start);
+    EXPECT_GE(took, milliseconds(300));
+    EXPECT_LT(took, c.atMost);
+    if (Exists("child.txt")) {
+      const int grandchild = std::stoi(ReadFile("child.txt"));
+      // Reaped by no one here, it may linger as a zombie for a moment; it must not be running.
+      bool ended = false;
+      for (int tries = 0; tries < 100 && !ended; ++tries) {
+        const std::string state = ReadFile("/proc/" + std::to_string(grandchild) + "/stat");
+        ended = state.empty() || state.find(") Z") != std::string::npos;
+        if (!ended) ::usleep(10000);
+      }
+      EXPECT_TRUE(ended) << "what the program started is ended with it";
+      ::unlink("child.txt");
+    }
+  }
 }
 
 }  // namespace

@@ -179,5 +179,39 @@ TEST(CommandLine, BadKeyScriptIsRefusedWithItsLineNumber) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"});
 }
 
+// Paths the operator gives that cannot serve: one line that names the path, exit 2, nothing
+// written in the directory.
+TEST(CommandLine, UnusablePathsAreRefusedInOneLine) {
+  ScenarioDir dir;
+  const std::string root = dir.Root();
+  ASSERT_EQ(::mkfifo((root + "/fifo").c_str(), 0666), 0);
+  dir.WriteFile("../plain", "x");
+  dir.WriteFile("../huge.keys", std::string(5 * 1024 * 1024, ' '));
+  const std::vector<std::string> cases[] = {
+      {"--keys", root},
+      {"--keys", "/dev/zero"},
+      {"--keys", root + "/fifo"},
+      {"--keys", root + "/huge.keys"},
+      {"--keys", root + "/missing.keys"},
+      {"--showcase", root + "/plain/pictures"},
+      {"--wav", root + "/missing/tune.wav"},
+      {"--wav", root},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+    RunOptions options;
+    options.keysOption = false;
+    options.arguments = arguments;
+    const RunResult run = RunProgram(dir, options, 20);
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_FALSE(run.standardError.empty());
+    EXPECT_EQ(run.standardError.find('\n'), run.standardError.size() - 1) << run.standardError;
+    EXPECT_NE(run.standardError.find(arguments[1]), std::string::npos) << run.standardError;
+    EXPECT_EQ(run.standardError.find("internal error"), std::string::npos);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"});
+  }
+  EXPECT_FALSE(dir.Exists("../missing"));
+}
+
 }  // namespace
 }  // namespace tabian::scenario

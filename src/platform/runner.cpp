@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <cstring>
 #include <vector>
@@ -63,7 +64,7 @@ void WaitEnding(pid_t child, std::chrono::milliseconds timeLimit) {
 }  // namespace
 
 void RunProgram(const std::string& name, const std::string& argument,
-                std::chrono::milliseconds timeLimit) {
+                int timeLimitMilliseconds) {
   const std::string fileName = ResolveFileName(name);
   if (fileName.find('/') != std::string::npos) return;
   struct stat status;
@@ -97,7 +98,7 @@ void RunProgram(const std::string& name, const std::string& argument,
   ::setpgid(child, child);
   // Departure: DOS waited for the program however long it ran; one that hangs (waiting for a
   // printer that is switched off, say) is ended after a minute and the certificate goes on.
-  WaitEnding(child, timeLimit);
+  WaitEnding(child, std::chrono::milliseconds(timeLimitMilliseconds));
 }
 
 }  // namespace tabian

@@ -1,7 +1,6 @@
 // Running the outside program CRUT.COM before a certificate.
 #pragma once
 
-#include <chrono>
 #include <string>
 
 namespace tabian {
@@ -10,8 +9,8 @@ namespace tabian {
 // is in the current directory; everything sent to the printer so far is flushed first and LPT1 in
 // the child's environment names the printer destination. The outcome is ignored. A program still
 // running after timeLimit is ended (with everything it started), and the caller goes on.
-constexpr std::chrono::milliseconds RunTimeLimit{60000};
+constexpr int RunTimeLimitMilliseconds = 60000;
 void RunProgram(const std::string& name, const std::string& argument,
-                std::chrono::milliseconds timeLimit = RunTimeLimit);
+                int timeLimitMilliseconds = RunTimeLimitMilliseconds);
 
 }  // namespace tabian

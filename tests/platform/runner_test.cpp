@@ -117,7 +117,7 @@ TEST_F(RunProgramTest, AProgramThatRunsTooLongIsEnded) {
     SCOPED_TRACE(c.program);
     MakeProgram("CRUT.COM", c.program, 0755);
     const auto start = steady_clock::now();
-    RunProgram("CRUT.COM", "31", milliseconds(300));
+    RunProgram("CRUT.COM", "31", 300);
     const auto took = duration_cast<milliseconds>(steady_clock::now() - start);
     EXPECT_GE(took, milliseconds(300));
     EXPECT_LT(took, c.atMost);

@@ -1,0 +1,101 @@
+// The certificate dialog's panel, its keys, and the title chosen with 1 to 4.
+#include "print/certificate_dialog.h"
+
+#include <array>
+
+#include "platform/keyboard.h"
+#include "print/certificate.h"
+#include "print/certificate_date.h"
+#include "print/certificate_texts.h"
+#include "screen/counting.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/message_box.h"
+#include "screen/text.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr std::uint8_t KeyEsc = 27;
+constexpr std::uint8_t ScanAltF1 = 104;
+constexpr int ChoiceX = 172;
+constexpr int ChoiceY = 275;
+// Where each entry of the choice line starts: "1-" after the parenthesis, the others after the
+// two spaces that part them.
+constexpr std::array<int, 4> EntryX = {180, 260, 316, 396};
+
+void Centred(int y, const CountedString& text) { PutText(CentredTextX(text), y, text); }
+
+void DrawDialog() {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  Beep();
+  InsetPanel(148, 142, 492, 343, 7, 15, 0, 6);
+  SetInk(14);
+  MessageBox(ScreenCellCount(t.DialogTitle), 160, 150, 480, 180, t.DialogTitle);
+  SetInk(15);
+  Centred(200, t.DialogKeyP);
+  Centred(225, t.DialogKeyQ);
+  Centred(250, t.DialogKeyEsc);
+  SetInk(10);
+  PutText(ChoiceX, ChoiceY, TitleChoiceLine());
+  SetInk(14);
+  MessageBox(ScreenCellCount(t.DateKeyHint), 160, 305, 480, 335, t.DateKeyHint);
+}
+
+void ShowTitleChosen(int k) {
+  SetInk(10);
+  PutText(ChoiceX, ChoiceY, TitleChoiceLine());
+  SetInk(1);
+  PutText(EntryX[static_cast<std::size_t>(k - 1)], ChoiceY, TitleChoiceEntry(k));
+}
+
+std::uint8_t UpperCase(std::uint8_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+}  // namespace
+
+CountedString TitleChoiceEntry(int k) {
+  return CountedString{static_cast<std::uint8_t>('0' + k), '-'} +
+         CertificateTexts().Titles[static_cast<std::size_t>(k - 1)];
+}
+
+CountedString TitleChoiceLine() {
+  CountedString line = CountedString::Ascii("(");
+  for (int k = 1; k <= 4; ++k) {
+    if (k > 1) line += CountedString::Ascii("  ");
+    line += TitleChoiceEntry(k);
+  }
+  return line + CountedString::Ascii(")");
+}
+
+void CertificateDialog(PersonRecord record) {
+  TitleOverride.Clear();
+  for (;;) {
+    DrawDialog();
+    std::uint8_t key = 0;
+    for (;;) {
+      ReadKeyCodes();
+      key = UpperCase(KeyAscii);
+      if (key >= '1' && key <= '4') {
+        TitleOverride = CertificateTexts().Titles[key - '1'];
+        Beep();
+        ShowTitleChosen(key - '0');
+        continue;
+      }
+      if (key == KeyEsc || key == 'P' || key == 'Q' || KeyScan == ScanAltF1) break;
+    }
+    if (key == 'P') {
+      PrintCertificate(record, CertificateKind::P);
+    } else if (key == 'Q') {
+      PrintCertificate(record, CertificateKind::Q);
+    } else if (key != KeyEsc) {
+      // Alt-F1: the date screen, then the dialog again with the title kept.
+      EditCertificateDate();
+      continue;
+    }
+    break;
+  }
+  TitleOverride.Clear();
+}
+
+}  // namespace tabian

@@ -5,6 +5,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "print/certificate_date.h"
+#include "print/print_run.h"
 #include "print/signatory_names.h"
 #include "records/globals.h"
 #include "screen/counting.h"
@@ -179,7 +180,7 @@ void MenuLoop() {
     switch (MenuChoice) {
       // Items not built yet show the not-ready box.
       case '1': ShowNotReady(); break;
-      case '2': ShowNotReady(); break;
+      case '2': PrintRun(); break;
       case '3': ShowNotReady(); break;
       case '4': ShowNotReady(); break;
       case ';': ShowNotReady(); break;

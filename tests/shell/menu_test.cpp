@@ -264,18 +264,18 @@ TEST_F(MainMenuTest, LoopOpensTheScreenOfEachChoice) {
 }
 
 TEST_F(MainMenuTest, AnOperationNotBuiltYetSaysItIsNotReadyUntilEnter) {
-  Rig rig({"Right Enter Esc X Enter Esc Esc"});
+  Rig rig({"Right Right Enter Esc X Enter Esc Esc"});
   AsAfterTheOpeningScreen();
   MenuLoop();
-  ASSERT_EQ(rig.Reads().size(), 7u);
-  const Page& box = rig.Reads()[2];
+  ASSERT_EQ(rig.Reads().size(), 8u);
+  const Page& box = rig.Reads()[3];
   rig.Save("not-ready.png");
   EXPECT_EQ(box.At(8, 207), 7);
   EXPECT_EQ(box.At(631, 232), 7);
   const CountedString& text = ShellTexts().NotReadyText;
   ExpectText(box, CentredX(ScreenCellCount(text)), 215, text, 0, "not-ready text");
-  // Esc and X were ignored; Enter went back to the menu, still on item 2.
-  EXPECT_TRUE(Sunken(rig.Reads()[5], 2));
+  // Esc and X were ignored; Enter went back to the menu, still on item 3.
+  EXPECT_TRUE(Sunken(rig.Reads()[6], 3));
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+// The print run of main-menu item 2: the year's records one by one in the record form, each
+// printed on Ctrl-P, passed with Enter, or the run stopped with "0".
+#pragma once
+
+namespace tabian {
+
+// Walks the current year's data file from its first record. Ends when the operator stops it or
+// the last record is passed, or at once when the disk is not writable or the year is empty.
+void PrintRun();
+
+}  // namespace tabian

@@ -7,7 +7,7 @@
 #include "print/certificate_date.h"
 #include "records/globals.h"
 #include "screen/display_code.h"
-#include "settings_rig.h"
+#include "support/screen_rig.h"
 
 namespace tabian::testing {
 namespace {
@@ -26,8 +26,8 @@ struct Former {
 };
 
 TEST(EditCertificateDate, DayEntriesOutsideOneToThirtyOneAreRefusedAndErased) {
-  SettingsRig rig(std::string("\"0\" Enter \"32\" Enter \"3-\" Enter \"31\" Enter ") + January +
-                  " \"2570\" Enter Enter");
+  Rig rig({std::string("\"0\" Enter \"32\" Enter \"3-\" Enter \"31\" Enter ") + January +
+           " \"2570\" Enter Enter"});
   Former former;
   EditCertificateDate();
   EXPECT_EQ(TodayDay, CountedString::Ascii("31"));
@@ -37,18 +37,18 @@ TEST(EditCertificateDate, DayEntriesOutsideOneToThirtyOneAreRefusedAndErased) {
   EXPECT_EQ(rig.Beeps(), 4);
   // Each refused entry is gone from the field before the next one is typed: at the read of the
   // first key of "31" the field holds nothing lit in the entry colour.
-  const auto& pages = rig.PagesAtReads();
+  const auto& pages = rig.Reads();
   ASSERT_GE(pages.size(), 9u);
   for (int y = 114; y < 133; ++y)
     for (int x = 165; x < 181; ++x) {
       const bool cursor = y >= 127 && y <= 128 && x >= 166 && x <= 172;
-      ASSERT_EQ(PixelOf(pages[8], x, y) == 14, cursor) << x << ", " << y;
+      ASSERT_EQ(pages[8].At(x, y) == 14, cursor) << x << ", " << y;
     }
 }
 
 TEST(EditCertificateDate, DaysAreStoredAsTyped) {
   for (const char* day : {"7", "07", "1", "31"}) {
-    SettingsRig rig(std::string("\"") + day + "\" Enter " + January + " Enter Enter");
+    Rig rig({std::string("\"") + day + "\" Enter " + January + " Enter Enter"});
     Former former;
     EditCertificateDate();
     EXPECT_EQ(TodayDay, CountedString::Ascii(day));
@@ -59,7 +59,7 @@ TEST(EditCertificateDate, DaysAreStoredAsTyped) {
 TEST(EditCertificateDate, EmptyDayKeepsTheWholeDateAndGoesToTheSigner) {
   // Were the month asked, the second Enter would be refused as an empty month and the script
   // would run out.
-  SettingsRig rig("Enter Enter");
+  Rig rig({"Enter Enter"});
   Former former;
   EditCertificateDate();
   EXPECT_EQ(TodayDay, CountedString::Ascii("5"));
@@ -69,7 +69,7 @@ TEST(EditCertificateDate, EmptyDayKeepsTheWholeDateAndGoesToTheSigner) {
 }
 
 TEST(EditCertificateDate, TheMonthIsAskedUntilItIsTypedAndTakenAsTyped) {
-  SettingsRig rig("\"9\" Enter Enter Enter \"abc\" Enter Enter Enter");
+  Rig rig({"\"9\" Enter Enter Enter \"abc\" Enter Enter Enter"});
   Former former;
   EditCertificateDate();
   // Thai input is on in the month field: the keys a, b and c give FO FAN, SARA I, SARA AE.
@@ -88,7 +88,7 @@ TEST(EditCertificateDate, YearsOutside2534To2599AreRefusedAndAnEmptyYearKeepsThe
                        Case{"\"25.5\" Enter \"-254\" Enter Enter", "2569", 2},
                        Case{"Enter", "2569", 0}}) {
     SCOPED_TRACE(c.entries);
-    SettingsRig rig(std::string("\"9\" Enter ") + January + " " + c.entries + " Enter");
+    Rig rig({std::string("\"9\" Enter ") + January + " " + c.entries + " Enter"});
     Former former;
     EditCertificateDate();
     EXPECT_EQ(TodayYear, CountedString::Ascii(c.year));
@@ -105,7 +105,7 @@ TEST(EditCertificateDate, SignerWrapsAroundAndEnterOrEscSetsTheRowHighlighted) {
                        Case{"Up Down Enter", 1}, Case{"Down Down Esc", 3},
                        Case{"Down Left Space \"x\" F1 Enter", 2}}) {
     SCOPED_TRACE(c.keys);
-    SettingsRig rig(std::string("Enter ") + c.keys);
+    Rig rig({std::string("Enter ") + c.keys});
     Former former;
     EditCertificateDate();
     EXPECT_EQ(SignatureKind, c.kind);
@@ -115,10 +115,10 @@ TEST(EditCertificateDate, SignerWrapsAroundAndEnterOrEscSetsTheRowHighlighted) {
 int RowTop(int k) { return 60 + 30 * k; }
 
 // The pixels of row k's rectangle on a page.
-std::vector<int> RowPixels(const std::vector<std::uint8_t>& page, int k) {
+std::vector<int> RowPixels(const Page& page, int k) {
   std::vector<int> pixels;
   for (int y = RowTop(k); y <= RowTop(k) + 28; ++y)
-    for (int x = 210; x <= 430; ++x) pixels.push_back(PixelOf(page, x, y));
+    for (int x = 210; x <= 430; ++x) pixels.push_back(page.At(x, y));
   return pixels;
 }
 std::vector<int> Inverted(std::vector<int> pixels) {
@@ -127,12 +127,12 @@ std::vector<int> Inverted(std::vector<int> pixels) {
 }
 
 TEST(EditCertificateDate, TheHighlightIsTheRowInvertedAndLeavesNothingBehind) {
-  SettingsRig rig("Enter Up Up Enter");
+  Rig rig({"Enter Up Up Enter"});
   Former former;
   EditCertificateDate();
-  const auto& pages = rig.PagesAtReads();
+  const auto& pages = rig.Reads();
   ASSERT_EQ(pages.size(), 4u);
-  const auto after = SettingsRig::PageNow();
+  const auto after = rig.Visual();
   // pages[1]: row 1 highlighted; pages[2]: row 5; pages[3]: row 4; at the end: none.
   EXPECT_EQ(RowPixels(pages[1], 1), Inverted(RowPixels(after, 1)));
   EXPECT_EQ(RowPixels(pages[1], 5), RowPixels(after, 5));
@@ -149,17 +149,17 @@ TEST(EditCertificateDate, TheNamesStandInAColumnWhoseLongestEntryIsCentred) {
     int x;
   };
   for (const Case c : {Case{12, 240}, Case{19, 240}, Case{20, 240}, Case{30, 200}}) {
-    SettingsRig rig("Enter Enter");
+    Rig rig({"Enter Enter"});
     Former former;
     SignatoryNames[2] = CountedString::Ascii(std::string(c.longest, 'W'));
     SignatoryNames[5] = CountedString::Ascii(std::string(40, 'W'));  // name 6 never counts
     EditCertificateDate();
-    const auto page = SettingsRig::PageNow();
+    const auto page = rig.Visual();
     for (int k = 1; k <= 5; ++k) {
       const auto mask = TextMask(c.x, RowTop(k) + 10, SignatoryNames[k - 1]);
       for (int y = RowTop(k) + 1; y < RowTop(k) + 28; ++y)
         for (int x = 150; x < 500; ++x)
-          ASSERT_EQ(PixelOf(page, x, y) == 15, mask[y * 640 + x])
+          ASSERT_EQ(page.At(x, y) == 15, mask[y * 640 + x])
               << "longest " << c.longest << ", name " << k << " at " << x << ", " << y;
     }
   }

@@ -9,7 +9,7 @@
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "screen/display_code.h"
-#include "settings_rig.h"
+#include "support/screen_rig.h"
 
 namespace tabian::testing {
 namespace {
@@ -36,7 +36,7 @@ std::string FieldFor(const CountedString& name) {
 TEST(EditSignatoryNames, ZeroInTheFirstFieldLeavesMemoryAndTheFileUntouched) {
   for (const char* zero : {"\"Q\" Enter", "\"`0\" Enter"}) {
     SCOPED_TRACE(zero);
-    SettingsRig rig(zero);
+    Rig rig({zero});
     SetFormerNames();
     const std::string former(216, '\x07');
     rig.WriteFile("NAME.DAT", former);
@@ -61,7 +61,7 @@ TEST(EditSignatoryNames, SixTypedNamesAreSavedByteForByte) {
                                             "นายเกื้อ กู้เกียรติ", "นางสุดา พิมพ์ใจ"};
   std::string script;
   for (const char* k : keys) script += std::string("\"") + k + "\" Enter ";
-  SettingsRig rig(script);
+  Rig rig({script});
   SetFormerNames();
   EditSignatoryNames();
 
@@ -76,12 +76,12 @@ TEST(EditSignatoryNames, SixTypedNamesAreSavedByteForByte) {
 }
 
 TEST(EditSignatoryNames, EmptyEntriesKeepTheNamesAndShowThemInTheNewColumn) {
-  SettingsRig rig("Enter Enter Enter Enter Enter Enter");
+  Rig rig({"Enter Enter Enter Enter Enter Enter"});
   SetFormerNames();
   EditSignatoryNames();
   const std::string file = rig.ReadFile("NAME.DAT");
   ASSERT_EQ(file.size(), 216u);
-  const auto page = SettingsRig::PageNow();
+  const auto page = rig.Visual();
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(FieldOf(file, k), FieldFor(Dc(FormerNames[k]))) << "name " << k + 1;
     // The kept name in white in the new column, as it stands in yellow in the column in use.
@@ -90,15 +90,15 @@ TEST(EditSignatoryNames, EmptyEntriesKeepTheNamesAndShowThemInTheNewColumn) {
     const auto kept = TextMask(372, y, SignatoryNames[k]);
     for (int py = y - 6; py < y + 18; ++py)
       for (int px = 146; px < 358; ++px) {
-        ASSERT_EQ(PixelOf(page, px, py) == 14, inUse[py * 640 + px]) << px << ", " << py;
-        ASSERT_EQ(PixelOf(page, px + 222, py) == 15, kept[py * 640 + px + 222])
+        ASSERT_EQ(page.At(px, py) == 14, inUse[py * 640 + px]) << px << ", " << py;
+        ASSERT_EQ(page.At(px + 222, py) == 15, kept[py * 640 + px + 222])
             << px + 222 << ", " << py;
       }
   }
 }
 
 TEST(EditSignatoryNames, ZeroInALaterFieldIsAName) {
-  SettingsRig rig("Enter Enter Enter \"Q\" Enter Enter Enter");
+  Rig rig({"Enter Enter Enter \"Q\" Enter Enter Enter"});
   SetFormerNames();
   EditSignatoryNames();
   EXPECT_EQ(SignatoryNames[3], CountedString::Ascii("0"));
@@ -112,7 +112,7 @@ TEST(EditSignatoryNames, ANameOfMoreThan35CodesIsCutOnDiskOnly) {
   // PO PLA, SARA I, MAI EK, NO NU twelve times: 24 cells, 48 codes.
   std::string typed;
   for (int i = 0; i < 12; ++i) typed += "xbjo";
-  SettingsRig rig("\"" + typed + "\" Enter Enter Enter Enter Enter Enter");
+  Rig rig({"\"" + typed + "\" Enter Enter Enter Enter Enter Enter"});
   SetFormerNames();
   EditSignatoryNames();
   ASSERT_EQ(SignatoryNames[0].Length(), 48);

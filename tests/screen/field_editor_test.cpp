@@ -32,26 +32,10 @@ constexpr int EntryInk = 14;
 
 std::deque<ScriptItem> Keys(const std::string& script) { return ParseKeyScript(script); }
 
-// Keeps the active page as it is each time the editor reads a key.
-struct ReadRecorder : Keyboard {
-  Keyboard* inner = nullptr;
-  std::vector<std::vector<std::uint8_t>> pages;
-  KeyPair ReadKey() override {
-    pages.push_back(Snapshot());
-    return inner->ReadKey();
-  }
-  bool KeyWaiting() override { return inner->KeyWaiting(); }
-};
-
 // One call of EditField on a black screen with the keys of a script.
 class Editing {
  public:
-  explicit Editing(bool mono = false) : graphics_(mono) {
-    Services services = Platform();
-    reads_.inner = services.keyboard;
-    services.keyboard = &reads_;
-    InstallServices(services);
-  }
+  explicit Editing(bool mono = false) : graphics_(mono) {}
 
   CountedString Type(int mode, const std::string& script, int x = FieldX, int xLimit = WideLimit,
                      CountedString text = CountedString::Ascii("old text")) {
@@ -62,19 +46,14 @@ class Editing {
     return text;
   }
 
-  int Sounds(int hertz) {
-    int count = 0;
-    for (const SpeakerEvent& e : graphics_.Backend().SpeakerEvents()) count += e.hertz == hertz;
-    return count;
-  }
-  int Beeps() { return Sounds(440); }
-  int Chirps() { return Sounds(1500); }
+  int Beeps() const { return graphics_.Beeps(); }
+  int Chirps() const { return graphics_.Chirps(); }
   int ColourAfter() const { return colourAfter_; }
-  const std::vector<std::vector<std::uint8_t>>& PagesAtReads() const { return reads_.pages; }
+  // The page at each key read the editor made.
+  const std::vector<Page>& PagesAtReads() const { return graphics_.Reads(); }
 
  private:
   OpenGraphics graphics_;
-  ReadRecorder reads_;
   int colourAfter_ = -1;
 };
 
@@ -89,12 +68,6 @@ std::vector<std::uint8_t> Drawn(const CountedString& text, int x = FieldX) {
   auto page = Snapshot();
   SetActivePage(editorPage);
   return page;
-}
-
-std::string Codes(const CountedString& text) {
-  std::ostringstream out;
-  for (int i = 0; i < text.Length(); ++i) out << (i ? " " : "") << int{text[i]};
-  return out.str();
 }
 
 struct Sequence {
@@ -221,7 +194,7 @@ TEST(EditField, ACodePastTheLimitBeepsAndIsRemoved) {
   // The cursor waits after the second digit, not over the refused third.
   const auto& pages = day.PagesAtReads();
   ASSERT_EQ(pages.size(), 4u);
-  EXPECT_EQ(pages[3][(FieldY + 11) * 640 + 181 + 4], EntryInk);
+  EXPECT_EQ(pages[3].At(181 + 4, FieldY + 11), EntryInk);
 
   // Marks take no cell: two consonants with a mark each fill a two-cell field, a third is refused.
   Editing marks;
@@ -276,7 +249,7 @@ TEST(EditField, TheInputSwitchBeepsFlipsTheCursorAndNeverEntersTheText) {
                  {5, 3, true}};
   for (const auto& c : cursors) {
     const int x = FieldX + 8 * c.cell + 4;
-    const auto pixel = [&](int row) { return int{pages[c.read][(FieldY + row) * 640 + x]}; };
+    const auto pixel = [&](int row) { return pages[c.read].At(x, FieldY + row); };
     EXPECT_EQ(pixel(11), EntryInk) << "read " << c.read;
     EXPECT_EQ(pixel(10), EntryInk) << "read " << c.read;
     EXPECT_EQ(pixel(9), c.block ? EntryInk : 0) << "read " << c.read;

@@ -1,4 +1,4 @@
-// Graphics opened on a headless backend for the furniture tests, and pixel helpers.
+// Graphics opened through the screen rig for the drawing tests, and pixel helpers.
 #pragma once
 
 #include <cstdint>
@@ -9,41 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
-#include "platform/headless.h"
-#include "platform/key_script.h"
 #include "screen/ink.h"
+#include "support/screen_rig.h"
 
 namespace tabian::testing {
 
-inline HeadlessSettings FurnitureSettings(bool mono, const std::string& script) {
-  HeadlessSettings settings;
-  settings.mono = mono;
-  settings.script = ParseKeyScript(script);
-  return settings;
-}
-
-// Opens graphics in colour (640x350) or mono (720x348) for one test and closes it after.
-class OpenGraphics {
+// Graphics opened in colour (640x350) or mono (720x348) for one test through the screen rig, and
+// closed after.
+class OpenGraphics : public Rig {
  public:
   explicit OpenGraphics(bool mono = false, const std::string& script = "")
-      : backend_(FurnitureSettings(mono, script)) {
-    MonoMode = mono;
-    if (mono)
-      InitGraph(HercMono, HercMonoHi);
-    else
-      InitGraph(EgaVgaDriver, VgaMed);
-  }
-  ~OpenGraphics() {
-    CloseGraph();
-    MonoMode = false;
-  }
-  OpenGraphics(const OpenGraphics&) = delete;
-  OpenGraphics& operator=(const OpenGraphics&) = delete;
-
-  HeadlessBackend& Backend() { return backend_; }
-
- private:
-  HeadlessBackend backend_;
+      : Rig({script, mono}) {}
 };
 
 // The pixel value a colour is stored as: itself in colour, 1 for any non-zero colour in mono.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "platform/graph.h"
@@ -108,6 +109,17 @@ void Rig::WriteFile(const std::string& name, const std::string& bytes) const {
   std::ofstream(directory_ / name, std::ios::binary) << bytes;
 }
 
+std::string Rig::ReadFile(const std::string& name) const {
+  std::ifstream file(PathOf(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+int Rig::Sounds(int hertz) const {
+  int count = 0;
+  for (const SpeakerEvent& e : backend_->SpeakerEvents()) count += e.hertz == hertz;
+  return count;
+}
+
 void Rig::Save(const std::string& name) const {
   const char* where = std::getenv("TABIAN_SHOTS");
   if (where == nullptr) return;
@@ -122,21 +134,34 @@ std::vector<std::pair<int, int>> TextPixels(int x, int y, const CountedString& t
   const int colour = GetColor();
   SetActivePage(hidden);
   SetFillStyle(SolidFill, 0);
-  Bar(x - 8, y - 8, x + 8 * text.Length() + 8, y + 16);
+  Bar(x - 8, y - 16, x + 8 * text.Length() + 8, y + 24);
   SetColor(15);
   PutText(x, y, text);
   std::vector<std::pair<int, int>> found;
   const int offset = surface.Mono() ? 40 : 0;
   const std::uint8_t* data = surface.PageData(hidden);
-  for (int py = y - 8; py <= y + 16; ++py)
+  for (int py = y - 16; py <= y + 24; ++py)
     for (int px = x - 8; px <= x + 8 * text.Length() + 8; ++px)
       if (px >= 0 && px + offset < surface.Width() && py >= 0 && py < surface.Height() &&
           data[static_cast<std::size_t>(py) * surface.Width() + px + offset] != 0)
         found.emplace_back(px, py);
-  Bar(x - 8, y - 8, x + 8 * text.Length() + 8, y + 16);
+  Bar(x - 8, y - 16, x + 8 * text.Length() + 8, y + 24);
   SetActivePage(active);
   SetColor(colour);
   return found;
+}
+
+std::vector<bool> TextMask(int x, int y, const CountedString& text) {
+  std::vector<bool> mask(640 * 350);
+  for (const auto& [px, py] : TextPixels(x, y, text))
+    if (px >= 0 && px < 640 && py >= 0 && py < 350) mask[static_cast<std::size_t>(py) * 640 + px] = true;
+  return mask;
+}
+
+std::string Codes(const CountedString& text) {
+  std::string out;
+  for (int i = 0; i < text.Length(); ++i) out += (i ? " " : "") + std::to_string(text[i]);
+  return out;
 }
 
 std::string ReadBigText(const Page& page, int x, int y, int cells, int lit) {

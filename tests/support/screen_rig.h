@@ -1,5 +1,6 @@
-// A headless run of the program's screens in a fresh directory, with the visual page recorded at
-// every key read.
+// The one screen rig of the tests: a fresh temporary directory as the current one, the headless
+// backend with a key script and a clock, graphics opened in colour or mono, the visual page
+// recorded at every key read, and the pixels a text sets.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,13 @@ class Rig {
   const std::vector<Page>& Reads() const;
   Page Visual() const;
   std::filesystem::path Directory() const { return directory_; }
+  std::filesystem::path PathOf(const std::string& name) const { return directory_ / name; }
   void WriteFile(const std::string& name, const std::string& bytes) const;
+  std::string ReadFile(const std::string& name) const;
+  // How often the speaker played this frequency: Beep is 440 Hz, Chirp 1500 Hz.
+  int Sounds(int hertz) const;
+  int Beeps() const { return Sounds(440); }
+  int Chirps() const { return Sounds(1500); }
   // Saves the visual page for a person to look at (scale 2), next to the test's directory.
   void Save(const std::string& name) const;
 
@@ -58,6 +65,12 @@ class Rig {
 // The pixels a text sets when drawn at (x, y), found by drawing it on the hidden page of a
 // fresh surface region; layout coordinates.
 std::vector<std::pair<int, int>> TextPixels(int x, int y, const CountedString& text);
+
+// The same as a 640x350 mask of the layout, true where the text sets a pixel.
+std::vector<bool> TextMask(int x, int y, const CountedString& text);
+
+// The codes of a text as decimal numbers, for messages that show what was stored.
+std::string Codes(const CountedString& text);
 
 // The text drawn in colour `value` at (x, y): every pixel of its glyphs has that value.
 void ExpectText(const Page& page, int x, int y, const CountedString& text, int value,

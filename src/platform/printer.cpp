@@ -31,6 +31,15 @@ void PrinterFlush() {
   if (PrinterPort* port = Port()) port->Flush();
 }
 
+void EndPrintJob() {
+  if (PrinterPort* port = Port()) port->EndJob();
+}
+
+std::string LastPrintout() {
+  const PrinterPort* port = Port();
+  return port != nullptr ? port->LastPrintout() : std::string();
+}
+
 std::uint8_t BiosPrinter(int function, int port) {
   PrinterPort* printer = Port();
   // Only LPT1 is fitted; another port answers as a printer in error.

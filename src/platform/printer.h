@@ -15,6 +15,11 @@ void OpenPrinterDevice();
 bool PrinterWrite(const std::uint8_t* bytes, std::size_t count);
 bool PrinterWrite(const std::string& bytes);
 void PrinterFlush();
+// The operation that printed is over (it returned to the main menu): on the virtual printer the
+// job's PDF is written.
+void EndPrintJob();
+// The PDF the last print job became; empty when none was written.
+std::string LastPrintout();
 
 // INT 17h with AH = function and DX = port (0 for LPT1): function 1 initialises the port,
 // function 2 reads the status; both return the status byte.

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/virtual_printer.h"
+
 namespace tabian {
 
 namespace {
@@ -48,12 +50,17 @@ class DescriptorPort : public PrinterPort {
   std::string Destination() const override { return destination_; }
 
  protected:
+  // Opening never waits: a FIFO nobody reads from, or a device that holds the open, is a printer
+  // that is switched off. Once open, writes wait for the destination as a printer's port does.
   bool OpenWith(int flags) {
     if (descriptor_ >= 0) return true;
     do {
-      descriptor_ = ::open(destination_.c_str(), flags | O_CLOEXEC, 0666);
+      descriptor_ = ::open(destination_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     } while (descriptor_ < 0 && errno == EINTR);
-    return descriptor_ >= 0;
+    if (descriptor_ < 0) return false;
+    const int status = ::fcntl(descriptor_, F_GETFL);
+    if (status >= 0) ::fcntl(descriptor_, F_SETFL, status & ~O_NONBLOCK);
+    return true;
   }
 
   std::string destination_;
@@ -104,12 +111,16 @@ std::string PrinterDestination(const std::string& path) {
   if (const char* variable = std::getenv("LPT1"); variable != nullptr && *variable != '\0') {
     return variable;
   }
-  return "LPT1.PRN";
+  return DefaultPrintoutFolder;
 }
 
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination) {
   struct stat status;
-  if (::stat(destination.c_str(), &status) == 0 && S_ISCHR(status.st_mode)) {
+  const bool exists = ::stat(destination.c_str(), &status) == 0;
+  if (destination.ends_with('/') || (exists && S_ISDIR(status.st_mode))) {
+    return std::make_unique<VirtualPrinterPort>(destination);
+  }
+  if (exists && S_ISCHR(status.st_mode)) {
     return std::make_unique<DevicePrinterPort>(destination);
   }
   return std::make_unique<FilePrinterPort>(destination);

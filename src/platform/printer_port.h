@@ -1,5 +1,6 @@
-// The two kinds of LPT1 destination: a file (always ready) and a printer device (its real status
-// through the kernel's printer status call, mapped to the BIOS status byte).
+// The three kinds of LPT1 destination: the virtual printer (a folder that gets one PDF per print
+// job), a printer device (the raw bytes, and its real status through the kernel's printer status
+// call, mapped to the BIOS status byte) and a file (the raw bytes appended; always ready).
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,15 @@
 
 namespace tabian {
 
+// Where the virtual printer writes when nothing else is named.
+inline constexpr const char* DefaultPrintoutFolder = "PRINTOUT/";
+
 // The LPT1 destination of a run: `path` when given, else the LPT1 environment variable, else the
-// file LPT1.PRN in the current directory (appended to).
+// virtual printer writing into the folder PRINTOUT of the current directory.
 std::string PrinterDestination(const std::string& path);
-// A port for the destination: a character device gets the device port, anything else the file
-// port. Nothing is opened until Open.
+// A port for the destination: a directory, or a path ending in "/", gets the virtual printer; a
+// character device the device port; anything else the file port. Nothing is opened or made
+// until the port is used.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination);
 // The BIOS status byte for the status lines the kernel's printer status call reports: the BIOS
 // inverts the error and acknowledge lines and drops the unused low bits.

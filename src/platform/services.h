@@ -66,6 +66,11 @@ class PrinterPort {
   virtual std::uint8_t Initialise() = 0;
   // What LPT1 names, handed to CRUT.COM in its environment.
   virtual std::string Destination() const = 0;
+  // The end of a print job: the virtual printer writes its PDF; a file or a device has nothing
+  // to do.
+  virtual void EndJob() {}
+  // The file the last print job was written to, if the destination makes one per job.
+  virtual std::string LastPrintout() const { return {}; }
 };
 
 struct Services {

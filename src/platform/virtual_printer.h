@@ -1,0 +1,73 @@
+// The virtual dot-matrix printer: every print job becomes one multi-page PDF.
+//
+// A job begins with the first byte sent to LPT1 and ends when the operation that printed returns
+// to the main menu, or when the program ends. Its PDF is written under a temporary name in the
+// printout folder as the pages come, synced, and renamed to the job's local start time
+// (2026-12-23_09-05-07.pdf, then -2, -3 ... if taken) when the job ends, so a run that is killed
+// never leaves a broken file under a final name. The folder is made when the first job prints.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/escp_printer.h"
+#include "platform/page_raster.h"
+#include "platform/pdf_writer.h"
+#include "platform/services.h"
+
+namespace tabian {
+
+// The printer itself: bytes in, PDF bytes out.
+class VirtualPrinter {
+ public:
+  explicit VirtualPrinter(PdfWriter::Output output);
+  void Feed(std::span<const std::uint8_t> bytes) { interpreter_.Feed(bytes); }
+  // Ends the last page and the PDF. False when the output failed or no page was printed.
+  bool EndJob();
+  int Pages() const { return pdf_.Pages(); }
+  bool Failed() const { return pdf_.Failed(); }
+
+ private:
+  PdfWriter pdf_;
+  PageRaster raster_;
+  EscpPrinter interpreter_;
+};
+
+// The local time a job starts, as its file name's stem: 2026-12-23_09-05-07.
+using JobStamp = std::function<std::string()>;
+// The run's own clock when a backend is installed (virtual when headless), else the system's.
+std::string LocalJobStamp();
+
+// LPT1 as the virtual printer, writing into `folder`. Always ready while the folder can be
+// written or made.
+class VirtualPrinterPort : public PrinterPort {
+ public:
+  explicit VirtualPrinterPort(std::string folder, JobStamp stamp = LocalJobStamp);
+  ~VirtualPrinterPort() override;
+  bool Open() override { return true; }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override;
+  void Flush() override {}
+  std::uint8_t Status() override;
+  std::uint8_t Initialise() override { return Status(); }
+  std::string Destination() const override { return folder_; }
+  void EndJob() override;
+  std::string LastPrintout() const override { return lastPrintout_; }
+
+ private:
+  struct Job;
+  bool BeginJob();
+
+  std::string folder_;
+  JobStamp stamp_;
+  std::unique_ptr<Job> job_;
+  std::string lastPrintout_;
+};
+
+// `tabian --print-file IN OUT.pdf`: renders a captured raw stream into one PDF. Returns 0, or a
+// non-zero exit code with a one-line message; OUT is then left as it was.
+int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message);
+
+}  // namespace tabian

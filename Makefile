@@ -1,6 +1,7 @@
 # Two commands on a fresh Debian machine: `make run` and `make test` (see README.md).
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool imagemagick xkb-data
+            libbenchmark-dev xvfb xdotool imagemagick xkb-data \
+            libfreetype-dev zlib1g-dev fonts-thai-tlwg poppler-utils qpdf
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test

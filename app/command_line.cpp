@@ -5,15 +5,20 @@ namespace tabian {
 
 const char* const UsageText =
     "usage: tabian [N] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-    "              [--printer PATH] [--wav FILE] [--showcase DIR] [--help] [--version]\n"
+    "              [--printer PATH] [--wav FILE] [--showcase DIR] [--print-file IN OUT.pdf]\n"
+    "              [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --mono         run as on a Hercules monochrome adapter (720x348)\n"
     "  --headless     no window and no sound card; virtual time (for tests and automation)\n"
     "  --keys FILE    feed keys from a key script, then (in the window) the keyboard\n"
     "  --clock TIME   start the headless clock at this local time\n"
-    "  --printer PATH where LPT1 goes (default: $LPT1, else LPT1.PRN appended to)\n"
+    "  --printer PATH where LPT1 goes (default: $LPT1, else the virtual printer, one PDF per\n"
+    "                 print job in the folder PRINTOUT); a folder or a PATH ending in / gets the\n"
+    "                 PDFs, a printer device the raw bytes, any other file the raw bytes appended\n"
     "  --wav FILE     also write everything the speaker plays to a WAV file\n"
-    "  --showcase DIR save PNG pictures of the font and the screen furniture into DIR\n";
+    "  --showcase DIR save PNG pictures of the font and the screen furniture into DIR\n"
+    "  --print-file IN OUT.pdf  print the captured printer stream IN on the virtual printer\n"
+    "                 into OUT.pdf and end\n";
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
@@ -49,6 +54,11 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       if (!value(line.backend.printerPath)) return false;
     } else if (item == "--wav") {
       if (!value(line.backend.wavFile)) return false;
+    } else if (item == "--print-file") {
+      if (!value(line.printFileIn) || !value(line.printFileOut)) {
+        error = "option --print-file needs a printer stream and a PDF to write";
+        return false;
+      }
     } else if (item == "--showcase") {
       if (!value(line.showcaseDirectory)) return false;
     } else if (item.size() > 1 && item[0] == '-' && !(item[1] >= '0' && item[1] <= '9')) {

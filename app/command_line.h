@@ -16,6 +16,9 @@ struct CommandLine {
   bool version = false;
   // --showcase DIR: draw the screen furniture and the font into PNG files and end.
   std::string showcaseDirectory;
+  // --print-file IN OUT: render the raw printer stream IN into the PDF OUT and end.
+  std::string printFileIn;
+  std::string printFileOut;
 };
 
 extern const char* const UsageText;

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
+#include "platform/virtual_printer.h"
 #include "shell/startup.h"
 #include "showcase_run.h"
 
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
   if (line.version) {
     std::cout << "tabian 0.1.0\n";
     return 0;
+  }
+  if (!line.printFileIn.empty()) {
+    std::string message;
+    const int code = PrintFileToPdf(line.printFileIn, line.printFileOut, message);
+    if (code != 0) std::cerr << "tabian: " << message << "\n";
+    return code;
   }
   if (!line.showcaseDirectory.empty()) line.backend.headless = true;
 

@@ -102,7 +102,8 @@ void EscpPrinter::Take(std::uint8_t byte) {
     case 'b': {          // a channel, then such a list
       const std::size_t first = command == 'b' ? 3 : 2;
       const std::size_t most = command == 'B' ? 16 : 32;
-      if (have > first && (byte == 0 || have - first > most)) length = have;
+      const bool ended = have > first && (byte == 0 || have - first > most);
+      length = ended ? have : have + 1;
       break;
     }
     case '*': case '^': case '(': case '&': case 'K': case 'L': case 'Y': case 'Z':

@@ -111,6 +111,8 @@ std::string PrinterDestination(const std::string& path) {
   if (const char* variable = std::getenv("LPT1"); variable != nullptr && *variable != '\0') {
     return variable;
   }
+  // Departure: the PC's LPT1 was the parallel port. Few machines still have a printer there, so
+  // unless another destination is named LPT1 is the virtual printer, one PDF per print job.
   return DefaultPrintoutFolder;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "print/certificate_date.h"
 #include "print/print_run.h"
 #include "print/signatory_names.h"
@@ -192,6 +193,8 @@ void MenuLoop() {
         break;
       default: break;
     }
+    // Whatever the operation printed is one print job: on the virtual printer, one PDF.
+    EndPrintJob();
   }
 }
 

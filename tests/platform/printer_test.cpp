@@ -29,11 +29,11 @@ class PrinterPortTest : public ScratchDirectoryTest {
   bool hadValue_ = false;
 };
 
-TEST_F(PrinterPortTest, DestinationIsThePathElseTheEnvironmentElseLpt1Prn) {
+TEST_F(PrinterPortTest, DestinationIsThePathElseTheEnvironmentElseTheVirtualPrinter) {
   ::unsetenv("LPT1");
-  EXPECT_EQ(PrinterDestination(""), "LPT1.PRN");
+  EXPECT_EQ(PrinterDestination(""), "PRINTOUT/");
   ::setenv("LPT1", "", 1);
-  EXPECT_EQ(PrinterDestination(""), "LPT1.PRN");
+  EXPECT_EQ(PrinterDestination(""), "PRINTOUT/");
   ::setenv("LPT1", "/dev/usb/lp0", 1);
   EXPECT_EQ(PrinterDestination(""), "/dev/usb/lp0");
   EXPECT_EQ(PrinterDestination("out.prn"), "out.prn");

@@ -1,0 +1,158 @@
+// The page raster and the character generator: dots where the pins fire, Thai marks clear of
+// their letters when the three rows of a line are printed 19/180 in apart.
+#include "platform/page_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace tabian {
+namespace {
+
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool Empty() const { return right < 0; }
+};
+
+Box InkBox(const PageBitmap& page, int x0, int y0, int x1, int y1) {
+  Box box;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (page.Ink(x, y)) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+      }
+  return box;
+}
+
+// Prints the glyphs and gives back the page.
+PageBitmap Printed(const std::vector<PlacedGlyph>& glyphs) {
+  std::optional<PageBitmap> done;
+  PageRaster raster([&done](const PageBitmap& page) { done = page; });
+  for (const PlacedGlyph& glyph : glyphs) raster.Glyph(glyph);
+  raster.EndPage();
+  return *done;
+}
+
+GlyphStyle TwelvePitch() {
+  GlyphStyle style;
+  style.design = GlyphDesign::TwelvePitch;
+  style.columns = 30;
+  return style;
+}
+
+constexpr int X = 300, Y = 600, RowPitch = 38;  // 19/180 in
+
+TEST(PageRasterTest, AGlyphIsInkInsideItsCellOnly) {
+  const PageBitmap page = Printed({{X, Y, 0, 'H', 30, TwelvePitch()}});
+  const Box ink = InkBox(page, 0, 0, page.width, page.height);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GE(ink.left, X - 1);
+  EXPECT_LE(ink.right, X + 30);
+  EXPECT_GE(ink.top, Y - 1);
+  EXPECT_LE(ink.bottom, Y + 48);
+  // A space and a control code's cell print nothing.
+  const PageBitmap blank = Printed({{X, Y, 0, ' ', 30, TwelvePitch()}, {X, Y, 1, 10, 30, {}}});
+  EXPECT_TRUE(InkBox(blank, 0, 0, blank.width, blank.height).Empty());
+}
+
+TEST(PageRasterTest, StylesWidenDeepenAndUnderline) {
+  const GlyphStyle plain = TwelvePitch();
+  const Box base = InkBox(Printed({{X, Y, 0, 'I', 30, plain}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  GlyphStyle style = plain;
+  style.emphasised = true;
+  const Box bold = InkBox(Printed({{X, Y, 0, 'I', 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  EXPECT_EQ(bold.right, base.right + 1) << "a second pass one dot to the right";
+  style = plain;
+  style.doubleStrike = true;
+  const Box strike = InkBox(Printed({{X, Y, 0, 'I', 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  EXPECT_EQ(strike.bottom, base.bottom + 1) << "a second pass one dot lower";
+  style = plain;
+  style.doubleHeight = true;
+  style.doubleWidth = true;
+  const Box big = InkBox(Printed({{X, Y, 0, 'I', 60, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  EXPECT_NEAR(big.bottom - big.top, 2 * (base.bottom - base.top), 3);
+  EXPECT_NEAR(big.right - big.left, 2 * (base.right - base.left), 3);
+  style = plain;
+  style.underline = true;
+  const PageBitmap underlined = Printed({{X, Y, 0, ' ', 30, style}});
+  for (int x = X; x < X + 30; ++x) EXPECT_TRUE(underlined.Ink(x, Y + 46)) << x;
+}
+
+// Thai letters and their marks, printed as the line output prints them: the upper row, the base
+// row 19/180 in lower, the lower row 19/180 in lower again, the mark in its letter's column.
+struct ClusterCase {
+  const char* what;
+  std::uint8_t letter;
+  std::uint8_t upper;  // 0: none
+  std::uint8_t lower;  // 0: none
+};
+
+class ThaiClusterTest : public ::testing::TestWithParam<ClusterCase> {};
+
+TEST_P(ThaiClusterTest, MarksStandJustOverOrUnderTheirLetterWithoutTouchingIt) {
+  const ClusterCase& c = GetParam();
+  std::vector<PlacedGlyph> glyphs;
+  const GlyphStyle style = TwelvePitch();
+  if (c.upper) glyphs.push_back({X, Y, 0, c.upper, 30, style});
+  glyphs.push_back({X, Y + RowPitch, 0, c.letter, 30, style});
+  if (c.lower) glyphs.push_back({X, Y + 2 * RowPitch, 0, c.lower, 30, style});
+  const PageBitmap page = Printed(glyphs);
+  const PageBitmap letterOnly = Printed({{X, Y + RowPitch, 0, c.letter, 30, style}});
+  const Box letter = InkBox(letterOnly, X - 2, Y, X + 32, Y + 4 * RowPitch);
+  ASSERT_FALSE(letter.Empty());
+  // Everything that is not the letter's own ink is the marks'.
+  Box marks;
+  for (int y = Y - 2; y < Y + 4 * RowPitch; ++y)
+    for (int x = X - 2; x < X + 32; ++x)
+      if (page.Ink(x, y) && !letterOnly.Ink(x, y)) {
+        marks.top = std::min(marks.top, y);
+        marks.bottom = std::max(marks.bottom, y);
+        marks.left = std::min(marks.left, x);
+        marks.right = std::max(marks.right, x);
+      }
+  ASSERT_FALSE(marks.Empty()) << c.what;
+  if (c.upper) {
+    const Box upper = InkBox(Printed({{X, Y, 0, c.upper, 30, style}}), X - 2, Y - 2, X + 32, Y + 60);
+    EXPECT_LT(upper.bottom, letter.top) << c.what << ": the mark stands over the letter";
+    EXPECT_GE(letter.top - upper.bottom, 2) << c.what << ": with a gap";
+    EXPECT_LT(letter.top - upper.bottom, 12) << c.what << ": close enough to belong to it";
+    EXPECT_GT(upper.right, letter.left) << c.what << ": over the letter, not beside it";
+    EXPECT_LT(upper.left, letter.right) << c.what;
+  }
+  if (c.lower) {
+    const Box lower = InkBox(Printed({{X, Y + 2 * RowPitch, 0, c.lower, 30, style}}), X - 2,
+                             Y + 2 * RowPitch - 2, X + 32, Y + 2 * RowPitch + 50);
+    EXPECT_GT(lower.top, letter.bottom) << c.what << ": the mark stands under the letter";
+    EXPECT_LT(lower.top - letter.bottom, 12) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clusters, ThaiClusterTest,
+    ::testing::Values(ClusterCase{"KO KAI with MAI EK", 161, 224, 0},
+                      ClusterCase{"NO NU with MAI THO", 183, 225, 0},
+                      ClusterCase{"TO TAO with SARA I", 179, 217, 0},
+                      ClusterCase{"SO SUA with SARA UEE and MAI EK", 198, 251, 0},
+                      ClusterCase{"TO TAO with MAI HAN AKAT and MAI THO", 179, 235, 0},
+                      ClusterCase{"NO NU with NIKHAHIT and MAI THO (of SARA AM)", 183, 231, 0},
+                      ClusterCase{"SO SUA with THANTHAKHAT", 198, 228, 0},
+                      ClusterCase{"PHO PHAN with SARA U", 188, 0, 215},
+                      ClusterCase{"PHO PHU with SARA UU and MAI EK", 186, 224, 216}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(PageRasterTest, CombinedMarksStackTheVowelUnderTheTone) {
+  // 238 is SARA I with MAI EK: both marks' ink, the vowel nearer the letter.
+  const GlyphStyle style = TwelvePitch();
+  const Box vowel = InkBox(Printed({{X, Y, 0, 217, 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  const Box tone = InkBox(Printed({{X, Y, 0, 224, 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  const Box both = InkBox(Printed({{X, Y, 0, 238, 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
+  EXPECT_EQ(both.bottom, vowel.bottom);
+  EXPECT_LT(both.top, vowel.top - (tone.bottom - tone.top));
+}
+
+}  // namespace
+}  // namespace tabian

@@ -1,0 +1,210 @@
+// The virtual printer's PDF and jobs: the file reads back as the pages printed, a job becomes one
+// PDF under its start time only when it is whole, and a print file renders or is refused cleanly.
+#include "platform/virtual_printer.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/printer_port.h"
+#include "support/scratch_directory.h"
+
+namespace tabian {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Pdf(const std::string& stream) {
+  std::string pdf;
+  VirtualPrinter printer([&pdf](const std::uint8_t* bytes, std::size_t count) {
+    pdf.append(reinterpret_cast<const char*>(bytes), count);
+    return true;
+  });
+  printer.Feed({reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()});
+  printer.EndJob();
+  return pdf;
+}
+
+bool Have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+const std::string SampleStream =
+    "\x1bl\x0a\x1b" "3\x13\x1bx\x01\x1bM\r\n"
+    " \xe0 \xe1 \r\n\xa1\xb7\xa1\xc7\xa1 \r\n   \xd7 \r\n"
+    "\x1b" "EEmphasised\x1b" "F \x0e" "wide\x14 \x1b-1under\x1b-0\r\n\f"
+    "Second page\r\n\f";
+
+class VirtualPrinterTest : public ScratchDirectoryTest {};
+
+TEST_F(VirtualPrinterTest, PdfReadsBackAsThePagesPrinted) {
+  if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  std::vector<PageBitmap> pages;
+  {
+    PageRaster raster([&pages](const PageBitmap& page) { pages.push_back(page); });
+    EscpPrinter printer(raster);
+    printer.Feed({reinterpret_cast<const std::uint8_t*>(SampleStream.data()), SampleStream.size()});
+    printer.EndJob();
+  }
+  ASSERT_EQ(pages.size(), 2u);
+  WriteFile("job.pdf", Pdf(SampleStream));
+  if (Have("qpdf")) {
+    EXPECT_EQ(std::system("qpdf --check job.pdf >/dev/null 2>&1"), 0);
+  }
+  ASSERT_EQ(std::system("pdftoppm -scale-to-x 2976 -scale-to-y 4209 -mono job.pdf page"), 0);
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    const std::string pbm = ReadFile("page-" + std::to_string(p + 1) + ".pbm");
+    const std::string header = "P4\n" + std::to_string(SheetWidthDots) + " " +
+                               std::to_string(SheetHeightDots) + "\n";
+    ASSERT_EQ(pbm.substr(0, header.size()), header);
+    const std::string bits = pbm.substr(header.size());
+    ASSERT_EQ(bits.size(), pages[p].bits.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < bits.size(); ++i)
+      if (static_cast<std::uint8_t>(bits[i]) != pages[p].bits[i]) ++differ;
+    EXPECT_EQ(differ, 0) << "page " << p + 1;
+  }
+}
+
+TEST_F(VirtualPrinterTest, PdfBytesDependOnThePagesAlone) {
+  const std::string first = Pdf(SampleStream);
+  EXPECT_EQ(first, Pdf(SampleStream));
+  EXPECT_EQ(first.substr(0, 8), "%PDF-1.4");
+  EXPECT_EQ(first.find("CreationDate"), std::string::npos);
+  EXPECT_TRUE(Pdf("\x1b@\x1bM").empty()) << "a job that prints nothing is no PDF";
+}
+
+TEST_F(VirtualPrinterTest, AJobBecomesOnePdfNamedByItsStartOnlyWhenItEnds) {
+  VirtualPrinterPort port("PRINTOUT/", [] { return std::string("2026-12-23_09-05-07"); });
+  EXPECT_EQ(port.Status(), 0x90);
+  EXPECT_FALSE(Exists("PRINTOUT")) << "the folder is made when the first job prints";
+  const std::string page = "Certificate\r\n\f";
+  for (int copy = 0; copy < 3; ++copy)
+    ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+  ASSERT_TRUE(Exists("PRINTOUT"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("PRINTOUT"))
+    names.push_back(entry.path().filename());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_FALSE(names[0].ends_with(".pdf")) << "no final name before the job ends: " << names[0];
+
+  port.EndJob();
+  EXPECT_EQ(port.LastPrintout(), "PRINTOUT/2026-12-23_09-05-07.pdf");
+  const std::string pdf = ReadFile("PRINTOUT/2026-12-23_09-05-07.pdf");
+  EXPECT_NE(pdf.find("/Count 3"), std::string::npos) << "three pages in one PDF";
+
+  // A second job started in the same second keeps the first.
+  ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+  port.EndJob();
+  EXPECT_EQ(port.LastPrintout(), "PRINTOUT/2026-12-23_09-05-07-2.pdf");
+  EXPECT_EQ(ReadFile("PRINTOUT/2026-12-23_09-05-07.pdf"), pdf);
+  // A job of settings alone leaves nothing behind.
+  const std::string settings = "\x1b@\x1bM";
+  ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(settings.data()), settings.size()));
+  port.EndJob();
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("PRINTOUT")) ++files;
+  EXPECT_EQ(files, 2);
+  struct stat status;
+  ASSERT_EQ(::stat("PRINTOUT/2026-12-23_09-05-07.pdf", &status), 0);
+  EXPECT_NE(status.st_mode & 0044, 0u) << "a printout others may read, as any file the user makes";
+}
+
+TEST_F(VirtualPrinterTest, TheLastJobEndsWithTheProgram) {
+  {
+    VirtualPrinterPort port("out", [] { return std::string("stamp"); });
+    const std::string page = "Unfinished page";
+    ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+  }
+  EXPECT_NE(ReadFile("out/stamp.pdf").find("/Count 1"), std::string::npos);
+}
+
+TEST_F(VirtualPrinterTest, AFolderThatCannotBeMadeOrWrittenIsNotReady) {
+  WriteFile("PRINTOUT", "a file in the way");
+  VirtualPrinterPort blocked("PRINTOUT/");
+  EXPECT_NE(blocked.Status() & 0x08, 0);
+  const std::uint8_t byte = 'x';
+  EXPECT_FALSE(blocked.Write(&byte, 1));
+  VirtualPrinterPort nowhere("no/such/folder/");
+  EXPECT_NE(nowhere.Status() & 0x08, 0);
+}
+
+TEST_F(VirtualPrinterTest, DestinationsThatAreFoldersGetTheVirtualPrinter) {
+  fs::create_directory("existing");
+  for (const std::string destination : {"PRINTOUT/", "existing", "elsewhere/pdfs/"}) {
+    auto port = MakePrinterPort(destination);
+    EXPECT_NE(dynamic_cast<VirtualPrinterPort*>(port.get()), nullptr) << destination;
+  }
+  auto file = MakePrinterPort("LPT1.PRN");
+  EXPECT_EQ(dynamic_cast<VirtualPrinterPort*>(file.get()), nullptr);
+}
+
+TEST_F(VirtualPrinterTest, AFifoWithNoReaderIsAPrinterSwitchedOffAndOpeningDoesNotWait) {
+  ASSERT_EQ(::mkfifo("LPT1.FIFO", 0600), 0);
+  auto port = MakePrinterPort("LPT1.FIFO");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(port->Open());
+  EXPECT_NE(port->Status() & 0x08, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  // Switched on: a reader takes the bytes.
+  const int reader = ::open("LPT1.FIFO", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(port->Status(), 144);
+  const std::string bytes = "\x1b@AB";
+  ASSERT_TRUE(port->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 4);
+  EXPECT_EQ(std::string(got, 4), bytes);
+  ::close(reader);
+}
+
+TEST_F(VirtualPrinterTest, PrintFileRendersAStreamIntoOnePdf) {
+  WriteFile("JOB.PRN", SampleStream);
+  std::string message;
+  ASSERT_EQ(PrintFileToPdf("JOB.PRN", "job.pdf", message), 0) << message;
+  EXPECT_EQ(ReadFile("job.pdf"), Pdf(SampleStream));
+  for (const auto& entry : fs::directory_iterator("."))
+    EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
+}
+
+struct BadPrintFile {
+  const char* what;
+  const char* in;
+  const char* out;
+  int exitCode;
+};
+
+TEST_F(VirtualPrinterTest, BadPrintFilesAreRefusedAndLeaveOutAsItWas) {
+  WriteFile("EMPTY.PRN", "");
+  WriteFile("SETUP.PRN", "\x1b@\x1bl\x0a");
+  WriteFile("GOOD.PRN", SampleStream);
+  fs::create_directory("folder");
+  const BadPrintFile cases[] = {
+      {"missing input", "NONE.PRN", "out.pdf", 2},
+      {"a folder as input", "folder", "out.pdf", 2},
+      {"an empty stream", "EMPTY.PRN", "out.pdf", 1},
+      {"settings only", "SETUP.PRN", "out.pdf", 1},
+      {"output in a missing folder", "GOOD.PRN", "no/such/out.pdf", 2},
+      {"output over a folder", "GOOD.PRN", "folder", 2},
+  };
+  for (const BadPrintFile& c : cases) {
+    WriteFile("out.pdf", "earlier");
+    std::string message;
+    EXPECT_EQ(PrintFileToPdf(c.in, c.out, message), c.exitCode) << c.what;
+    EXPECT_FALSE(message.empty()) << c.what;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << c.what;
+    EXPECT_EQ(ReadFile("out.pdf"), "earlier") << c.what;
+    for (const auto& entry : fs::recursive_directory_iterator("."))
+      EXPECT_FALSE(entry.path().string().ends_with(".partial")) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tabian

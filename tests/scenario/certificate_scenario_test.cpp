@@ -1,0 +1,155 @@
+// Certificates printed through main-menu item 2 in whole headless runs, the printer's bytes in a
+// file: the stream of a run against its stored reference, CRUT.COM at its place before each
+// certificate, a printer that cannot be reached.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_support.h"
+
+namespace tabian::scenario {
+namespace {
+
+using Codes = std::vector<int>;
+
+// One CountedString field of the record files: the length byte and `capacity` bytes.
+std::string Field(const Codes& codes, int capacity) {
+  std::string field(1, static_cast<char>(codes.size()));
+  for (int c : codes) field += static_cast<char>(c);
+  field.resize(1 + capacity, '\0');
+  return field;
+}
+
+Codes Ascii(const std::string& text) { return Codes(text.begin(), text.end()); }
+
+struct Person {
+  Codes firstName, lastName, sex, numberText, birthDay, birthMonth, birthYear, longText1,
+      longText2, classText;
+};
+
+std::string DataRecord(const Person& p) {
+  return Field(p.firstName, 25) + Field(p.lastName, 25) + Field(p.sex, 5) +
+         Field(p.numberText, 11) + Field(p.birthDay, 3) + Field(p.birthMonth, 12) +
+         Field(p.birthYear, 5) + Field(p.longText1, 35) + Field(p.longText2, 35) +
+         Field(p.classText, 8);
+}
+
+std::string IndexRecord(const Person& p) { return Field(p.firstName, 25) + Field(p.lastName, 25); }
+
+// ส ม ช า ย, ใ จ ด ี, ช า ย; ม า ล ี, ห ญ ิ ง; ม ี น า ค ม; น า ย ...
+const Person Boy{{198, 191, 168, 206, 192}, {211, 166, 178, 218}, {168, 206, 192},
+                 Ascii("1021"), Ascii("9"), {191, 218, 183, 206, 163, 191}, Ascii("2556"),
+                 {183, 206, 192, 191, 206, 183, 204, 32, 211, 166, 178, 218},
+                 {183, 206, 165, 191, 206, 194, 218, 32, 211, 166, 178, 218}, {191, 46, 49, 47, 50}};
+const Person Girl{{191, 206, 194, 218}, {198, 215, 162, 211, 166}, {199, 171, 217, 165},
+                  Ascii("1022"), Ascii("30"), {191, 218, 183, 206, 163, 191}, Ascii("2550"),
+                  {183, 206, 192, 186, 224, 183}, {183, 206, 165, 186, 224, 183},
+                  {191, 46, 51, 47, 50}};
+
+void WriteYear(const ScenarioDir& dir, const std::vector<Person>& persons) {
+  std::string data, index;
+  for (const Person& p : persons) {
+    data += DataRecord(p);
+    index += IndexRecord(p);
+  }
+  dir.WriteFile("M3Y2540.DTA", data);
+  dir.WriteFile("M3Y2540.IDX", index);
+}
+
+// Records CRUT.COM's argument and how many bytes the printer had when it ran.
+void WriteRecordingCrut(const ScenarioDir& dir) {
+  dir.WriteFile("CRUT.COM",
+                "#!/bin/sh\nprintf '%s %s\\n' \"$1\" \"$(wc -c < \"$LPT1\")\" >> crut.log\n");
+  ::chmod(dir.PathOf("CRUT.COM").c_str(), 0755);
+}
+
+RunOptions PrintingTo(const std::string& keys, const std::string& printer) {
+  RunOptions options = Keys(keys);
+  options.arguments = {"--printer", printer};
+  return options;
+}
+
+// Set TABIAN_REGENERATE=1 to store the stream anew; the change then shows in the diff.
+void ExpectReference(const std::string& name, const std::string& stream) {
+  const std::string path =
+      std::string(TABIAN_SOURCE_DIR) + "/tests/scenario/reference/" + name + ".prn";
+  if (const char* regenerate = std::getenv("TABIAN_REGENERATE"); regenerate && *regenerate) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << stream;
+    return;
+  }
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << "no reference stream " << path << " (run with TABIAN_REGENERATE=1)";
+  std::stringstream stored;
+  stored << file.rdbuf();
+  EXPECT_TRUE(stored.str() == stream)
+      << name << ": " << stream.size() << " bytes now, " << stored.str().size() << " stored";
+}
+
+TEST(CertificateScenario, ARunPrintsBothCertificatesWithTheDateAndSignerChosenOnTheWay) {
+  ScenarioDir dir;
+  WriteYear(dir, {Boy, Girl});
+  WriteRecordingCrut(dir);
+  // Item 2; the boy with title 2 forced, a P certificate; the girl after a new date (9 January
+  // 2570) and signer 3 chosen from the dialog, a Q certificate; the finished box; leave.
+  const std::string keys =
+      "Space Right Enter "
+      "Ctrl-P 2 P "
+      "Ctrl-P Alt-F1 \"9\" Enter \",dik8,\" Enter \"2570\" Enter Down Down Enter Q "
+      "Enter Esc Esc";
+  const RunResult run = RunProgram(dir, PrintingTo(keys, "out.prn"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string printed = dir.ReadFile("out.prn");
+  ExpectReference("print-run-p-then-q", printed);
+
+  // Two certificates, each ending in a form feed after its last line (byte 12 also stands in
+  // the P certificate's margin of 12); CRUT.COM ran before each after its first 23 bytes.
+  const std::size_t firstEnd = printed.find("\r\n\x0c") + 2;
+  ASSERT_NE(firstEnd, std::string::npos + 2);
+  EXPECT_EQ(printed.find("\r\n\x0c", firstEnd), printed.size() - 3);
+  EXPECT_EQ(dir.ReadFile("crut.log"),
+            "31 23\n31 " + std::to_string(firstEnd + 1 + 23) + "\n");
+  // The second certificate carries the date typed in the dialog, the first the system's.
+  EXPECT_NE(printed.find("2569"), std::string::npos);
+  EXPECT_LT(printed.find("2569"), firstEnd);
+  EXPECT_GT(printed.find("2570"), firstEnd);
+  // Printing wrote none of the register's files.
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 2 * 174);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 2 * 52);
+}
+
+TEST(CertificateScenario, APrinterThatCannotBeReachedIsCancelledAndTheRunGoesOn) {
+  ScenarioDir dir;
+  WriteYear(dir, {Boy, Girl});
+  WriteRecordingCrut(dir);
+  // The destination's folder does not exist: the printer is not ready. Esc (with no key behind
+  // it) cancels; the run shows the girl next, "0" stops it.
+  const std::string keys = "Space Right Enter Ctrl-P Esc wait:50 \"0\" Enter Esc Esc";
+  const RunResult run = RunProgram(dir, PrintingTo(keys, "no-such-folder/out.prn"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_FALSE(dir.Exists("crut.log"));
+  EXPECT_FALSE(dir.Exists("no-such-folder"));
+}
+
+TEST(CertificateScenario, AnEmptyYearSaysSoAndTheMenuComesBack) {
+  ScenarioDir dir;
+  WriteYear(dir, {});
+  const RunResult run = RunProgram(
+      dir, PrintingTo("Space Right Enter shot:" + dir.Shot("empty.png") + " Enter Esc Esc",
+                      "out.prn"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_FALSE(dir.Exists("out.prn") && dir.SizeOf("out.prn") > 0);
+  Picture shot;
+  ASSERT_TRUE(LoadPng(dir.Shot("empty.png"), shot));
+  // The notice's panel field (colour 2) stands where it should.
+  EXPECT_EQ(shot.At(320, 200), Ega(2));
+}
+
+}  // namespace
+}  // namespace tabian::scenario

@@ -64,7 +64,7 @@ int RecordFile::Fail(int dosError, int systemError, IoMode mode) {
 int RecordFile::CloseDescriptor() {
   int error = 0;
   if (written_ && file_calls::Sync(descriptor_) != 0) error = errno;
-  if (file_calls::CloseDescriptor(descriptor_) != 0 && error == 0) error = errno;
+  if (file_calls::CloseDescriptor(descriptor_, written_) != 0 && error == 0) error = errno;
   descriptor_ = -1;
   written_ = false;
   protectedMedium_ = false;
@@ -252,7 +252,7 @@ int RecordFile::Rename(const std::string& newName, IoMode mode) {
     if (descriptor >= 0) {
       const int flushed = file_calls::Sync(descriptor);
       const int error = errno;
-      file_calls::CloseDescriptor(descriptor);
+      file_calls::CloseDescriptor(descriptor, false);
       if (flushed != 0 && error != EROFS) {
         return Fail(DosErrorOf(error, Step::Write), error, mode);
       }

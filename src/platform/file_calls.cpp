@@ -41,7 +41,7 @@ bool MissingFolder(const std::string& path) {
 }  // namespace
 
 int Open(const std::string& path, int flags, mode_t permissions) {
-  if (Faulted()) return -1;
+  if ((flags & O_ACCMODE) != O_RDONLY && Faulted()) return -1;
   int descriptor;
   do {
     descriptor = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
@@ -50,7 +50,6 @@ int Open(const std::string& path, int flags, mode_t permissions) {
 }
 
 ssize_t ReadAt(int descriptor, void* bytes, std::size_t count, std::int64_t offset) {
-  if (Faulted()) return -1;
   ssize_t got;
   do {
     got = ::pread(descriptor, bytes, count, offset);
@@ -73,8 +72,8 @@ int Sync(int descriptor) {
   return 0;
 }
 
-int CloseDescriptor(int descriptor) {
-  if (Faulted()) {
+int CloseDescriptor(int descriptor, bool written) {
+  if (written && Faulted()) {
     // The descriptor is given back all the same: only the outcome is the fault's.
     const int error = errno;
     ::close(descriptor);

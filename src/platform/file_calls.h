@@ -13,13 +13,14 @@ namespace tabian::file_calls {
 enum class Step { Open, Read, Write, Other };
 
 // Each returns what the system call returns, with errno set on failure; a fault armed at this
-// step makes it fail without calling the system. Interrupted calls are retried.
+// step makes it fail without calling the system. Interrupted calls are retried. Opening for
+// reading only, reading, and closing a file not written to are not counted steps.
 int Open(const std::string& path, int flags, mode_t permissions = 0);
 ssize_t ReadAt(int descriptor, void* bytes, std::size_t count, std::int64_t offset);
 ssize_t WriteAt(int descriptor, const void* bytes, std::size_t count, std::int64_t offset);
 // fsync; a file system that cannot sync (EINVAL) counts as synced.
 int Sync(int descriptor);
-int CloseDescriptor(int descriptor);
+int CloseDescriptor(int descriptor, bool written = true);
 int Rename(const std::string& from, const std::string& to);
 int Unlink(const std::string& path);
 // Syncs the current directory, so a rename in it survives a power cut; one step.

@@ -1,8 +1,10 @@
 // Test seam: every step the file layer takes on the disk is counted, and one chosen step can be
 // made to fail, or to stop the program as a power cut would.
 //
-// A step is one system call that opens, reads, writes, syncs, closes, renames or removes a file,
-// or syncs the directory. With a fault armed at step k, the k-th step after arming either fails
+// A step is one system call that changes the disk or may: opening a file for writing (or
+// creating it), writing, syncing, closing a file written to, renaming, removing, syncing the
+// directory. Reads are not steps: a power cut during one leaves the disk as the step before it
+// did, so counting them would only repeat cases. With a fault armed at step k, the k-th step after arming either fails
 // with the given errno (once; the steps after it go ahead) or ends the process at once with
 // PowerCutExitCode: no destructor runs and nothing more reaches the disk, as when the machine
 // is switched off in the middle of a save (what was written before stays; the tests expect no

@@ -179,9 +179,14 @@ void WriteRecordPair(const PersonRecord& person, const IndexRecord& index, int n
 
 void LoadSignatoryNames() {
   RecordFile nameFile("NAME.DAT");
-  if (nameFile.Reset(NameFileRecordSize, IoMode::Reporting) != DosError::None) {
+  const int opened = nameFile.Reset(NameFileRecordSize, IoMode::Reporting);
+  // Departure: the PC made a new NAME.DAT whenever the open failed; an existing one that did not
+  // open for a passing reason (an I/O error, too many open files) was then replaced by the
+  // default names. Only a missing NAME.DAT is made; any other failure stops the program below
+  // with its own error, the names kept.
+  if (opened == DosError::FileNotFound) {
     SaveSignatoryNames();
-  } else {
+  } else if (opened == DosError::None) {
     nameFile.Close();
   }
   nameFile.Reset(NameFileRecordSize);

@@ -222,6 +222,18 @@ TEST_F(FileSafetyTest, APairOutOfStepIsMendedFromTheDataFile) {
   }
 }
 
+// Only a missing NAME.DAT is made anew: one that fails to open for another reason keeps its names.
+TEST_F(FileSafetyTest, ANameFileThatFailsToOpenIsNotReplaced) {
+  const NameFileBytes old = EncodeSignatoryNames(Names("Old"));
+  WriteFile("NAME.DAT", std::string(old.begin(), old.end()));
+  for (const int systemError : {EIO, EMFILE}) {
+    ArmFileFault({FileFault::Kind::Fail, 1, systemError});
+    SignatoryNames = Names("Default");
+    EXPECT_THROW(LoadSignatoryNames(), RunTimeError) << systemError;
+    EXPECT_EQ(ReadFile("NAME.DAT"), std::string(old.begin(), old.end()));
+  }
+}
+
 TEST_F(FileSafetyTest, AFullDiskAtTheFirstStartLeavesNoEmptyNameFile) {
   // The first start on a full disk stops; the next one, with room again, goes on.
   InjectWriteFault(ENOSPC, 1);

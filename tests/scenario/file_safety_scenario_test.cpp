@@ -1,0 +1,142 @@
+// The whole program under a power cut or a failing disk at every file step of a run that saves
+// the names, mends a pair out of step, or makes the first files: started again on what is left,
+// it finds every name and record as they were confirmed, and the pair in step.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_support.h"
+
+namespace tabian::scenario {
+namespace {
+
+constexpr int PowerCutExit = 86;
+constexpr int Records = 8;  // the file layer's test seam ends a cut-off run with it
+
+std::string Field(const std::string& text, std::size_t bytes) {
+  std::string field(1, static_cast<char>(text.size()));
+  field += text;
+  field.resize(bytes, '\0');
+  return field;
+}
+
+std::string OldNames() {
+  std::string names;
+  for (int k = 0; k < 6; ++k) names += Field("Old name " + std::to_string(k), 36);
+  return names;
+}
+
+std::string DataOf(int records) {
+  std::string data;
+  for (int k = 0; k < records; ++k) {
+    std::string person = Field("First" + std::to_string(k), 26) + Field("Last", 26);
+    person.resize(174, '\0');
+    data += person;
+  }
+  return data;
+}
+
+std::string IndexFor(const std::string& data) {
+  std::string index;
+  for (std::size_t at = 0; at + 174 <= data.size(); at += 174) index += data.substr(at, 52);
+  return index;
+}
+
+struct Case {
+  const char* name;
+  bool withFiles;     // NAME.DAT with the old names and a pair of Records records
+  std::string index;  // the index the pair starts with
+  std::string keys;
+};
+
+std::string NamesTyped() {
+  std::string typed = "Space Alt-F10 ";
+  for (int k = 0; k < 6; ++k) typed += "\"n" + std::to_string(k) + "\" Enter ";
+  return typed + "Esc Esc";
+}
+
+const Case Cases[] = {
+    {"NamesSave", true, IndexFor(DataOf(Records)), NamesTyped()},
+    {"PairOutOfStep", true, IndexFor(DataOf(3)), "Esc Esc Esc"},
+    {"FirstStart", false, "", "Esc Esc Esc"},
+};
+
+class FileSafetyScenario : public ::testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override { ::unsetenv("TABIAN_FILE_FAULT"); }
+
+  static void Prepare(const ScenarioDir& dir, const Case& c) {
+    if (!c.withFiles) return;
+    dir.WriteFile("NAME.DAT", OldNames());
+    dir.WriteFile("M3Y2540.DTA", DataOf(Records));
+    dir.WriteFile("M3Y2540.IDX", c.index);
+  }
+
+  // The run with the fault; then a plain start and exit on what it left.
+  static void RunWithFault(const Case& c, const std::string& fault, const std::string& newNames,
+                           bool& faultReached) {
+    ScenarioDir dir;
+    Prepare(dir, c);
+    ::setenv("TABIAN_FILE_FAULT", fault.c_str(), 1);
+    const RunResult faulted = RunProgram(dir, Keys(c.keys), 30);
+    ::unsetenv("TABIAN_FILE_FAULT");
+    faultReached = faulted.exitCode == PowerCutExit;
+
+    const RunResult again = RunProgram(dir, Keys("Esc Esc Esc"), 30);
+    ASSERT_EQ(again.exitCode, 0) << "after " << faulted.exitCode << ": " << faulted.standardError
+                                 << again.standardError;
+    const std::string names = dir.ReadFile("NAME.DAT");
+    EXPECT_EQ(names.size(), 216u);
+    if (c.withFiles) {
+      EXPECT_TRUE(names == OldNames() || names == newNames) << "the names are the old or the new";
+      if (faulted.exitCode == 0) {
+        EXPECT_EQ(names, newNames);
+      }
+      EXPECT_EQ(dir.ReadFile("M3Y2540.DTA"), DataOf(Records)) << "no record is lost";
+      EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), IndexFor(DataOf(Records))) << "the pair is in step";
+    } else {
+      EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+      EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+    }
+  }
+};
+
+// Each case in a test of its own, so they run side by side.
+TEST_P(FileSafetyScenario, NothingIsLostAtAnyFileStep) {
+  const Case& c = GetParam();
+  // What the run gives without a fault.
+  ScenarioDir clean;
+  Prepare(clean, c);
+  const RunResult run = RunProgram(clean, Keys(c.keys), 30);
+  ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.standardError;
+  const std::string newNames = clean.ReadFile("NAME.DAT");
+
+  // A cut run ends with the seam's own exit code until k passes the run's last file step.
+  int steps = 0;
+  for (int k = 1; k < 200; ++k) {
+    SCOPED_TRACE(std::string(c.name) + ", cut:" + std::to_string(k));
+    bool cut = false;
+    RunWithFault(c, "cut:" + std::to_string(k), newNames, cut);
+    if (HasFatalFailure()) return;
+    if (!cut) break;
+    steps = k;
+  }
+  EXPECT_GT(steps, 3) << c.name;
+  for (const char* error : {"", ":28"}) {
+    for (int k = 1; k <= steps; ++k) {
+      const std::string fault = "fail:" + std::to_string(k) + error;
+      SCOPED_TRACE(std::string(c.name) + ", " + fault);
+      bool stopped = false;
+      RunWithFault(c, fault, newNames, stopped);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FileSafetyScenario, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tabian::scenario

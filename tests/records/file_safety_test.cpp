@@ -229,7 +229,9 @@ TEST_F(FileSafetyTest, ANameFileThatFailsToOpenIsNotReplaced) {
   for (const int systemError : {EIO, EMFILE}) {
     ArmFileFault({FileFault::Kind::Fail, 1, systemError});
     SignatoryNames = Names("Default");
-    EXPECT_THROW(LoadSignatoryNames(), RunTimeError) << systemError;
+    // The passing failure is gone by the second open, which reads the names.
+    LoadSignatoryNames();
+    EXPECT_EQ(SignatoryNames, Names("Old")) << systemError;
     EXPECT_EQ(ReadFile("NAME.DAT"), std::string(old.begin(), old.end()));
   }
 }

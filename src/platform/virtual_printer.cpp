@@ -196,8 +196,9 @@ void VirtualPrinterPort::EndJob() {
   // A job that put nothing on paper leaves no file.
   if (!job->printer.EndJob()) return;
   for (int attempt = 1; attempt < 1000; ++attempt) {
-    const std::string name =
-        job->stamp + (attempt == 1 ? "" : "-" + std::to_string(attempt)) + ".pdf";
+    std::string name = job->stamp;
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    name.append(".pdf");
     const std::string target = Joined(folder_, name);
     if (job->file.Commit(target, false)) {
       lastPrintout_ = target;

@@ -8,8 +8,8 @@
 #include "print/certificate_texts.h"
 #include "print/print_line.h"
 #include "print/print_texts.h"
-#include "screen/counting.h"
 #include "records/globals.h"
+#include "screen/counting.h"
 
 namespace tabian {
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "print/certificate.h"
 #include "print/certificate_date.h"
@@ -24,6 +25,8 @@ constexpr int ChoiceY = 275;
 // Where each entry of the choice line starts: "1-" after the parenthesis, the others after the
 // two spaces that part them.
 constexpr std::array<int, 4> EntryX = {180, 260, 316, 396};
+// What the dialog and the date screens it opens cover: their panels' union.
+constexpr int CoveredX1 = 41, CoveredY1 = 42, CoveredX2 = 512, CoveredY2 = 343;
 
 void Centred(int y, const CountedString& text) { PutText(CentredTextX(text), y, text); }
 
@@ -69,6 +72,11 @@ CountedString TitleChoiceLine() {
 }
 
 void CertificateDialog(PersonRecord record) {
+  // Departure: the PC left the dialog standing until its caller drew over it, so below the
+  // record form its key hints stayed on screen while the next record was asked for. What the
+  // dialog covered is put back when it ends.
+  ImageBlock covered;
+  GetImage(CoveredX1, CoveredY1, CoveredX2, CoveredY2, covered);
   TitleOverride.Clear();
   for (;;) {
     DrawDialog();
@@ -96,6 +104,7 @@ void CertificateDialog(PersonRecord record) {
     break;
   }
   TitleOverride.Clear();
+  PutImage(CoveredX1, CoveredY1, covered, PutMode::CopyPut);
 }
 
 }  // namespace tabian

@@ -122,6 +122,23 @@ TEST(CertificateDialog, TheChosenTitleIsDrawnOverTheChoiceLine) {
   }
 }
 
+TEST(CertificateDialog, WhatTheDialogAndTheDateScreensCoveredIsPutBack) {
+  for (const char* keys : {"Esc", "1 P", "Alt-F1 Enter Enter Esc"}) {
+    Rig rig({.keys = keys});
+    SetDate();
+    SetActivePage(0);
+    SetVisualPage(0);
+    // A screen to come back to: stripes of every colour.
+    for (int y = 0; y < 350; y += 10) {
+      SetFillStyle(SolidFill, y / 10 % 16);
+      Bar(0, y, 639, y + 9);
+    }
+    const Page before = rig.Visual();
+    CertificateDialog(Man());
+    EXPECT_TRUE(rig.Visual().pixels == before.pixels) << keys;
+  }
+}
+
 TEST(CertificateDialog, ChoiceLineEntriesStandWhereTheyAreDrawnOver) {
   // Each entry's x is 172 plus 8 for every cell before it on the line.
   const CountedString line = TitleChoiceLine();

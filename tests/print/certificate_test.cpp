@@ -18,9 +18,9 @@
 #include "print/print_line.h"
 #include "print/print_texts.h"
 #include "print/printer_capture.h"
+#include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/display_code.h"
-#include "records/globals.h"
 #include "support/scratch_directory.h"
 
 namespace tabian::testing {

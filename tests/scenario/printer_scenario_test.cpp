@@ -14,6 +14,42 @@ TEST(VirtualPrinter, StartAndExitWithoutPrintingMakesNoPrintoutFolder) {
   EXPECT_FALSE(dir.Exists("PRINTOUT"));
 }
 
+// A year of `count` persons; the index is left empty, so the opening mends it from the data file.
+void WriteYear(const ScenarioDir& dir, int count) {
+  auto field = [](const std::string& text, std::size_t capacity) {
+    std::string bytes(1, static_cast<char>(text.size()));
+    return bytes + text + std::string(capacity - text.size(), '\0');
+  };
+  std::string data;
+  for (int i = 0; i < count; ++i) {
+    std::string record = field("Person" + std::to_string(i), 25) + field("Family", 25) +
+                         field("\xa8", 5) + field(std::to_string(100 + i), 11) + field("12", 3) +
+                         field("March", 12) + field("2555", 5) + field("Father", 35) +
+                         field("Mother", 35) + field("M.3", 8);
+    record.resize(174, '\0');
+    data += record;
+  }
+  dir.WriteFile("M3Y2540.DTA", data);
+  dir.WriteFile("M3Y2540.IDX", "");
+}
+
+TEST(VirtualPrinter, APrintRunIsOnePdfWrittenWhenTheRunReturnsToTheMenu) {
+  ScenarioDir dir;
+  WriteYear(dir, 3);
+  // The print run (menu item 2), a P certificate of each person, the finished box, the menu.
+  std::string keys = "Space wait:500 Right Enter wait:4000";
+  for (int i = 0; i < 3; ++i) keys += " Ctrl-P wait:200 \"P\" wait:200";
+  keys += " wait:500 Enter wait:500";
+  // Stopped in the menu before the exit, so the PDF must stem from the return to the menu.
+  const RunResult run = RunProgram(dir, Keys(keys));
+  EXPECT_EQ(run.exitCode, 250) << run.standardError;
+  // The job began when the first certificate was sent, four seconds and more into the run.
+  const std::string pdf = dir.ReadFile("PRINTOUT/2026-03-05_09-00-04.pdf");
+  ASSERT_FALSE(pdf.empty()) << "no PDF named by the job's start";
+  EXPECT_NE(pdf.find("/Count 3"), std::string::npos) << "three certificates, three pages";
+  EXPECT_EQ(dir.SizeOf("LPT1.PRN"), -1);
+}
+
 TEST(VirtualPrinter, PrintFileRendersAStreamAndBadOnesAreRefused) {
   ScenarioDir dir;
   dir.WriteFile("JOB.PRN", "\x1b@\x1bM\x1bl\x0a Certificate\r\n\f Second\r\n\f");

@@ -28,10 +28,11 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# A ready demo directory with the shipped LOGO.PIC; the program keeps its files there.
+# A ready demo directory with the shipped LOGO.PIC and HELP.VGA; the program keeps its files there.
 demo: build
 	mkdir -p demo
 	cp $(BUILD)/LOGO.PIC demo/LOGO.PIC
+	cp $(BUILD)/HELP.VGA demo/HELP.VGA
 
 run: demo
 	cd demo && ../$(BUILD)/app/tabian $(ARGS)

@@ -1,8 +1,193 @@
-// The help viewer; until it is built, the menu answers F1 with the not-ready box.
+// The help viewer: the intro box, the pages of HELP.VGA with their keys, the closing box.
 #include "help/help_viewer.h"
 
-namespace tabian {
+#include <array>
 
-void ShowHelp() {}
+#include "help/help_texts.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "screen/counting.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/text.h"
+#include "screen/disk_error.h"
+
+namespace tabian {
+namespace {
+
+const char* const HelpFileName = "HELP.VGA";
+
+// What a key does on a page.
+enum class PageAction { None, Next, Previous, First, Last, Leave };
+
+// The character byte is tested first, then the scan code, and a later match wins; so the keypad
+// keys with NumLock on, which send a digit with the scan code of Home, End, PgUp or PgDn, act as
+// those keys.
+PageAction ActionOfKey(std::uint8_t ascii, std::uint8_t scan) {
+  PageAction action = PageAction::None;
+  if (ascii == 13) action = PageAction::Next;
+  if (ascii == 27) action = PageAction::Leave;
+  if (scan == 71) action = PageAction::First;
+  if (scan == 79) action = PageAction::Last;
+  if (scan == 73) action = PageAction::Previous;
+  if (scan == 81) action = PageAction::Next;
+  return action;
+}
+
+// A grey key button with its caption; in MonoMode the white title frame carries the caption.
+// The colour button's edge is boxed in `edge` when it is not 0.
+void HelpKeyButton(int x1, int y1, int x2, int y2, const CountedString& caption,
+                   std::uint8_t edge, std::uint8_t captionInk) {
+  if (MonoMode) {
+    TitleFrame(5, x1, y1 - 1, x2, y2 - 5, caption);
+    return;
+  }
+  BevelPanel(x1, y1, x2, y2, 7, 15, 8);
+  if (edge != 0) {
+    SetInk(edge);
+    Box(x1, y1, x2, y2);
+  }
+  SetInk(captionInk);
+  PutText(x1 + 5, y1 + 4, caption);
+}
+
+void ShowMissingFileBox() {
+  const HelpTextCatalogue& texts = HelpTexts();
+  Beep();
+  InsetPanel(170, 100, 470, 225, 8, 7, 0, 5);
+  SetInk(14);
+  PutText(CentredTextX(texts.MissingLine1), 123, texts.MissingLine1);
+  PutText(CentredTextX(texts.MissingLine2), 148, texts.MissingLine2);
+  HelpKeyButton(230, 171, 280, 195, texts.EnterCaption, 5, 0);
+  SetInk(15);
+  PutText(283, 175, texts.MissingEnterLabel);
+  while (ReadChar() != 13) {
+  }
+}
+
+void ShowClosingBox() {
+  const HelpTextCatalogue& texts = HelpTexts();
+  InsetPanel(190, 120, 450, 225, 3, 11, 0, 7);
+  SetInk(14);
+  PutText(CentredTextX(texts.ClosingText), 145, texts.ClosingText);
+  HelpKeyButton(230, 171, 280, 195, texts.EnterCaption, 7, 1);
+  SetInk(9);
+  PutText(283, 175, texts.ClosingEnterLabel);
+  do {
+    ReadKeyCodes();
+  } while (KeyAscii != 13);
+}
+
+void DrawPageScreen(const HelpPage& page, int pageIndex, std::uint8_t viewerInk) {
+  const HelpTextCatalogue& texts = HelpTexts();
+  ClearViewPort();
+  SetInk(viewerInk);
+  DoubleFrame(0, 0, 639, 347);
+  SetBkColor(5);
+  FilledFrame(4, 2, 635, 33);
+  InkBlack();
+  PutText(19, 15, texts.HelpTitle);
+  PutText(565, 15, texts.PageLabel + CountedString::Ascii(std::to_string(pageIndex + 1)));
+  SetInk(viewerInk);
+  DrawHelpPage(page);
+  SetInk(viewerInk);
+  HelpMessageBox(73, 4, 315, 635, 345, texts.KeyHint);
+}
+
+}  // namespace
+
+void ShowHelp() {
+  SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
+  SetInk(15);
+  if (HelpIntroBox() == 2) {
+    RecordFile file;
+    HelpViewer(file);
+  }
+}
+
+int HelpIntroBox() {
+  const HelpTextCatalogue& texts = HelpTexts();
+  Beep();
+  InsetPanel(170, 110, 470, 250, 7, 15, 0, 6);
+  // The title twice, one pixel apart, for a shadow.
+  SetInk(13);
+  PutText(CentredX(22) - 1, 139, texts.HelpTitle);
+  SetInk(15);
+  PutText(CentredX(22), 140, texts.HelpTitle);
+  HelpKeyButton(230, 176, 280, 200, texts.EnterCaption, 0, 0);
+  SetInk(11);
+  PutText(283, 180, texts.OpenLabel);
+  HelpKeyButton(230, 206, 280, 230, texts.EscCaption, 0, 0);
+  SetInk(11);
+  PutText(283, 210, texts.KeepOutLabel);
+  SetInk(15);
+  for (;;) {
+    const std::uint8_t key = ReadChar();
+    if (key == 27) return 1;
+    if (key == 13) return 2;
+  }
+}
+
+bool HelpFileExists(RecordFile& file) {
+  if (file.Reset(HelpPageBytes, IoMode::Reporting) != DosError::None) return false;
+  file.Close(IoMode::Reporting);
+  return true;
+}
+
+void HelpViewer(RecordFile& file) {
+  const std::uint8_t viewerInk = static_cast<std::uint8_t>(GetColor());
+  file.Assign(HelpFileName);
+  if (!HelpFileExists(file)) {
+    ShowMissingFileBox();
+    return;
+  }
+  while (file.Reset(HelpPageBytes, IoMode::Reporting) != DosError::None)
+    if (DiskErrorPrompt() != 'R') return;
+
+  std::int32_t pages = 0;
+  file.FileSize(pages, IoMode::Reporting);
+  std::int32_t shown = 0;
+  bool redraw = true;
+  while (pages > 0) {
+    if (redraw) {
+      std::array<std::uint8_t, HelpPageBytes> record{};
+      // A page that cannot be read shows as an empty page, as its zero bytes would.
+      if (file.Seek(shown, IoMode::Reporting) == DosError::None)
+        file.Read(record.data(), IoMode::Reporting);
+      DrawPageScreen(DecodeHelpPage(record.data()), shown, viewerInk);
+    }
+    PageAction action = PageAction::None;
+    while (action == PageAction::None) {
+      ReadKeyCodes();
+      action = ActionOfKey(KeyAscii, KeyScan);
+    }
+    if (action == PageAction::Leave) break;
+    redraw = true;
+    if (action == PageAction::Next) {
+      if (++shown == pages) break;
+    } else if (action == PageAction::Previous) {
+      if (shown == 0) redraw = false; else --shown;
+    } else if (action == PageAction::First) {
+      if (shown == 0) redraw = false; else shown = 0;
+    } else if (action == PageAction::Last) {
+      if (shown == pages - 1) redraw = false; else shown = pages - 1;
+    }
+  }
+  file.Close(IoMode::Reporting);
+  ShowClosingBox();
+}
+
+void DrawHelpPage(const HelpPage& page) {
+  for (int i = 0; i < HelpLinesPerPage; ++i) PutText(19, 17 + 28 * (i + 1), page.lines[i]);
+}
+
+void HelpMessageBox(int n, int x1, int y1, int x2, int y2, const CountedString& text) {
+  const std::uint8_t k = static_cast<std::uint8_t>(GetColor());
+  SetInk(k);
+  FilledFrame(x1, y1, x2, y2);
+  InkBlack();
+  PutText(CentredX(n), y1 + 10, text);
+  SetInk(k);
+}
 
 }  // namespace tabian

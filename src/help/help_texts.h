@@ -1,0 +1,27 @@
+// The help viewer's own texts in the DisplayCode. Counts given in comments are screen cells
+// (ScreenCellCount), the counts the layouts centre by.
+#pragma once
+
+#include "screen/counted_string.h"
+
+namespace tabian {
+
+struct HelpTextCatalogue {
+  CountedString HelpTitle;  // 22 cells: the intro box centres it, the page's title bar shows it
+  CountedString EnterCaption;  // "Enter"
+  CountedString EscCaption;    // " Esc "
+  CountedString OpenLabel;     // beside Enter on the intro box: open the help
+  CountedString KeepOutLabel;  // beside Esc on the intro box: back to the menu
+  CountedString MissingLine1;  // the help file is not there
+  CountedString MissingLine2;  // what the operator can do
+  CountedString MissingEnterLabel;
+  CountedString PageLabel;  // 4 cells and a space, followed by the page number
+  CountedString KeyHint;    // 73 cells; begins "Enter,PgDn-", names PgUp-, Home-, End-, Esc-
+  CountedString ClosingText;
+  CountedString ClosingEnterLabel;
+};
+
+// Built once, on first use.
+const HelpTextCatalogue& HelpTexts();
+
+}  // namespace tabian

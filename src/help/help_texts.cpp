@@ -9,12 +9,10 @@ namespace {
 HelpTextCatalogue BuildCatalogue() {
   HelpTextCatalogue t;
   t.HelpTitle = Dc("คู่มือการใช้ โปรแกรมทะเบียน");
-  t.EnterCaption = CountedString::Ascii("Enter");
-  t.EscCaption = CountedString::Ascii(" Esc ");
   t.OpenLabel = Dc("เปิดอ่านคู่มือ");
   t.KeepOutLabel = Dc("กลับสู่เมนูหลัก");
   t.MissingLine1 = Dc("ไม่พบแฟ้มคู่มือ HELP.VGA");
-  t.MissingLine2 = Dc("คัดลอก HELP.VGA มาไว้ในโฟลเดอร์ทำงาน");
+  t.MissingLine2 = Dc("คัดลอก HELP.VGA ไว้ในโฟลเดอร์ทำงาน");
   t.MissingEnterLabel = Dc("กลับสู่เมนูหลัก");
   t.PageLabel = Dc(" หน้า ");
   t.KeyHint = Dc("Enter,PgDn-หน้าถัดไป  PgUp-หน้าก่อน  Home-หน้าแรก  End-หน้าสุดท้าย  "

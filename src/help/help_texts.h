@@ -8,8 +8,6 @@ namespace tabian {
 
 struct HelpTextCatalogue {
   CountedString HelpTitle;  // 22 cells: the intro box centres it, the page's title bar shows it
-  CountedString EnterCaption;  // "Enter"
-  CountedString EscCaption;    // " Esc "
   CountedString OpenLabel;     // beside Enter on the intro box: open the help
   CountedString KeepOutLabel;  // beside Esc on the intro box: back to the menu
   CountedString MissingLine1;  // the help file is not there

@@ -9,6 +9,8 @@
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
+#include "screen/screen_texts.h"
 #include "screen/text.h"
 #include "screen/disk_error.h"
 
@@ -34,21 +36,20 @@ PageAction ActionOfKey(std::uint8_t ascii, std::uint8_t scan) {
   return action;
 }
 
-// A grey key button with its caption; in MonoMode the white title frame carries the caption.
-// The colour button's edge is boxed in `edge` when it is not 0.
-void HelpKeyButton(int x1, int y1, int x2, int y2, const CountedString& caption,
-                   std::uint8_t edge, std::uint8_t captionInk) {
+// The Enter button of the missing-file and closing boxes: unlike the shared key button, its edge
+// is boxed in the box's own accent ink and its caption may be coloured; in MonoMode the white
+// title frame carries the caption, as for every key button.
+void EdgedEnterButton(std::uint8_t edge, std::uint8_t captionInk) {
+  const CountedString& caption = ScreenTexts().EnterCaption;
   if (MonoMode) {
-    TitleFrame(5, x1, y1 - 1, x2, y2 - 5, caption);
+    TitleFrame(5, 230, 170, 280, 190, caption);
     return;
   }
-  BevelPanel(x1, y1, x2, y2, 7, 15, 8);
-  if (edge != 0) {
-    SetInk(edge);
-    Box(x1, y1, x2, y2);
-  }
+  BevelPanel(230, 171, 280, 195, 7, 15, 8);
+  SetInk(edge);
+  Box(230, 171, 280, 195);
   SetInk(captionInk);
-  PutText(x1 + 5, y1 + 4, caption);
+  PutText(235, 175, caption);
 }
 
 void ShowMissingFileBox() {
@@ -58,7 +59,7 @@ void ShowMissingFileBox() {
   SetInk(14);
   PutText(CentredTextX(texts.MissingLine1), 123, texts.MissingLine1);
   PutText(CentredTextX(texts.MissingLine2), 148, texts.MissingLine2);
-  HelpKeyButton(230, 171, 280, 195, texts.EnterCaption, 5, 0);
+  EdgedEnterButton(5, 0);
   SetInk(15);
   PutText(283, 175, texts.MissingEnterLabel);
   while (ReadChar() != 13) {
@@ -70,7 +71,7 @@ void ShowClosingBox() {
   InsetPanel(190, 120, 450, 225, 3, 11, 0, 7);
   SetInk(14);
   PutText(CentredTextX(texts.ClosingText), 145, texts.ClosingText);
-  HelpKeyButton(230, 171, 280, 195, texts.EnterCaption, 7, 1);
+  EdgedEnterButton(7, 1);
   SetInk(9);
   PutText(283, 175, texts.ClosingEnterLabel);
   do {
@@ -114,10 +115,10 @@ int HelpIntroBox() {
   PutText(CentredX(22) - 1, 139, texts.HelpTitle);
   SetInk(15);
   PutText(CentredX(22), 140, texts.HelpTitle);
-  HelpKeyButton(230, 176, 280, 200, texts.EnterCaption, 0, 0);
+  KeyButton(230, 176, 280, 200, ScreenTexts().EnterCaption, false);
   SetInk(11);
   PutText(283, 180, texts.OpenLabel);
-  HelpKeyButton(230, 206, 280, 230, texts.EscCaption, 0, 0);
+  KeyButton(230, 206, 280, 230, ScreenTexts().EscCaption, false);
   SetInk(11);
   PutText(283, 210, texts.KeepOutLabel);
   SetInk(15);

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "platform/graph.h"
+#include "help/help_viewer.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "print/certificate_date.h"
@@ -184,7 +185,7 @@ void MenuLoop() {
       case '2': PrintRun(); break;
       case '3': ShowNotReady(); break;
       case '4': ShowNotReady(); break;
-      case ';': ShowNotReady(); break;
+      case ';': ShowHelp(); break;
       case 'h': EditCertificateDate(); break;
       case 'q': EditSignatoryNames(); break;
       case '5':

@@ -15,8 +15,6 @@ TEST(HelpTexts, CountsTheLayoutsCentreBy) {
   // Four cells and a space before the number.
   EXPECT_EQ(ScreenCellCount(t.PageLabel), 5);
   EXPECT_EQ(t.PageLabel.Last(), ' ');
-  EXPECT_EQ(t.EnterCaption, CountedString::Ascii("Enter"));
-  EXPECT_EQ(t.EscCaption, CountedString::Ascii(" Esc "));
 }
 
 TEST(HelpTexts, TheKeyHintNamesTheKeysInTurn) {

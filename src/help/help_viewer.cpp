@@ -149,10 +149,10 @@ void HelpViewer(RecordFile& file) {
   file.FileSize(pages, IoMode::Reporting);
   std::int32_t shown = 0;
   bool redraw = true;
+  // One record buffer for the visit: a read that fails leaves what it held, as on the PC.
+  std::array<std::uint8_t, HelpPageBytes> record{};
   while (pages > 0) {
     if (redraw) {
-      std::array<std::uint8_t, HelpPageBytes> record{};
-      // A page that cannot be read shows as an empty page, as its zero bytes would.
       if (file.Seek(shown, IoMode::Reporting) == DosError::None)
         file.Read(record.data(), IoMode::Reporting);
       DrawPageScreen(DecodeHelpPage(record.data()), shown, viewerInk);

@@ -1,17 +1,14 @@
 // F1 on the main menu in whole runs: the shipped help paged through, each screen against its
 // stored reference picture, in colour and in mono.
-//
-// Set TABIAN_REGENERATE=1 to store the pictures anew after an intended change (the help text, the
-// font); the change then shows in the repository's diff.
+// After an intended change (the help text, the font) run once with TABIAN_REGENERATE=1.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "scenario/scenario_support.h"
+#include "support/reference_run.h"
 
 namespace tabian::scenario {
 namespace {
@@ -21,33 +18,9 @@ std::string ShippedHelp() {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string ReferencePath(const std::string& name) {
-  return std::string(TABIAN_SOURCE_DIR) + "/tests/scenario/reference/help/" + name;
-}
-
+// Each screen against its stored picture, byte for byte.
 void ExpectReference(const ScenarioDir& dir, const std::string& name) {
-  const std::string shot = dir.Shot(name);
-  const std::string reference = ReferencePath(name);
-  if (const char* regenerate = std::getenv("TABIAN_REGENERATE"); regenerate && *regenerate) {
-    std::filesystem::create_directories(std::filesystem::path(reference).parent_path());
-    std::filesystem::copy_file(shot, reference, std::filesystem::copy_options::overwrite_existing);
-    return;
-  }
-  Picture got;
-  ASSERT_TRUE(LoadPng(shot, got)) << name << " was not taken";
-  Picture want;
-  ASSERT_TRUE(LoadPng(reference, want))
-      << "no reference picture " << name << " (run with TABIAN_REGENERATE=1)";
-  ASSERT_EQ(got.width, want.width) << name;
-  ASSERT_EQ(got.height, want.height) << name;
-  int differ = 0;
-  int firstX = -1;
-  int firstY = -1;
-  for (int y = 0; y < got.height; ++y)
-    for (int x = 0; x < got.width; ++x)
-      if (got.At(x, y) != want.At(x, y) && differ++ == 0) firstX = x, firstY = y;
-  EXPECT_EQ(differ, 0) << name << ": " << differ << " pixels differ from the reference, the first at ("
-                       << firstX << ", " << firstY << ")";
+  testing::ReferenceRun("help").ExpectFile(name, dir.Shot(name));
 }
 
 std::string PageShot(std::size_t page, bool mono) {

@@ -119,13 +119,22 @@ class ScriptedKeyboard : public Keyboard {
 
   bool KeyWaiting() override {
     if (DueKey()) return true;
-    if (player_.Empty()) {
-      if (!usedUpSince_) usedUpSince_ = clock_.Now();
-      if (clock_.Now() - *usedUpSince_ >= PollingLimit)
-        throw ScriptExhausted("key script used up (10 minutes of polling for a key followed)");
-    }
+    CountPollingWhenUsedUp();
     clock_.Advance(1);
     return false;
+  }
+
+  bool KeyWaitingWithin(int milliseconds) override {
+    const std::int64_t deadline = clock_.Now() + std::max(milliseconds, 1);
+    while (true) {
+      if (DueKey()) return true;
+      if (clock_.Now() >= deadline) return false;
+      CountPollingWhenUsedUp();
+      // Nothing happens before the earlier of the two: the clock jumps there. A shot due on the
+      // way is saved when it is reached, and the wait goes on.
+      const auto due = player_.HeadDueAt();
+      clock_.AdvanceTo(due ? std::min(*due, deadline) : deadline);
+    }
   }
 
   void Append(std::deque<ScriptItem> items) {
@@ -134,6 +143,13 @@ class ScriptedKeyboard : public Keyboard {
   }
 
  private:
+  void CountPollingWhenUsedUp() {
+    if (!player_.Empty()) return;
+    if (!usedUpSince_) usedUpSince_ = clock_.Now();
+    if (clock_.Now() - *usedUpSince_ >= PollingLimit)
+      throw ScriptExhausted("key script used up (10 minutes of polling for a key followed)");
+  }
+
   std::optional<KeyPair> DueKey() {
     return player_.DueKey(clock_.Now(), [this](const std::string& file) { SaveShot(file); });
   }

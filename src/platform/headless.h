@@ -1,6 +1,7 @@
 // The headless backend: no window and no sound card. Keys come from a key script, time is
-// virtual (a delay advances it at once; each empty poll for a key advances it by 1 ms), speaker
-// events are recorded, and the visual page can be saved as PNG.
+// virtual (a delay advances it at once; each empty poll for a key advances it by 1 ms; a bounded
+// wait for a key moves it to the deadline or the script's next key), speaker events are
+// recorded, and the visual page can be saved as PNG.
 #pragma once
 
 #include <cstdint>

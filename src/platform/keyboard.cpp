@@ -35,6 +35,10 @@ std::uint8_t ReadChar() {
 
 bool KeyWaiting() { return pendingScan.has_value() || Platform().keyboard->KeyWaiting(); }
 
+bool KeyWaitingWithin(int milliseconds) {
+  return pendingScan.has_value() || Platform().keyboard->KeyWaitingWithin(milliseconds);
+}
+
 // Break checking only decided whether DOS acted on Ctrl-Break; keys here never stop the
 // program, so the setting is kept and nothing more.
 void SetCBreak(bool on) { breakChecking = on; }

@@ -16,6 +16,10 @@ void ReadKeyCodes();
 std::uint8_t ReadChar();
 // True when a key is waiting; does not consume it.
 bool KeyWaiting();
+// Waits until a key is waiting or `milliseconds` have passed, whichever is first, and says whether
+// one is; does not consume it. For a loop with nothing to do until a known moment (the clock's
+// next second), so the processor sleeps meanwhile.
+bool KeyWaitingWithin(int milliseconds);
 // Break checking: accepted for faithfulness; the keys are never acted on.
 void SetCBreak(bool on);
 

@@ -34,6 +34,14 @@ class Keyboard {
   virtual KeyPair ReadKey() = 0;
   // May block for up to 1 ms when no key is waiting, so a polling loop does not busy a core.
   virtual bool KeyWaiting() = 0;
+  // Waits until a key is waiting or `milliseconds` (at least 1) have passed; true when a key is
+  // waiting, which stays. The window sleeps on the desktop's events meanwhile; the headless
+  // clock moves on at once to the deadline or to the script's next key, whichever is earlier.
+  // A keyboard that cannot wait (a test's stand-in) tests once.
+  virtual bool KeyWaitingWithin(int milliseconds) {
+    static_cast<void>(milliseconds);
+    return KeyWaiting();
+  }
 };
 
 class Clock {

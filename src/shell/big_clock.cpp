@@ -81,6 +81,10 @@ void DrawPair(int x, int y, const std::string& pair, int colour) {
   DrawBigText(x, y, pair);
 }
 
+// From a reading of the clock to the first moment the next reading shows another second. The
+// hundredths round the moment down, so the wait never ends before the second has turned.
+int MillisecondsToNextSecond(const DosTime& time) { return (100 - time.hundredths) * 10; }
+
 }  // namespace
 
 void DrawBigChar(char character, int x, int y) {
@@ -113,7 +117,10 @@ void ClockWait(int x, int y) {
   std::string seconds = TwoDigits(shown.second);
   SetColor(0);
   DrawBigText(x, y, hours + ":" + minutes + ":" + seconds);
-  while (!KeyWaiting()) {
+  // Departure: the PC read the time again and again without a pause. Here the wait for a key
+  // sleeps until the next second is due, so the menu left open all day costs no processor time,
+  // and the digits still change as the second turns.
+  while (!KeyWaitingWithin(MillisecondsToNextSecond(shown))) {
     const DosTime now = GetTime();
     if (now.second != shown.second) {
       const std::string fresh = TwoDigits(now.second);

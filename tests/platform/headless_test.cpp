@@ -145,7 +145,53 @@ TEST(HeadlessKeys, AppendedKeysComeAfterTheScriptAndRevivePolling) {
   for (int i = 0; i < 9 * 60 * 1000; ++i) ASSERT_FALSE(Poll());
 }
 
+bool WaitFor(int milliseconds) { return Platform().keyboard->KeyWaitingWithin(milliseconds); }
+
+TEST(HeadlessKeys, ABoundedWaitEndsAtTheDeadlineOrAtTheNextKeyWhicheverIsFirst) {
+  const struct {
+    const char* script;
+    int within;
+    bool waiting;
+    std::int64_t after;
+  } cases[] = {
+      {"wait:5000 A", 1000, false, 1000},  // the deadline comes first
+      {"wait:700 A", 1000, true, 700},     // the key, at the very millisecond it is due
+      {"wait:1000 A", 1000, true, 1000},   // both at once: the key is there
+      {"A", 1000, true, 0},                // a key already waiting lets no time pass
+      {"wait:5000 A", 0, false, 1},        // no wait at all still lets a millisecond pass
+      {"wait:86400000 A", 86400000, true, 86400000},
+  };
+  for (const auto& c : cases) {
+    HeadlessBackend backend(Scripted(c.script));
+    EXPECT_EQ(WaitFor(c.within), c.waiting) << c.script << " within " << c.within;
+    EXPECT_EQ(backend.Now(), c.after) << c.script << " within " << c.within;
+  }
+}
+
+TEST(HeadlessKeys, BoundedWaitsOfAUsedUpScriptRunDryAfterTenMinutes) {
+  HeadlessBackend backend(Scripted("Enter"));
+  ReadKey();
+  int waits = 0;
+  try {
+    while (!WaitFor(1000) && waits <= 1000) ++waits;
+    FAIL() << "waiting went on after " << waits << " waits";
+  } catch (const ScriptExhausted& end) {
+    EXPECT_EQ(end.ExitCode(), 250);
+  }
+  EXPECT_EQ(waits, 600);
+  EXPECT_EQ(backend.Now(), 10 * 60 * 1000);
+}
+
 class HeadlessShots : public InScratchDirectory {};
+
+TEST_F(HeadlessShots, AShotDueDuringABoundedWaitIsSavedAndTheWaitGoesOn) {
+  HeadlessBackend backend(Scripted("wait:300 shot:during.png wait:400 X"));
+  InitGraph(EgaVgaDriver, VgaMed);
+  EXPECT_TRUE(WaitFor(1000));
+  EXPECT_EQ(backend.Now(), 700);
+  EXPECT_TRUE(Exists("during.png"));
+  CloseGraph();
+}
 
 TEST_F(HeadlessShots, AShotShowsWhatWasDrawnInAnswerToTheKeyBeforeIt) {
   HeadlessBackend backend(Scripted("Enter shot:answer.png wait:50 shot:later.png X"));

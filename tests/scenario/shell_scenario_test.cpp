@@ -1,5 +1,8 @@
-// The shell's stages in whole headless runs: the menu on screen, the way out, the farewell wait.
+// The shell's stages in whole headless runs: the menu on screen, the way out, the farewell wait,
+// a day at the menu.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "scenario/scenario_support.h"
 
@@ -48,6 +51,21 @@ TEST(Shell, MenuOnScreenWithItsClockThenEscEndsTheRun) {
       EXPECT_EQ(menu.At(50, 38), Ega(8));
     }
   }
+}
+
+TEST(Shell, ADayAtTheMenuPassesInAMomentOfRealTime) {
+  ScenarioDir dir;
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult run =
+      RunProgram(dir, Keys("Space wait:86400000 shot:" + dir.Shot("day.png") + " Esc Esc"));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  // The clock wakes once a second of the run's clock: 86,400 times, not 86 million polls. An
+  // optimised build takes about 0.1 s, a sanitised one 3 s.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 15000);
+  Picture day;
+  ASSERT_TRUE(LoadPng(dir.Shot("day.png"), day));
+  EXPECT_EQ(ReadClock(day, 260, 10, Ega(1)), "09:00:00");
 }
 
 TEST(Shell, FarewellScreenWaitsUntilAKey) {

@@ -61,6 +61,9 @@ struct Rig::Snoop : Keyboard {
     return inner->ReadKey();
   }
   bool KeyWaiting() override { return inner->KeyWaiting(); }
+  bool KeyWaitingWithin(int milliseconds) override {
+    return inner->KeyWaitingWithin(milliseconds);
+  }
 };
 
 Rig::Rig(const RigOptions& options) {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # What waiting for a key at the main menu costs: the program in its window under Xvfb, the CPU
-# time of all its threads over 10 s, as a share of one core.
+# time of all its threads over 20 s as a share of one core, and how often its threads woke.
 #   bench/idle_cpu.sh [path/to/tabian] [seconds]
+# SDL_AUDIODRIVER picks the sound driver (default: dummy, which has no card to find).
 set -euo pipefail
 binary=$(realpath "${1:-build/app/tabian}")
-seconds=${2:-10}
-top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${2:-20}
 logo=$(dirname "$(dirname "$binary")")/LOGO.PIC
 work=$(mktemp -d)
 trap 'kill "$program" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -19,12 +19,24 @@ export DISPLAY=":$display" SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 (cd "$work" && exec "$binary") >/dev/null 2>&1 &
 program=$!
-# The opening screen and the tune come first; the menu then waits with its clock running.
+# The opening screen and the tune come first; the menu then waits with its clock running, and
+# the sound card is let go after its silence.
 sleep 25
-ticks() { awk '{print $14 + $15}' "/proc/$program/stat"; }
-before=$(ticks)
+# Nanoseconds on the processor, summed over the threads alive (a thread that ended is left out,
+# so the sound card's thread is seen only while it runs); the clock ticks of /proc/PID/stat are
+# too coarse for a program that barely runs.
+runtime() { cat /proc/"$program"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n }'; }
+# Every sleep a thread ends, and every time it is put off the processor, counts as a switch.
+switches() {
+  cat /proc/"$program"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }'
+}
+threads() { ls /proc/"$program"/task | wc -l; }
+before=$(runtime)
+switched=$(switches)
 sleep "$seconds"
-after=$(ticks)
-hertz=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$hertz" -v s="$seconds" \
-  'BEGIN { printf "waiting at the menu: %.2f CPU seconds in %d s = %.1f%% of one core\n", t/hz, s, 100*t/hz/s }'
+after=$(runtime)
+switchedAfter=$(switches)
+awk -v t=$((after - before)) -v s="$seconds" -v w=$((switchedAfter - switched)) -v n="$(threads)" \
+  'BEGIN { printf "waiting at the menu: %.3f CPU seconds in %d s = %.3f%% of one core, " \
+                  "%.1f wake-ups a second, %d threads\n", t/1e9, s, 100*t/1e9/s, w/s, n }'

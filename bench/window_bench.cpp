@@ -5,14 +5,17 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "platform/surface.h"
+#include "platform/window_audio.h"
 #include "platform/window_view.h"
 
 namespace {
 
+using tabian::SquareWave;
 using tabian::Surface;
 using tabian::WindowView;
 
@@ -82,6 +85,27 @@ void BM_ShowMovedBar(benchmark::State& state) { ShowChangedPage(state, false, fa
 void BM_ShowNewColourPage(benchmark::State& state) { ShowChangedPage(state, false, true); }
 void BM_ShowNewMonoPage(benchmark::State& state) { ShowChangedPage(state, true, true); }
 
+// How long a sound waits for the card when the card was let go after a silence: the first tone
+// opens it again before it starts. SDL_AUDIODRIVER picks the driver; the label names it.
+void BM_ReopenSoundCard(benchmark::State& state) {
+  SquareWave wave(std::chrono::milliseconds(0));
+  if (!wave.Open()) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    wave.SetFrequency(0);
+    wave.ReleaseWhenSilent();
+    state.ResumeTiming();
+    wave.SetFrequency(440);
+  }
+  if (!wave.Opened()) state.SkipWithError("the card could not be opened again");
+  state.SetLabel(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none");
+  wave.SetFrequency(0);
+}
+
+BENCHMARK(BM_ReopenSoundCard)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowMovedBar)->Args({1280, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowNewColourPage)
     ->Args({640, 480})

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -134,6 +135,22 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     return false;
   }
 
+  bool KeyWaitingWithin(int milliseconds) override {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(milliseconds, 1));
+    lastLook_ = std::chrono::steady_clock::now();
+    Pump(0);
+    while (true) {
+      if (KeyReady()) return true;
+      const std::int64_t left = std::chrono::ceil<std::chrono::milliseconds>(
+                                    deadline - std::chrono::steady_clock::now())
+                                    .count();
+      if (left <= 0) return false;
+      // Asleep on the desktop's events: a key, a window event or the deadline wakes it.
+      Pump(static_cast<int>(std::min(left, UntilNextChore())));
+    }
+  }
+
   // Clock
   DosDate GetDate() override {
     const std::tm local = LocalNow().first;
@@ -224,6 +241,19 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     return !typeAhead_.empty();
   }
 
+  // How long a wait for events may sleep before something else is due: the script's next item,
+  // or letting the sound card go after a silence.
+  std::int64_t UntilNextChore() {
+    std::int64_t wait = std::numeric_limits<int>::max();
+    if (ScriptPlaying()) {
+      const auto due = player_.HeadDueAt();
+      wait = due ? std::max<std::int64_t>(*due - RunMilliseconds(), 1) : 1;
+    }
+    if (const auto release = audio_.MillisecondsToRelease())
+      wait = std::min(wait, std::max<std::int64_t>(*release, 1));
+    return wait;
+  }
+
   int WaitSlice() {
     if (!ScriptPlaying()) return WaitSliceMilliseconds;
     const auto due = player_.HeadDueAt();
@@ -237,6 +267,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     SDL_PumpEvents();
     HandleQueued();
     view_.PresentIfChanged();
+    audio_.ReleaseWhenSilent();
     SDL_Event event;
     if (waitMilliseconds > 0 && !closed_ && SDL_WaitEventTimeout(&event, waitMilliseconds)) {
       Handle(event);

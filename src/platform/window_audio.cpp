@@ -1,5 +1,7 @@
-// A square wave generated in the audio callback.
+// A square wave generated in the audio callback, on a card held only while there is sound.
 #include "platform/window_audio.h"
+
+#include <algorithm>
 
 namespace tabian {
 
@@ -8,6 +10,10 @@ namespace {
 constexpr float Amplitude = 0.2f;
 constexpr int BeepHertz = 880;
 constexpr int BeepMilliseconds = 60;
+// After a failed reopening, sounds stay silent this long before the card is tried again.
+constexpr std::chrono::seconds RetryInterval{2};
+
+SquareWave::Moment Now() { return std::chrono::steady_clock::now(); }
 }  // namespace
 
 SquareWave::~SquareWave() {
@@ -18,6 +24,12 @@ SquareWave::~SquareWave() {
 bool SquareWave::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystem_ = true;
+  available_ = OpenDevice();
+  silentFrom_ = Now();
+  return available_;
+}
+
+bool SquareWave::OpenDevice() {
   SDL_AudioSpec wanted{};
   wanted.freq = 48000;
   wanted.format = AUDIO_F32SYS;
@@ -30,12 +42,47 @@ bool SquareWave::Open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) return false;
   rate_ = obtained.freq;
+  phase_ = 0.0;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
+bool SquareWave::Reopen() {
+  if (device_ != 0) return true;
+  if (!available_ || Now() < retryFrom_) return false;
+  if (OpenDevice()) return true;
+  retryFrom_ = Now() + RetryInterval;
+  return false;
+}
+
+void SquareWave::SetFrequency(int hertz) {
+  if (hertz > 0) {
+    Reopen();
+  } else if (hertz_.load() > 0) {
+    silentFrom_ = Now();
+  }
+  hertz_.store(hertz);
+}
+
 void SquareWave::KeyboardBeep() {
-  if (device_ != 0) beepSamples_.store(rate_ * BeepMilliseconds / 1000);
+  if (!Reopen()) return;
+  beepSamples_.store(rate_ * BeepMilliseconds / 1000);
+  silentFrom_ = std::max(silentFrom_, Now() + std::chrono::milliseconds(BeepMilliseconds));
+}
+
+std::optional<std::int64_t> SquareWave::MillisecondsToRelease() const {
+  if (device_ == 0 || hertz_.load() > 0) return std::nullopt;
+  const auto left = silentFrom_ + linger_ - Now();
+  return std::max<std::int64_t>(
+      0, std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+void SquareWave::ReleaseWhenSilent() {
+  const auto left = MillisecondsToRelease();
+  if (!left || *left > 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  beepSamples_.store(0);
 }
 
 void SquareWave::Generate(float* samples, int count, int rate) {

@@ -181,13 +181,18 @@ std::pair<int, int> InkRows(const Ink& ink) {
 int CentredX(const Ink& ink, int columns) { return (columns - ink.width) / 2; }
 
 // A spacing letter stands on the baseline, where the face puts it.
-Columns SpacingGlyph(const Ink& ink, int columns) {
+Columns SpacingGlyph(const Ink& ink, int columns, bool widenStems) {
   Cell cell(columns);
   // A mono face's letters fill their advance; centring keeps a narrower design's letters in
   // their cell.
   const int x = ink.left + (columns - ink.advance) / 2;
   cell.Put(ink, x, BaselineRow + 1 - ink.top);
-  return cell.Pack();
+  Columns packed = cell.Pack();
+  // The face's Latin letters have hairline stems beside its Thai ones; a second dot beside each
+  // stem dot gives them the Thai letters' weight, as a printer's own letter-quality face has.
+  if (widenStems)
+    for (std::size_t c = packed.size() - 1; c > 0; --c) packed[c] |= packed[c - 1];
+  return packed;
 }
 
 // Marks stand one above the other, the first at `footRow` (upper marks) or from `headRow`
@@ -247,12 +252,12 @@ Columns Glyph(Face& face, int table, int code, int columns,
     if (!ink) return Columns(columns, 0);
     if (IsUpperMark(code)) return UpperMarks({*ink}, columns);
     if (IsLowerMark(code)) return LowerMark(*ink, columns);
-    return SpacingGlyph(*ink, columns);
+    return SpacingGlyph(*ink, columns, false);
   }
   const auto letter = table == 0 ? ThaiSetLetter(code) : GraphicsSetLetter(code);
   if (!letter) return Columns(columns, 0);
   const auto ink = face.Render(*letter);
-  return ink ? SpacingGlyph(*ink, columns) : Columns(columns, 0);
+  return ink ? SpacingGlyph(*ink, columns, true) : Columns(columns, 0);
 }
 
 // Where the DisplayCode gives an accented letter a code of 128-151, it is the one the graphics set

@@ -80,8 +80,10 @@ TEST_F(PrintoutReferenceTest, CertificatesPrintAsTheStoredPages) {
       std::size_t differ = 0;
       for (std::size_t i = 0; i < actual.pixels.size(); ++i)
         if ((actual.pixels[i] < 128) != (expected.pixels[i] < 128)) ++differ;
-      // Another poppler may round a scaled edge differently; a glyph moved or lost is far more.
-      EXPECT_LE(differ, actual.pixels.size() / 2000) << rendered << ": " << differ << " pixels";
+      // Another poppler may round a scaled edge differently, a pixel here and there; one Thai
+      // letter at this size is some 40 pixels, and a dot column more on every Latin stem of a
+      // page some 90.
+      EXPECT_LE(differ, 8u) << rendered << ": " << differ << " pixels";
     }
   }
 }

@@ -215,6 +215,29 @@ int RecordFile::Close(IoMode mode) {
   return DosError::None;
 }
 
+int RecordFile::Truncate(IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  if (protectedMedium_) return Fail(DosErrorOf(EROFS, Step::Write), EROFS, mode);
+  if (position_ < 0) return Fail(DosError::DiskWriteFailed, EINVAL, mode);
+  if (file_calls::Truncate(descriptor_, position_) != 0) {
+    const int error = errno;
+    return Fail(DosErrorOf(error, Step::Write), error, mode);
+  }
+  written_ = true;
+  return DosError::None;
+}
+
+int RecordFile::Flush(IoMode mode) {
+  if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  if (!written_) return DosError::None;
+  if (file_calls::Sync(descriptor_) != 0) {
+    const int error = errno;
+    return Fail(DosErrorOf(error, Step::Write), error, mode);
+  }
+  written_ = false;
+  return DosError::None;
+}
+
 int RecordFile::Erase(IoMode mode) {
   if (IsOpen()) return Fail(DosError::AccessDenied, EBUSY, mode);
   if (file_calls::OutsideCurrentDirectory(name_)) return Fail(DosError::PathNotFound, ENOENT, mode);

@@ -57,6 +57,10 @@ class RecordFile {
   int FilePos(std::int32_t& record, IoMode mode = IoMode::Stopping);
   int Eof(bool& atEnd, IoMode mode = IoMode::Stopping);
   int Close(IoMode mode = IoMode::Stopping);
+  // Cuts the file at the current position, as Turbo Pascal's Truncate did.
+  int Truncate(IoMode mode = IoMode::Stopping);
+  // Puts what was written so far on the disk (sync), for a file that stays open.
+  int Flush(IoMode mode = IoMode::Stopping);
   // Erase and Rename work on the assigned name of a closed file (an open one gives 5). Rename
   // flushes the file first and replaces a file already under the new name; afterwards the file
   // is assigned the new name.

@@ -72,6 +72,15 @@ int Sync(int descriptor) {
   return 0;
 }
 
+int Truncate(int descriptor, std::int64_t length) {
+  if (Faulted()) return -1;
+  int result;
+  do {
+    result = ::ftruncate(descriptor, static_cast<off_t>(length));
+  } while (result != 0 && errno == EINTR);
+  return result;
+}
+
 int CloseDescriptor(int descriptor, bool written) {
   if (written && Faulted()) {
     // The descriptor is given back all the same: only the outcome is the fault's.

@@ -21,6 +21,8 @@ ssize_t WriteAt(int descriptor, const void* bytes, std::size_t count, std::int64
 // fsync; a file system that cannot sync (EINVAL) counts as synced.
 int Sync(int descriptor);
 int CloseDescriptor(int descriptor, bool written = true);
+// ftruncate: the file ends at length.
+int Truncate(int descriptor, std::int64_t length);
 int Rename(const std::string& from, const std::string& to);
 int Unlink(const std::string& path);
 // Syncs the current directory, so a rename in it survives a power cut; one step.

@@ -10,6 +10,8 @@
 #include "print/print_run.h"
 #include "print/signatory_names.h"
 #include "records/globals.h"
+#include "register/add_records.h"
+#include "register/year_files.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
@@ -181,10 +183,10 @@ void MenuLoop() {
     MainMenu();
     switch (MenuChoice) {
       // Items not built yet show the not-ready box.
-      case '1': ShowNotReady(); break;
+      case '1': AddRecords(); break;
       case '2': PrintRun(); break;
       case '3': ShowNotReady(); break;
-      case '4': ShowNotReady(); break;
+      case '4': ChooseYear(); break;
       case ';': ShowHelp(); break;
       case 'h': EditCertificateDate(); break;
       case 'q': EditSignatoryNames(); break;

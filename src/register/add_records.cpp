@@ -1,0 +1,174 @@
+// Adding records: the room left, then the form for one person after another.
+#include "register/add_records.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "records/globals.h"
+#include "records/record_form.h"
+#include "records/record_form_texts.h"
+#include "records/register_files.h"
+#include "register/register_texts.h"
+#include "screen/counting.h"
+#include "screen/disk_error.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/message_box.h"
+#include "screen/text.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr int RecordPairSize = PersonRecordSize + IndexRecordSize;
+constexpr std::uint8_t CtrlC = 3;
+constexpr std::uint8_t Enter = 13;
+constexpr std::uint8_t WriteFaultCode = 10;
+constexpr std::uint8_t DriveC = 2;
+
+void NextStepPrompt() {
+  SetInk(7);
+  MessageBox(44, 4, 204, 635, 234, RegisterTexts().NextStepPrompt);
+}
+
+// Opens the file if a failure left it closed, and cuts it to `records` records.
+void CutBack(RecordFile& file, int recordSize, int records) {
+  if (!file.IsOpen() && file.Reset(recordSize, IoMode::Reporting) != DosError::None) return;
+  if (file.Seek(records, IoMode::Reporting) != DosError::None) return;
+  if (file.Truncate(IoMode::Reporting) != DosError::None) return;
+  file.Flush(IoMode::Reporting);
+}
+
+int WritePair(const PersonRecordBytes& person, const IndexRecordBytes& index, int n) {
+  if (!DataFile.IsOpen()) {
+    if (const int e = DataFile.Reset(PersonRecordSize, IoMode::Reporting); e != 0) return e;
+  }
+  if (!IndexFile.IsOpen()) {
+    if (const int e = IndexFile.Reset(IndexRecordSize, IoMode::Reporting); e != 0) return e;
+  }
+  int error = DataFile.Seek(n, IoMode::Reporting);
+  if (error == 0) error = DataFile.Write(person.data(), IoMode::Reporting);
+  if (error == 0) error = DataFile.Flush(IoMode::Reporting);
+  if (error == 0) error = IndexFile.Seek(n, IoMode::Reporting);
+  if (error == 0) error = IndexFile.Write(index.data(), IoMode::Reporting);
+  if (error == 0) error = IndexFile.Flush(IoMode::Reporting);
+  return error;
+}
+
+// A year that holds all it can: the empty form says so, and nothing is asked or written.
+void ShowYearFull() {
+  ClearForm();
+  SetInk(7);
+  FormHeading(RecordFormTexts().AddTitle, -1);
+  for (int k = 1; k <= FormFieldCount; ++k) DrawFieldLabel(k);
+  Beep();
+  SetInk(7);
+  const CountedString& text = RegisterTexts().YearFull;
+  MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
+  ReadChar();
+}
+
+// Opens both files at their ends: count is the data file's record count. A failure asks
+// whether to retry; false when the operator gives up.
+bool OpenAtTheirEnds(std::int32_t& count) {
+  for (;;) {
+    // The pair is made sure of, and mended when out of step, before anything is appended.
+    int error = PrepareYearFiles(IoMode::Reporting) ? 0 : DosError::FileNotFound;
+    if (error == 0) error = DataFile.Reset(PersonRecordSize, IoMode::Reporting);
+    if (error == 0) error = IndexFile.Reset(IndexRecordSize, IoMode::Reporting);
+    if (error == 0) error = DataFile.FileSize(count, IoMode::Reporting);
+    if (error == 0) {
+      DataFile.Seek(count);
+      IndexFile.Seek(count);
+      return true;
+    }
+    DataFile.Close(IoMode::Reporting);
+    IndexFile.Close(IoMode::Reporting);
+    if (DiskErrorPrompt() != 'R') return false;
+  }
+}
+
+}  // namespace
+
+std::int64_t RoomLeft(std::int64_t freeBytes) {
+  if (freeBytes < 0) return 0;
+  return std::min(freeBytes / RecordPairSize, MaxRoomShown);
+}
+
+void ShowRoomLeft() {
+  const RegisterTextCatalogue& texts = RegisterTexts();
+  // Departure: the PC divided a 32-bit free-byte count, which a disk of 2 GB or more turned
+  // negative; the count here is 64-bit and the number shown capped to what the panel holds.
+  const std::int64_t room = RoomLeft(DiskFree());
+  InsetPanel(10, 13, 260, 100, 8, 7, 0, 2);
+  SetInk(1);
+  PutText(30, 37, texts.RoomHeading);
+  SetInk(6);
+  PutText(30, 67, texts.RoomLabel + CountedString::Ascii(std::to_string(room)) + texts.RoomUnit);
+  Delay(2000);
+}
+
+bool AppendRecordPair(const PersonRecord& person, const IndexRecord& index, int n) {
+  const PersonRecordBytes personBytes = EncodePersonRecord(person);
+  const IndexRecordBytes indexBytes = EncodeIndexRecord(index);
+  for (;;) {
+    if (WritePair(personBytes, indexBytes, n) == DosError::None) return true;
+    // Departure: the PC's appends were not checked, so a full disk could leave the data file
+    // one record longer than the index. Both files go back to the n records they held, and the
+    // operator is asked, as for a failing drive.
+    CutBack(DataFile, PersonRecordSize, n);
+    CutBack(IndexFile, IndexRecordSize, n);
+    // A full disk raises no critical error; it is asked about as a write fault on the drive.
+    if (!ErrorPending) CriticalErrorHandler({false, DriveC, WriteFaultCode});
+    if (DiskErrorPrompt() != 'R') return false;
+    // The prompt stood over the form: the record is shown again before it is written.
+    ClearForm();
+    SetInk(7);
+    FormHeading(RecordFormTexts().AddTitle, n);
+    ShowRecord(person);
+  }
+}
+
+void AddRecords() {
+  if (!DiskReadyProbe()) return;
+  ShowRoomLeft();
+  // The pair is made sure of, and mended when out of step, before anything is appended.
+  std::int32_t count = 0;
+  if (!OpenAtTheirEnds(count)) return;
+
+  int n = count;
+  PersonRecord record;
+  IndexRecord index;
+  const CountedString stop = CountedString::Ascii("0");
+  // Departure: the PC let the count pass 32,767 and wrapped it; a full year says so instead.
+  CountedString first = n < MaxYearRecords ? AskFirstName(n) : stop;
+  if (n >= MaxYearRecords) ShowYearFull();
+  while (first != stop) {
+    EnterRecord(record, first);
+    index = MakeIndexRecord(record);
+    if (!AppendRecordPair(record, index, n)) break;
+    NextStepPrompt();
+    for (;;) {
+      const std::uint8_t key = ReadChar();
+      if (key == CtrlC) break;
+      if (key != Enter) continue;
+      const int m = n + 1;
+      DataFile.Close();
+      ShowChangeHeading(RecordFormTexts().AddTitle);
+      ChangeFields(record, m, index);
+      NextStepPrompt();
+    }
+    n = n + 1;
+    if (n >= MaxYearRecords) {
+      ShowYearFull();
+      break;
+    }
+    first = AskFirstName(n);
+  }
+  DataFile.Close(IoMode::Reporting);
+  IndexFile.Close(IoMode::Reporting);
+}
+
+}  // namespace tabian

@@ -1,0 +1,173 @@
+// The year files screen: the list of years, the stem typed and checked, the year switched.
+#include "register/year_files.h"
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/dosdir.h"
+#include "platform/graph.h"
+#include "records/globals.h"
+#include "records/record_form.h"
+#include "records/register_files.h"
+#include "register/register_texts.h"
+#include "screen/counting.h"
+#include "screen/disk_error.h"
+#include "screen/field_editor.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/message_box.h"
+#include "screen/text.h"
+
+namespace tabian {
+
+std::vector<YearFileEntry> YearFileList;
+
+namespace {
+
+constexpr int StemX = 130;
+constexpr int StemY = 115;
+constexpr int StemLimit = 186;
+constexpr int StemErrorX = 220;
+// Read-only, directory and archive: hidden, system and volume-label entries are not found.
+constexpr std::uint8_t ListedAttributes = FileAttr::ReadOnly | FileAttr::Directory | FileAttr::Archive;
+
+void DrawYearScreen() {
+  const RegisterTextCatalogue& texts = RegisterTexts();
+  SetBkColor(1);
+  SetInk(15);
+  ClearViewPort();
+  DoubleFrame(0, 0, 639, 347);
+  SetInk(14);
+  FormHeading(texts.YearTitle, -1);
+  SetInk(11);
+  PutText(10, 55,
+          texts.YearExplanation + WorkYear + texts.YearOr + CountedString::Ascii("m3y") + WorkYear);
+  PutText(10, 80, texts.YearRulePart1 + WorkYear + texts.YearRulePart2 + texts.YearRulePart3);
+  SetInk(11);
+  FilledFrame(5, 105, 120, 135);
+  InkBlack();
+  PutText(28, 115, texts.StemLabel);
+  InkWhite();
+  SetInk(7);
+  if (MonoMode) {
+    DoubleFrame(4, 140, 635, 173);
+  } else {
+    FilledFrame(4, 138, 635, 345);
+    InkBlack();
+    Box(6, 140, 633, 170);
+  }
+  PutText(CentredX(29), 152, texts.YearListHeading);
+  ListYearFiles(".DTA");
+  SetInk(11);
+  SetVisualPage(VisualPage);
+}
+
+// Asks until the entry is "0" or a stem of seven characters or more; one character other than
+// "0", or nothing, is asked again at once.
+CountedString AskStem() {
+  CountedString text;
+  do EditField(2, StemX, StemY, StemLimit, text);
+  while (text.Empty() || (text.Length() == 1 && text[0] != '0'));
+  return text;
+}
+
+void RefuseStem(const CountedString& typed) {
+  const CountedString& error = RegisterTexts().StemError;
+  for (int i = 0; i < 3; ++i) Beep();
+  SetInk(14);
+  PutText(StemErrorX, StemY, error);
+  Delay(2500);
+  InkBlack();
+  PutText(StemX, StemY, typed);
+  PutText(StemErrorX, StemY, error);
+  SetInk(11);
+}
+
+// Makes the stem's pair current, opening, mending or creating it as start-up does; false, with
+// the former year still current, when that fails.
+bool SwitchTo(const CountedString& stem) {
+  const CountedString formerData = DataFileName;
+  const CountedString formerIndex = IndexFileName;
+  DataFileName = stem + CountedString::Ascii(".DTA");
+  IndexFileName = stem + CountedString::Ascii(".IDX");
+  // Departure: a pair with one file missing is mended from the data file, never emptied, and a
+  // failed creation leaves the former year current (the pair check of start-up).
+  if (PrepareYearFiles(IoMode::Reporting)) return true;
+  DataFileName = formerData;
+  IndexFileName = formerIndex;
+  DataFile.Assign(FileNameOf(DataFileName));
+  IndexFile.Assign(FileNameOf(IndexFileName));
+  return false;
+}
+
+}  // namespace
+
+bool CheckYearStem(const CountedString& stem) {
+  if (stem.Length() != 7) return false;
+  if (stem[0] != 'M' || stem[1] < '1' || stem[1] > '6' || stem[2] != 'Y') return false;
+  int year = 0;
+  for (int i = 3; i < 7; ++i) {
+    // Characters that do not form a number count as 0.
+    if (stem[i] < '0' || stem[i] > '9') return false;
+    year = year * 10 + (stem[i] - '0');
+  }
+  return year > 2533 && year < 2600;
+}
+
+std::string ListedName(const std::string& name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string::npos || dot == 0) return name.substr(0, 8);
+  return name.substr(0, std::min<std::size_t>(dot, 8));
+}
+
+void ListYearFiles(const std::string& extension) {
+  // The current directory is searched for "*" and the extension; the platform's directory
+  // search knows no other.
+  const std::string pattern = "*" + extension.substr(0, 4);
+  YearFileList.clear();
+  SearchRec rec;
+  int found = FindFirst(pattern, ListedAttributes, rec);
+  while (found == 0 && static_cast<int>(YearFileList.size()) < MaxYearFilesListed) {
+    YearFileList.push_back({rec.attr, rec.size, rec.name});
+    found = FindNext(rec);
+  }
+  std::sort(YearFileList.begin(), YearFileList.end(),
+            [](const YearFileEntry& a, const YearFileEntry& b) { return a.name < b.name; });
+  int x = -106;
+  int y = 177;
+  for (const YearFileEntry& entry : YearFileList) {
+    x += 126;
+    if (x > 540) {
+      x = 20;
+      y += 15;
+    }
+    PutText(x, y, CountedString::Ascii(ListedName(entry.name)));
+  }
+}
+
+void ChooseYear() {
+  if (!DiskReadyProbe()) return;
+  FlipPage(VisualPage);
+  SetActivePage(VisualPage);
+  DrawYearScreen();
+  for (;;) {
+    const CountedString typed = AskStem();
+    if (typed == CountedString::Ascii("0")) return;
+    CountedString stem = typed;
+    UpperAscii(stem);
+    if (!CheckYearStem(stem)) {
+      RefuseStem(typed);
+      continue;
+    }
+    if (SwitchTo(stem)) {
+      const RegisterTextCatalogue& texts = RegisterTexts();
+      TitleText = texts.TitlePrefix + CountedString{stem[1]} + texts.TitleMiddle +
+                  CountedString::Ascii(stem.Bytes().substr(3, 4));
+      return;
+    }
+    // The screen is drawn again on the page shown, and the stem asked again.
+    DrawYearScreen();
+  }
+}
+
+}  // namespace tabian

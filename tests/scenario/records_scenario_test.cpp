@@ -1,0 +1,204 @@
+// Adding records and switching years in whole headless runs: the bytes of the year files, the
+// stop value, the carried fields, changing a record just added, and the screens as stored
+// reference runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_support.h"
+#include "support/reference_run.h"
+
+namespace tabian::scenario {
+namespace {
+
+// A text field as the file holds it: the length byte, the codes, zeros to the capacity.
+std::string Field(const std::vector<int>& codes, int capacity) {
+  std::string field(1, static_cast<char>(codes.size()));
+  for (int c : codes) field += static_cast<char>(c);
+  field.resize(1 + capacity, '\0');
+  return field;
+}
+
+std::vector<int> Ascii(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Thai codes of the keys typed below (the Kedmanee keyboard of the field editor).
+const std::vector<int> Nai = {183, 206, 192};      // "okp"
+const std::vector<int> Sai = {198, 206, 192};      // "lkp"
+const std::vector<int> Kai = {161, 206, 192};      // "dkp"
+const std::vector<int> Ka = {161, 206};            // "dk"
+const std::vector<int> Ngai = {165, 206, 192};     // "'kp"
+const std::vector<int> Male = {168, 206, 192};     // the full text for "="
+const std::vector<int> MoThree = {191, 46, 51};    // ",!$"
+
+struct Person {
+  std::vector<int> first, last, sex, number, day, month, year, long1, long2, klass;
+  std::string Bytes() const {
+    return Field(first, 25) + Field(last, 25) + Field(sex, 5) + Field(number, 11) +
+           Field(day, 3) + Field(month, 12) + Field(year, 5) + Field(long1, 35) +
+           Field(long2, 35) + Field(klass, 8);
+  }
+  std::string IndexBytes() const { return Field(first, 25) + Field(last, 25); }
+};
+
+// Fields 2 to 10; an empty sex or class is left empty at the form (Enter alone).
+std::string Fields(const std::string& sex, const std::string& klass, const std::string& year = "2530") {
+  auto item = [](const std::string& keys) { return keys.empty() ? "Enter " : "\"" + keys + "\" Enter "; };
+  return item("lkp") + item(sex) + item("4417") + item("12") + item("dk") + item(year) +
+         item("okp") + item("'kp") + item(klass);
+}
+
+Person Typed(const std::vector<int>& first, const std::vector<int>& sex,
+             const std::vector<int>& klass, const std::string& year = "2530") {
+  return {first, Sai, sex, Ascii("4417"), Ascii("12"), Ka, Ascii(year), Nai, Ngai, klass};
+}
+
+// After the tune's key, item 1 of the menu.
+constexpr const char* AddItem = "Space Enter ";
+// "0" as a first name: Shift-Q gives the digit in Thai input.
+constexpr const char* StopAdding = "\"Q\" Enter ";
+constexpr const char* Leave = "Esc Esc";
+
+TEST(AddRecordsScenario, ThreeRecordsFillBothFilesFieldByField) {
+  ScenarioDir dir;
+  const std::string keys = std::string(AddItem) + "\"okp\" Enter " + Fields("=", ",!$") +
+                           "Ctrl-C \"lkp\" Enter " + Fields("P", "") + "Ctrl-C \"dkp\" Enter " +
+                           Fields("", "") + "Ctrl-C " + StopAdding + Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_EQ(dir.SizeOf("M3Y2540.DTA"), 522);
+  ASSERT_EQ(dir.SizeOf("M3Y2540.IDX"), 156);
+  const std::vector<int> female = {199, 171, 217, 165};  // the full text for "P"
+  const Person people[3] = {Typed(Nai, Male, MoThree), Typed(Sai, female, MoThree),
+                            Typed(Kai, female, MoThree)};
+  const std::string data = dir.ReadFile("M3Y2540.DTA");
+  const std::string index = dir.ReadFile("M3Y2540.IDX");
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(data.substr(174 * k, 174), people[k].Bytes()) << "record " << k;
+    EXPECT_EQ(index.substr(52 * k, 52), people[k].IndexBytes()) << "index " << k;
+  }
+  // The offsets the certificate reads: the sex code at 53 and the class code at 168.
+  EXPECT_EQ(static_cast<unsigned char>(data[53]), 168);
+  EXPECT_EQ(data[168], '3');
+}
+
+TEST(AddRecordsScenario, OnlyTheOneCodeZeroStops) {
+  ScenarioDir dir;
+  const RunResult stopped = RunProgram(dir, Keys(std::string(AddItem) + StopAdding + Leave));
+  ASSERT_EQ(stopped.exitCode, 0) << stopped.standardError;
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+
+  // "00" and a space before the 0 are names like any other.
+  const RunResult added = RunProgram(
+      dir, Keys(std::string(AddItem) + "\"QQ\" Enter " + Fields("=", ",!$") + "Ctrl-C \" Q\" Enter " +
+                Fields("", "") + "Ctrl-C " + StopAdding + Leave));
+  ASSERT_EQ(added.exitCode, 0) << added.standardError;
+  const std::string index = dir.ReadFile("M3Y2540.IDX");
+  ASSERT_EQ(index.size(), 104u);
+  EXPECT_EQ(index.substr(0, 3), std::string("\x02" "00"));
+  EXPECT_EQ(index.substr(52, 3), std::string("\x02" " 0"));
+}
+
+TEST(AddRecordsScenario, SexAndClassCarryAcrossRunsOfTheOperationButNotAcrossStarts) {
+  ScenarioDir dir;
+  const std::string keys = std::string(AddItem) + "\"okp\" Enter " + Fields("P", ",!$") +
+                           "Ctrl-C " + StopAdding + "Enter \"lkp\" Enter " + Fields("", "") +
+                           "Ctrl-C " + StopAdding + Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string data = dir.ReadFile("M3Y2540.DTA");
+  ASSERT_EQ(data.size(), 348u);
+  const std::vector<int> female = {199, 171, 217, 165};
+  EXPECT_EQ(data.substr(174, 174), Typed(Sai, female, MoThree).Bytes());
+
+  // A new start remembers nothing: the empty entries stay empty.
+  const RunResult again = RunProgram(dir, Keys(std::string(AddItem) + "\"dkp\" Enter " +
+                                               Fields("", "") + "Ctrl-C " + StopAdding + Leave));
+  ASSERT_EQ(again.exitCode, 0) << again.standardError;
+  EXPECT_EQ(dir.ReadFile("M3Y2540.DTA").substr(348), Typed(Kai, {}, {}).Bytes());
+}
+
+TEST(AddRecordsScenario, EnterGoesOverTheRecordJustAddedAndRewritesItInPlace) {
+  ScenarioDir dir;
+  // Enter at the prompt: Space at BirthYear and 2531, Enter at the other fields; Enter again:
+  // Space at FirstName and a new name; then Ctrl-C and one more record.
+  const std::string pass = "Enter Enter Enter Enter Enter Enter ";
+  const std::string keys =
+      std::string(AddItem) + "\"okp\" Enter " + Fields("=", ",!$") + "Enter " + pass +
+      "Space \"2531\" Enter Enter Enter Enter " + "Enter Space \"dkp\" Enter " + pass +
+      "Enter Enter Enter " + "Ctrl-C \"lkp\" Enter " + Fields("", "") + "Ctrl-C " + StopAdding +
+      Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string data = dir.ReadFile("M3Y2540.DTA");
+  const std::string index = dir.ReadFile("M3Y2540.IDX");
+  ASSERT_EQ(data.size(), 348u);
+  ASSERT_EQ(index.size(), 104u);
+  EXPECT_EQ(data.substr(0, 174), Typed(Kai, Male, MoThree, "2531").Bytes());
+  EXPECT_EQ(index.substr(0, 52), Typed(Kai, Male, MoThree).IndexBytes());
+  EXPECT_EQ(data.substr(174), Typed(Sai, Male, MoThree).Bytes());
+}
+
+TEST(YearFilesScenario, AChosenYearTakesTheNextRecordsAndTheTitle) {
+  ScenarioDir dir;
+  const std::string keys = "Space Right Right Right Enter \"m1y2599\" Enter Left Left Left Enter "
+                           "\"okp\" Enter " + Fields("=", ",!$") + "Ctrl-C " + StopAdding + Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.SizeOf("M1Y2599.DTA"), 174);
+  EXPECT_EQ(dir.SizeOf("M1Y2599.IDX"), 52);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+}
+
+// One run of adding and changing, stored whole: the files and the form at each step, in colour
+// and in mono.
+TEST(RecordsReference, AddingAndChanging) {
+  const testing::ReferenceRun reference("add-and-change");
+  for (const bool mono : {false, true}) {
+    SCOPED_TRACE(mono ? "mono" : "colour");
+    ScenarioDir dir;
+    const std::string m = mono ? "-mono" : "";
+    auto shot = [&](const std::string& name) { return "shot:" + dir.Shot(name + m + ".png") + " "; };
+    const std::string keys =
+        std::string(AddItem) + shot("form-empty") + "\"okp\" Enter " + Fields("=", ",!$") +
+        shot("form-added") + "Enter " + shot("form-change") + "Space \"dkp\" Enter " +
+        "Enter Enter Enter Enter Enter Enter Enter Enter Enter " + "Ctrl-C " + StopAdding + Leave;
+    const RunResult run = RunProgram(dir, Keys(keys, mono));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    if (!mono) {
+      reference.ExpectFile("M3Y2540.DTA", dir.PathOf("M3Y2540.DTA"));
+      reference.ExpectFile("M3Y2540.IDX", dir.PathOf("M3Y2540.IDX"));
+    }
+    for (const char* name : {"form-empty", "form-added", "form-change"})
+      reference.ExpectFile(name + m + ".png", dir.Shot(name + m + ".png"));
+  }
+}
+
+// One year switch, stored whole: the year screen with a listing, a refused stem, the new pair.
+TEST(RecordsReference, YearSwitch) {
+  const testing::ReferenceRun reference("year-switch");
+  for (const bool mono : {false, true}) {
+    SCOPED_TRACE(mono ? "mono" : "colour");
+    ScenarioDir dir;
+    const std::string m = mono ? "-mono" : "";
+    for (const char* name : {"M3Y2541.DTA", "M3Y2539.DTA", "M6Y2545.DTA", "A.DTA"})
+      dir.WriteFile(name, "");
+    dir.WriteFile("M3Y2541.IDX", "");
+    auto shot = [&](const std::string& name) { return "shot:" + dir.Shot(name + m + ".png") + " "; };
+    const std::string keys = "Space Right Right Right Enter " + shot("year") + "\"M7Y2541\" " +
+                             shot("year-typed") + "Enter wait:1000 " + shot("year-refused") +
+                             "wait:2000 " + shot("year-again") + "\"m1y2599\" Enter " +
+                             shot("menu-new-year") + Leave;
+    const RunResult run = RunProgram(dir, Keys(keys, mono));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(dir.SizeOf("M1Y2599.DTA"), 0);
+    EXPECT_EQ(dir.SizeOf("M1Y2599.IDX"), 0);
+    for (const char* name : {"year", "year-typed", "year-refused", "year-again", "menu-new-year"})
+      reference.ExpectFile(name + m + ".png", dir.Shot(name + m + ".png"));
+  }
+}
+
+}  // namespace
+}  // namespace tabian::scenario

@@ -121,8 +121,9 @@ std::string ListedName(const std::string& name) {
 }
 
 void ListYearFiles(const std::string& extension) {
-  // The current directory is searched for "*" and the extension; the platform's directory
-  // search knows no other.
+  // Departure: the PC searched an absolute DOS path (C:\REG\*.DTA, cut to 79 characters);
+  // the platform's directory search knows only the current directory, so the pattern is "*" and
+  // the extension, whatever the length of the directory's path.
   const std::string pattern = "*" + extension.substr(0, 4);
   YearFileList.clear();
   SearchRec rec;

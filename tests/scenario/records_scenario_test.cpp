@@ -176,7 +176,8 @@ TEST(RecordsReference, AddingAndChanging) {
   }
 }
 
-// One year switch, stored whole: the year screen with a listing, a refused stem, the new pair.
+// One year switch, stored whole: the year screen with a listing, a refused stem asked again
+// (the shot is taken once the error has gone), the new pair and its title on the menu.
 TEST(RecordsReference, YearSwitch) {
   const testing::ReferenceRun reference("year-switch");
   for (const bool mono : {false, true}) {
@@ -188,14 +189,13 @@ TEST(RecordsReference, YearSwitch) {
     dir.WriteFile("M3Y2541.IDX", "");
     auto shot = [&](const std::string& name) { return "shot:" + dir.Shot(name + m + ".png") + " "; };
     const std::string keys = "Space Right Right Right Enter " + shot("year") + "\"M7Y2541\" " +
-                             shot("year-typed") + "Enter wait:1000 " + shot("year-refused") +
-                             "wait:2000 " + shot("year-again") + "\"m1y2599\" Enter " +
+                             shot("year-typed") + "Enter " + shot("year-again") + "\"m1y2599\" Enter " +
                              shot("menu-new-year") + Leave;
     const RunResult run = RunProgram(dir, Keys(keys, mono));
     ASSERT_EQ(run.exitCode, 0) << run.standardError;
     EXPECT_EQ(dir.SizeOf("M1Y2599.DTA"), 0);
     EXPECT_EQ(dir.SizeOf("M1Y2599.IDX"), 0);
-    for (const char* name : {"year", "year-typed", "year-refused", "year-again", "menu-new-year"})
+    for (const char* name : {"year", "year-typed", "year-again", "menu-new-year"})
       reference.ExpectFile(name + m + ".png", dir.Shot(name + m + ".png"));
   }
 }

@@ -1,13 +1,16 @@
 # Two commands on a fresh Debian machine: `make run` and `make test` (see README.md).
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
+PACKAGES := cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool imagemagick xkb-data \
             libfreetype-dev zlib1g-dev fonts-thai-tlwg poppler-utils qpdf
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz program runs for; CI keeps the default.
+FUZZ_SECONDS ?= 20
 RELEASE_BUILD ?= build-rel
 
-.PHONY: setup build run test release demo clean
+.PHONY: setup build run test release fuzz demo clean
 
 # Installs whatever is missing: as root with apt-get, otherwise it prints the line to run.
 setup:
@@ -49,5 +52,24 @@ release: setup
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
+# The libFuzzer programs (clang, ASan and UBSan), side by side for FUZZ_SECONDS each, starting from
+# the corpora kept in tests/fuzz/corpus; what they find new stays in $(FUZZ_BUILD)/corpus. The paths
+# are absolute: the logo program works in a scratch directory of its own.
+FUZZ_TARGETS := key_script_fuzz record_codecs_fuzz logo_fuzz
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DTABIAN_SANITIZE=ON -DTABIAN_FUZZ=ON -DTABIAN_TESTS=OFF -DTABIAN_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@failed=0; pids=""; for t in $(FUZZ_TARGETS); do \
+	  seeds=$(CURDIR)/tests/fuzz/corpus/$${t%_fuzz}; found=$(abspath $(FUZZ_BUILD))/corpus/$${t%_fuzz}; \
+	  mkdir -p $$found; \
+	  $(FUZZ_BUILD)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=$(abspath $(FUZZ_BUILD))/$$t- -print_final_stats=1 $$found $$seeds \
+	    > $(FUZZ_BUILD)/$$t.log 2>&1 & pids="$$pids $$!"; \
+	done; \
+	for p in $$pids; do wait $$p || failed=1; done; \
+	for t in $(FUZZ_TARGETS); do echo "$$t: $$(grep -E 'stat::number_of_executed_units' $(FUZZ_BUILD)/$$t.log)"; done; \
+	if [ $$failed != 0 ]; then grep -l -E 'ERROR|SUMMARY' $(FUZZ_BUILD)/*_fuzz.log | xargs tail -n 40; exit 1; fi
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)

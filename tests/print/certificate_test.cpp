@@ -6,9 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/display_code.h"
+#include "support/reference_run.h"
 #include "support/scratch_directory.h"
 
 namespace tabian::testing {
@@ -264,30 +263,6 @@ TEST(CertificateTexts, CountsTheLayoutIsBuiltOn) {
 
 // --- Whole certificates against stored reference streams ---------------------------------------
 
-// Set TABIAN_REGENERATE=1 to write the reference streams anew; the change then shows in the
-// repository's diff.
-std::string ReferencePath(const std::string& name) {
-  return std::string(TABIAN_SOURCE_DIR) + "/tests/print/reference/" + name + ".prn";
-}
-
-void ExpectReference(const std::string& name, const std::string& stream) {
-  const std::string path = ReferencePath(name);
-  if (const char* regenerate = std::getenv("TABIAN_REGENERATE"); regenerate && *regenerate) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << stream;
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  ASSERT_TRUE(file) << "no reference stream " << path << " (run with TABIAN_REGENERATE=1)";
-  std::stringstream stored;
-  stored << file.rdbuf();
-  if (stored.str() == stream) return;
-  std::size_t at = 0;
-  while (at < stream.size() && at < stored.str().size() && stream[at] == stored.str()[at]) ++at;
-  ADD_FAILURE() << name << ": the stream differs from the reference from byte " << at << " ("
-                << stream.size() << " bytes now, " << stored.str().size() << " stored)";
-}
-
 struct ReferenceCase {
   const char* name;
   PersonRecord record;
@@ -338,7 +313,8 @@ TEST_F(CertificateTest, WholeStreamsMatchTheReferenceStreams) {
     // A P and a Q certificate one after the other, as a run prints them.
     PrintCertificate(c.record, CertificateKind::P);
     PrintCertificate(c.record, CertificateKind::Q);
-    ExpectReference(c.name, capture.Take());
+    // After an intended change, TABIAN_REGENERATE=1 stores them anew and the diff shows it.
+    ReferenceRun("certificates").Expect(std::string(c.name) + ".prn", capture.Take());
   }
 }
 

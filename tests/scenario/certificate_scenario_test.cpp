@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "scenario/scenario_support.h"
+#include "support/reference_run.h"
 
 namespace tabian::scenario {
 namespace {
@@ -75,23 +72,6 @@ RunOptions PrintingTo(const std::string& keys, const std::string& printer) {
   return options;
 }
 
-// Set TABIAN_REGENERATE=1 to store the stream anew; the change then shows in the diff.
-void ExpectReference(const std::string& name, const std::string& stream) {
-  const std::string path =
-      std::string(TABIAN_SOURCE_DIR) + "/tests/scenario/reference/" + name + ".prn";
-  if (const char* regenerate = std::getenv("TABIAN_REGENERATE"); regenerate && *regenerate) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << stream;
-    return;
-  }
-  std::ifstream file(path, std::ios::binary);
-  ASSERT_TRUE(file) << "no reference stream " << path << " (run with TABIAN_REGENERATE=1)";
-  std::stringstream stored;
-  stored << file.rdbuf();
-  EXPECT_TRUE(stored.str() == stream)
-      << name << ": " << stream.size() << " bytes now, " << stored.str().size() << " stored";
-}
-
 TEST(CertificateScenario, ARunPrintsBothCertificatesWithTheDateAndSignerChosenOnTheWay) {
   ScenarioDir dir;
   WriteYear(dir, {Boy, Girl});
@@ -106,7 +86,7 @@ TEST(CertificateScenario, ARunPrintsBothCertificatesWithTheDateAndSignerChosenOn
   const RunResult run = RunProgram(dir, PrintingTo(keys, "out.prn"));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::string printed = dir.ReadFile("out.prn");
-  ExpectReference("print-run-p-then-q", printed);
+  testing::ReferenceRun("print-run").Expect("printer.prn", printed);
 
   // Two certificates, each ending in a form feed after its last line (byte 12 also stands in
   // the P certificate's margin of 12); CRUT.COM ran before each after its first 23 bytes.

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Streams = fs::path(TABIAN_SOURCE_DIR) / "tests/print/reference";
+const fs::path Streams = fs::path(TABIAN_SOURCE_DIR) / "tests/scenario/reference/certificates";
 const fs::path Pictures = fs::path(TABIAN_SOURCE_DIR) / "tests/platform/printouts";
 // Pages are compared at 90 dots per inch, one bit per pixel: enough to see every glyph's place.
 constexpr const char* Render = "pdftoppm -r 90 -mono -png";

@@ -1,0 +1,12 @@
+# make_help on a faulty source: it fails, names the file and line of the fault, and writes nothing.
+file(REMOVE ${OUT} ${OUT}.part)
+execute_process(COMMAND ${MAKE_HELP} ${SOURCE} ${OUT} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(result EQUAL 0)
+  message(FATAL_ERROR "make_help took a faulty source")
+endif()
+if(NOT errors MATCHES "faulty_help.txt:3: ")
+  message(FATAL_ERROR "the fault is not reported at faulty_help.txt:3: ${errors}")
+endif()
+if(EXISTS ${OUT} OR EXISTS ${OUT}.part)
+  message(FATAL_ERROR "make_help wrote ${OUT} for a faulty source")
+endif()

@@ -282,6 +282,7 @@ TEST_F(ChangeFieldsTest, AFailureAtAnyStepOfTheWriteBackLeavesThePairOldOrNewInB
   // Count the steps of a write back that goes through, then fail each one in turn.
   int steps = 0;
   {
+    Rig rig;
     WriteThree();
     ResetFileSteps();
     WriteRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), 2);
@@ -292,6 +293,7 @@ TEST_F(ChangeFieldsTest, AFailureAtAnyStepOfTheWriteBackLeavesThePairOldOrNewInB
   ASSERT_GT(steps, 6);
   for (int k = 1; k <= steps; ++k) {
     SCOPED_TRACE("failing step " + std::to_string(k));
+    Rig rig;
     WriteThree();
     ArmFileFault({FileFault::Kind::Fail, k, EIO});
     bool stopped = false;

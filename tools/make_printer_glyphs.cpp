@@ -24,16 +24,18 @@
 namespace {
 
 constexpr int Pins = 24;
-// Where the letters stand in a 24-dot cell: the baseline row and the row the tops of the Thai
-// letters reach.
+// Where the letters stand in a 24-dot cell: the baseline row, and the row the tops of the Thai
+// letters reach (the face's own proportions at this size).
 constexpr int BaselineRow = 18;
+constexpr int LetterTopRow = 8;
 // The three rows of a printed Thai line are 19 dots apart. An upper mark printed one row above its
-// letter must end just over the letter's top, so it stands at the foot of its own cell; a lower
-// mark printed one row below must start just under the baseline, at the head of its cell.
+// letter must end just over the letter's top, so it stands at the very foot of its own cell (19
+// dots over the letter's row: three dots above the letters' tops); a lower mark printed one row
+// below must start just under the baseline, so it stands at the head of its cell.
 constexpr int RowPitch = 19;
-constexpr int LetterTopRow = 6;
-constexpr int UpperMarkFootRow = LetterTopRow - 2 + RowPitch;  // 23
-constexpr int LowerMarkHeadRow = BaselineRow + 2 - RowPitch;   // 1
+constexpr int UpperMarkFootRow = Pins - 1;
+constexpr int LowerMarkHeadRow = BaselineRow + 2 - RowPitch;  // 1
+static_assert(UpperMarkFootRow - RowPitch < LetterTopRow, "upper marks clear of the letters");
 constexpr int StackGap = 1;  // between an upper vowel and the tone mark over it
 
 // The two designs: 10 characters per inch (36 columns of 1/360 in) and 12 (30 columns).
@@ -195,15 +197,15 @@ Columns SpacingGlyph(const Ink& ink, int columns, bool widenStems) {
   return packed;
 }
 
-// Marks stand one above the other, the first at `footRow` (upper marks) or from `headRow`
-// (lower marks), each centred in the cell.
-Columns UpperMarks(const std::vector<Ink>& marks, int columns) {
+// Marks stand one above the other from the foot of the cell, each centred, but never further right
+// than `rightmost`: the tall letters' stems rise there, and a mark printed over one must clear it.
+Columns UpperMarks(const std::vector<Ink>& marks, int columns, int rightmost) {
   Cell cell(columns);
   int foot = UpperMarkFootRow;
   for (const Ink& ink : marks) {
     const auto [first, last] = InkRows(ink);
     if (last < 0) continue;
-    cell.Put(ink, CentredX(ink, columns), foot - last);
+    cell.Put(ink, std::min(CentredX(ink, columns), rightmost - ink.width + 1), foot - last);
     foot -= last - first + 1 + StackGap;
   }
   return cell.Pack();
@@ -235,8 +237,22 @@ std::optional<char32_t> GraphicsSetLetter(int code) {
   return GraphicsSet[code - 128];
 }
 
+// The rightmost column an upper mark may reach: far enough short of the stem that PO PLA raises
+// above the other letters (FO FA, FO FAN and LO CHULA raise theirs in the same place) that the
+// round dots of the two never touch.
+int MarkRightmost(Face& face, int columns) {
+  const auto ink = face.Render(U'\u0E1B');
+  if (!ink) return columns - 1;
+  const Columns tall = SpacingGlyph(*ink, columns, false);
+  const std::uint32_t aboveLetters = ~0u << (Pins - LetterTopRow);
+  for (int c = 0; c < columns; ++c)
+    if (tall[c] & aboveLetters & ((1u << Pins) - 1)) return c - 4;
+  return columns - 1;
+}
+
 Columns Glyph(Face& face, int table, int code, int columns,
               const std::array<std::optional<Stack>, 256>& stacks) {
+  const int rightmost = MarkRightmost(face, columns);
   if (code < 33 || code == 127) return Columns(columns, 0);
   if (table == 0 && code > 160) {
     if (stacks[code]) {
@@ -244,13 +260,13 @@ Columns Glyph(Face& face, int table, int code, int columns,
       for (const std::uint8_t part : {stacks[code]->lower, stacks[code]->upper})
         if (auto letter = ThaiSetLetter(part))
           if (auto ink = face.Render(*letter)) marks.push_back(*ink);
-      return UpperMarks(marks, columns);
+      return UpperMarks(marks, columns, rightmost);
     }
     const auto letter = ThaiSetLetter(code);
     if (!letter) return Columns(columns, 0);
     const auto ink = face.Render(*letter);
     if (!ink) return Columns(columns, 0);
-    if (IsUpperMark(code)) return UpperMarks({*ink}, columns);
+    if (IsUpperMark(code)) return UpperMarks({*ink}, columns, rightmost);
     if (IsLowerMark(code)) return LowerMark(*ink, columns);
     return SpacingGlyph(*ink, columns, false);
   }

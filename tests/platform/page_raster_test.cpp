@@ -95,40 +95,46 @@ class ThaiClusterTest : public ::testing::TestWithParam<ClusterCase> {};
 
 TEST_P(ThaiClusterTest, MarksStandJustOverOrUnderTheirLetterWithoutTouchingIt) {
   const ClusterCase& c = GetParam();
-  std::vector<PlacedGlyph> glyphs;
   const GlyphStyle style = TwelvePitch();
-  if (c.upper) glyphs.push_back({X, Y, 0, c.upper, 30, style});
-  glyphs.push_back({X, Y + RowPitch, 0, c.letter, 30, style});
-  if (c.lower) glyphs.push_back({X, Y + 2 * RowPitch, 0, c.lower, 30, style});
-  const PageBitmap page = Printed(glyphs);
-  const PageBitmap letterOnly = Printed({{X, Y + RowPitch, 0, c.letter, 30, style}});
-  const Box letter = InkBox(letterOnly, X - 2, Y, X + 32, Y + 4 * RowPitch);
-  ASSERT_FALSE(letter.Empty());
-  // Everything that is not the letter's own ink is the marks'.
-  Box marks;
-  for (int y = Y - 2; y < Y + 4 * RowPitch; ++y)
-    for (int x = X - 2; x < X + 32; ++x)
-      if (page.Ink(x, y) && !letterOnly.Ink(x, y)) {
-        marks.top = std::min(marks.top, y);
-        marks.bottom = std::max(marks.bottom, y);
-        marks.left = std::min(marks.left, x);
-        marks.right = std::max(marks.right, x);
+  const int letterY = Y + RowPitch;
+  const PageBitmap letter = Printed({{X, letterY, 0, c.letter, 30, style}});
+  const Box body = InkBox(letter, X - 2, Y, X + 32, Y + 4 * RowPitch);
+  ASSERT_FALSE(body.Empty());
+  auto check = [&](std::uint8_t mark, int markY, bool above) {
+    const PageBitmap marked = Printed({{X, markY, 0, mark, 30, style}});
+    const Box ink = InkBox(marked, X - 2, markY - 2, X + 32, markY + 52);
+    ASSERT_FALSE(ink.Empty()) << c.what;
+    EXPECT_GT(ink.right, body.left) << c.what << ": over or under the letter, not beside it";
+    EXPECT_LT(ink.left, body.right) << c.what;
+    // In every column the mark holds, it stands clear of the letter's ink there, and close to
+    // the letter's edge on its side.
+    for (int x = ink.left; x <= ink.right; ++x) {
+      const Box markColumn = InkBox(marked, x, markY - 2, x + 1, markY + 52);
+      const Box letterColumn = InkBox(letter, x, Y, x + 1, Y + 4 * RowPitch);
+      if (markColumn.Empty() || letterColumn.Empty()) continue;
+      if (above) {
+        EXPECT_GE(letterColumn.top - markColumn.bottom, 2) << c.what << ", column " << x;
+      } else {
+        EXPECT_GE(markColumn.top - letterColumn.bottom, 2) << c.what << ", column " << x;
       }
-  ASSERT_FALSE(marks.Empty()) << c.what;
-  if (c.upper) {
-    const Box upper = InkBox(Printed({{X, Y, 0, c.upper, 30, style}}), X - 2, Y - 2, X + 32, Y + 60);
-    EXPECT_LT(upper.bottom, letter.top) << c.what << ": the mark stands over the letter";
-    EXPECT_GE(letter.top - upper.bottom, 2) << c.what << ": with a gap";
-    EXPECT_LT(letter.top - upper.bottom, 12) << c.what << ": close enough to belong to it";
-    EXPECT_GT(upper.right, letter.left) << c.what << ": over the letter, not beside it";
-    EXPECT_LT(upper.left, letter.right) << c.what;
-  }
-  if (c.lower) {
-    const Box lower = InkBox(Printed({{X, Y + 2 * RowPitch, 0, c.lower, 30, style}}), X - 2,
-                             Y + 2 * RowPitch - 2, X + 32, Y + 2 * RowPitch + 50);
-    EXPECT_GT(lower.top, letter.bottom) << c.what << ": the mark stands under the letter";
-    EXPECT_LT(lower.top - letter.bottom, 12) << c.what;
-  }
+    }
+    if (above) {
+      EXPECT_LT(body.top - ink.bottom, 16) << c.what << ": close enough to belong to it";
+    } else {
+      EXPECT_LT(ink.top - body.bottom, 12) << c.what << ": close enough to belong to it";
+    }
+    // Not even the edges of the round dots touch.
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+      for (int x = ink.left; x <= ink.right; ++x) {
+        if (!marked.Ink(x, y)) continue;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            ASSERT_FALSE(letter.Ink(x + dx, y + dy)) << c.what << " touches at " << x << "," << y;
+      }
+    }
+  };
+  if (c.upper) check(c.upper, Y, true);
+  if (c.lower) check(c.lower, Y + 2 * RowPitch, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ClusterCase{"NO NU with NIKHAHIT and MAI THO (of SARA AM)", 183, 231, 0},
                       ClusterCase{"SO SUA with THANTHAKHAT", 198, 228, 0},
                       ClusterCase{"PHO PHAN with SARA U", 188, 0, 215},
+                      ClusterCase{"PO PLA with SARA II, beside its tall stem", 185, 218, 0},
+                      ClusterCase{"FO FAN with MAI EK, beside its tall stem", 189, 224, 0},
+                      ClusterCase{"PO PLA with SARA UEE and MAI THO", 185, 252, 0},
                       ClusterCase{"PHO PHU with SARA UU and MAI EK", 186, 224, 216}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

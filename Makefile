@@ -8,9 +8,12 @@ TEST_BUILD ?= build-test
 FUZZ_BUILD ?= build-fuzz
 # Seconds each fuzz program runs for; CI keeps the default.
 FUZZ_SECONDS ?= 20
+# The random-key soak: how many runs of how many script items (see tools/soak.cpp).
+SOAK_RUNS ?= 100
+SOAK_KEYS ?= 3000
 RELEASE_BUILD ?= build-rel
 
-.PHONY: setup build run test release fuzz demo clean
+.PHONY: setup build run test release fuzz soak demo clean
 
 # Installs whatever is missing: as root with apt-get, otherwise it prints the line to run.
 setup:
@@ -70,6 +73,14 @@ fuzz: setup
 	for p in $$pids; do wait $$p || failed=1; done; \
 	for t in $(FUZZ_TARGETS); do echo "$$t: $$(grep -E 'stat::number_of_executed_units' $(FUZZ_BUILD)/$$t.log)"; done; \
 	if [ $$failed != 0 ]; then grep -l -E 'ERROR|SUMMARY' $(FUZZ_BUILD)/*_fuzz.log | xargs tail -n 40; exit 1; fi
+
+# The sanitizer build run SOAK_RUNS times on random keys, the files checked after each run; a
+# failing run is kept in $(TEST_BUILD)/soak-failures.
+soak: setup
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABIAN_SANITIZE=ON -DTABIAN_BENCH=OFF
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target tabian soak logo_pic
+	$(TEST_BUILD)/tools/soak $(TEST_BUILD)/app/tabian $(TEST_BUILD)/LOGO.PIC --runs $(SOAK_RUNS) \
+	  --keys $(SOAK_KEYS) --jobs $(JOBS) --keep $(TEST_BUILD)/soak-failures
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)

@@ -3,6 +3,7 @@
 // it finds every name and record as they were confirmed, and the pair in step.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -131,6 +132,35 @@ TEST_P(FileSafetyScenario, NothingIsLostAtAnyFileStep) {
       bool stopped = false;
       RunWithFault(c, fault, newNames, stopped);
       if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// A link in the place of one of the program's files is refused, naming it, and nothing outside
+// the directory is written or made through it.
+TEST(FileSafety, LinksAreRefusedAndNothingOutsideIsWritten) {
+  struct LinkCase {
+    const char* name;
+    bool dangling;
+  } cases[] = {
+      {"NAME.DAT", false}, {"NAME.DAT", true}, {"M3Y2540.DTA", false}, {"M3Y2540.IDX", true}};
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.dangling ? " dangling" : " to a file outside"));
+    ScenarioDir dir;
+    const std::string outside = dir.Root() + "/outside.txt";
+    if (!c.dangling) dir.WriteFile("../outside.txt", "root:x:0:0:root:/root:/bin/sh\n");
+    if (std::string(c.name) != "NAME.DAT") dir.WriteFile("NAME.DAT", OldNames());
+    if (std::string(c.name) == "M3Y2540.IDX") dir.WriteFile("M3Y2540.DTA", DataOf(2));
+    if (std::string(c.name) == "M3Y2540.DTA") dir.WriteFile("M3Y2540.IDX", "");
+    ASSERT_EQ(::symlink(outside.c_str(), dir.PathOf(c.name).c_str()), 0);
+    const RunResult run = RunProgram(dir, Keys("Esc Esc Esc"), 30);
+    EXPECT_EQ(run.exitCode, 5) << run.standardError;
+    EXPECT_NE(run.standardError.find(c.name), std::string::npos) << run.standardError;
+    EXPECT_NE(run.standardError.find("symbolic link"), std::string::npos) << run.standardError;
+    if (c.dangling) {
+      EXPECT_FALSE(dir.Exists("../outside.txt")) << "nothing is made through a dangling link";
+    } else {
+      EXPECT_EQ(dir.ReadFile("../outside.txt"), "root:x:0:0:root:/root:/bin/sh\n");
     }
   }
 }

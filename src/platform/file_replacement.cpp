@@ -18,8 +18,9 @@ using file_calls::Step;
 
 std::string TemporaryNameFor(const std::string& name) { return "." + name + ".new"; }
 
-FileReplacement::FileReplacement(const std::string& name, int recordSize)
-    : name_(name), recordSize_(recordSize) {}
+FileReplacement::FileReplacement(const std::string& name, int recordSize,
+                                 std::string temporaryName)
+    : name_(name), recordSize_(recordSize), temporaryName_(std::move(temporaryName)) {}
 
 FileReplacement::~FileReplacement() { Abandon(); }
 
@@ -35,10 +36,12 @@ void FileReplacement::Abandon() {
   descriptor_ = -1;
   if (!temporary_.empty()) file_calls::Unlink(temporary_);
   temporary_.clear();
+  prepared_ = false;
 }
 
 int FileReplacement::Begin(IoMode mode) {
   Abandon();
+  renamed_ = false;
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
     return Fail(DosErrorOf(injected, Step::Open), injected, mode);
   target_ = ResolveFileName(name_);
@@ -49,7 +52,8 @@ int FileReplacement::Begin(IoMode mode) {
   struct stat old;
   const bool replacing = ::lstat(target_.c_str(), &old) == 0;
 
-  const std::string temporary = TemporaryNameFor(target_);
+  const std::string temporary =
+      temporaryName_.empty() ? TemporaryNameFor(target_) : ResolveFileName(temporaryName_);
   struct stat left;
   // What a power cut left of an earlier replacement (or anything else under the name, a link
   // included: removing a link never touches what it points to).
@@ -98,7 +102,7 @@ int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mo
   return DosError::None;
 }
 
-int FileReplacement::Commit(IoMode mode) {
+int FileReplacement::Prepare(IoMode mode) {
   if (descriptor_ < 0) return Fail(DosError::FileNotOpen, 0, mode);
   if (file_calls::Sync(descriptor_) != 0) {
     const int error = errno;
@@ -110,6 +114,15 @@ int FileReplacement::Commit(IoMode mode) {
     const int error = errno;
     return Fail(DosErrorOf(error, Step::Write), error, mode);
   }
+  prepared_ = true;
+  return DosError::None;
+}
+
+int FileReplacement::Commit(IoMode mode) {
+  if (!prepared_) {
+    if (const int error = Prepare(mode); error != DosError::None) return error;
+  }
+  if (temporary_.empty()) return Fail(DosError::FileNotOpen, 0, mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
     return Fail(DosErrorOf(injected, Step::Other), injected, mode);
   if (file_calls::Rename(temporary_, target_) != 0) {
@@ -117,6 +130,8 @@ int FileReplacement::Commit(IoMode mode) {
     return Fail(DosErrorOf(error, Step::Other, target_), error, mode);
   }
   temporary_.clear();
+  prepared_ = false;
+  renamed_ = true;
   if (file_calls::SyncDirectory() != 0) {
     const int error = errno;
     return Fail(DosErrorOf(error, Step::Write), error, mode);

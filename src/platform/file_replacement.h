@@ -23,7 +23,10 @@ namespace tabian {
 
 class FileReplacement {
  public:
-  FileReplacement(const std::string& name, int recordSize);
+  // `temporaryName`, when given, is the temporary's name instead of the hidden one (a removal
+  // copies into TEMP.NME and TEMP.DTA); a file already under it is replaced, and after Commit the
+  // name is gone again.
+  FileReplacement(const std::string& name, int recordSize, std::string temporaryName = "");
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
   // A replacement that was begun and not committed is abandoned: the old file stays.
@@ -35,13 +38,19 @@ class FileReplacement {
   int Write(const void* record, IoMode mode = IoMode::Stopping);
   // Appends count bytes (a record size of 1 writes byte files).
   int WriteBytes(const void* bytes, std::int64_t count, IoMode mode = IoMode::Stopping);
-  // Syncs the temporary, renames it over the name, syncs the directory. A failure to sync the
+  // Syncs the temporary and closes it, so that a Commit after it only renames: two files can be
+  // made ready before either takes its place.
+  int Prepare(IoMode mode = IoMode::Stopping);
+  // Syncs the temporary (unless prepared), renames it over the name, syncs the directory. A failure to sync the
   // directory comes after the rename: the new file is in place and the failure is reported.
   int Commit(IoMode mode = IoMode::Stopping);
   // Gives the replacement up: the temporary is removed, the old file stays.
   void Abandon();
 
   const std::string& Name() const { return name_; }
+  // True once the new file stands under the name, even when the directory's sync after the
+  // rename failed and Commit reported it.
+  bool Renamed() const { return renamed_; }
   // The temporary's name while the replacement is under way.
   const std::string& TemporaryName() const { return temporary_; }
 
@@ -52,7 +61,10 @@ class FileReplacement {
   int recordSize_;
   std::string target_;
   std::string temporary_;
+  std::string temporaryName_;
   int descriptor_ = -1;
+  bool prepared_ = false;
+  bool renamed_ = false;
   std::int64_t size_ = 0;
 };
 

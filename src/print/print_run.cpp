@@ -94,6 +94,12 @@ std::uint8_t ShowAndAsk(const PersonRecord& record, int recordNumber) {
 
 }  // namespace
 
+void ShowEmptyYearNotice() {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  Beep();
+  EnterPanel(180, 460, 2, 1, t.EmptyFileText, 6, t.EmptyFileEnter);
+}
+
 void PrintRun() {
   if (!DiskReadyProbe()) return;
   OpenYearFiles();
@@ -101,8 +107,7 @@ void PrintRun() {
   DataFile.FileSize(count);
   const CertificateTextCatalogue& t = CertificateTexts();
   if (count == 0) {
-    Beep();
-    EnterPanel(180, 460, 2, 1, t.EmptyFileText, 6, t.EmptyFileEnter);
+    ShowEmptyYearNotice();
     CloseYearFiles();
     return;
   }

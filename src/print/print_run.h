@@ -7,5 +7,8 @@ namespace tabian {
 // Walks the current year's data file from its first record. Ends when the operator stops it or
 // the last record is passed, or at once when the disk is not writable or the year is empty.
 void PrintRun();
+// The notice that the current year holds no records; waits for Enter. Finding records shows it
+// too.
+void ShowEmptyYearNotice();
 
 }  // namespace tabian

@@ -11,6 +11,7 @@
 #include "print/signatory_names.h"
 #include "records/globals.h"
 #include "register/add_records.h"
+#include "register/find_records.h"
 #include "register/year_files.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
@@ -185,7 +186,7 @@ void MenuLoop() {
       // Items not built yet show the not-ready box.
       case '1': AddRecords(); break;
       case '2': PrintRun(); break;
-      case '3': ShowNotReady(); break;
+      case '3': FindRecords(); break;
       case '4': ChooseYear(); break;
       case ';': ShowHelp(); break;
       case 'h': EditCertificateDate(); break;

@@ -1,0 +1,184 @@
+// FindRecords and SearchAndBrowse: the search screen, the scan over the index, the choices at a
+// shown record and the end notice.
+#include "register/find_records.h"
+
+#include "platform/keyboard.h"
+#include "print/certificate_dialog.h"
+#include "print/print_run.h"
+#include "records/globals.h"
+#include "records/record_form.h"
+#include "records/record_form_texts.h"
+#include "records/register_files.h"
+#include "register/find_texts.h"
+#include "register/remove_record.h"
+#include "screen/counting.h"
+#include "screen/disk_error.h"
+#include "screen/field_editor.h"
+#include "screen/frames.h"
+#include "screen/ink.h"
+#include "screen/message_box.h"
+#include "screen/text.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr std::uint8_t KeyCtrlC = 3;
+constexpr std::uint8_t KeyEnter = 13;
+constexpr std::uint8_t KeyCtrlP = 16;
+constexpr std::uint8_t KeyCtrlQ = 17;
+constexpr int SearchCapacity = 25;
+constexpr int Lpt1 = 1;
+
+bool BeginsWith(const CountedString& text, const CountedString& start) {
+  if (text.Length() < start.Length()) return false;
+  for (int i = 0; i < start.Length(); ++i)
+    if (text[i] != start[i]) return false;
+  return true;
+}
+
+void StripMessage(const CountedString& text) {
+  SetInk(7);
+  MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
+}
+
+void ShowFound(const PersonRecord& record, int k) {
+  ClearForm();
+  SetInk(7);
+  FormHeading(FindTexts().FindTitle, k);
+  ShowRecord(record);
+}
+
+std::uint8_t ChoiceAtRecord() {
+  for (;;) {
+    const std::uint8_t key = ReadChar();
+    if (key == KeyEnter || key == KeyCtrlP || key == '0' || key == '1' || key == KeyCtrlQ)
+      return key;
+  }
+}
+
+// "1": the fields changed and written back at k, as often as the operator asks with Enter.
+void ChangeShownRecord(PersonRecord& record, IndexRecord& index) {
+  do {
+    std::int32_t n = 0;
+    DataFile.FilePos(n);
+    DataFile.Close();
+    ShowChangeHeading(FindTexts().FindTitle);
+    ChangeFields(record, n, index);
+    StripMessage(RecordFormTexts().NextStepPrompt);
+    do ReadKeyCodes();
+    while (KeyAscii != KeyCtrlC && KeyAscii != KeyEnter);
+  } while (KeyAscii == KeyEnter);
+}
+
+// Ctrl-P: the certificate, and again while the operator answers Ctrl-P. The key that ends it
+// goes on with the scan and is not a choice: a "0" there does not stop the run.
+void PrintShownRecord(const PersonRecord& record, int k) {
+  do {
+    if (PrinterReady(Lpt1)) {
+      CertificateDialog(record);
+      ShowFound(record, k);
+    }
+    StripMessage(FindTexts().PrintAgainPrompt);
+    ReadKeyCodes();
+  } while (KeyAscii == KeyCtrlP);
+}
+
+void EndNotice() {
+  const FindTextCatalogue& t = FindTexts();
+  const CountedString enter = CountedString::Ascii("Enter");
+  InsetPanel(190, 120, 450, 225, 8, 7, 0, 5);
+  SetInk(14);
+  PutText(CentredTextX(t.EndNotice), 145, t.EndNotice);
+  if (MonoMode) {
+    TitleFrame(5, 250, 170, 300, 190, enter);
+  } else {
+    BevelPanel(250, 171, 300, 195, 7, 15, 8);
+    SetInk(5);
+    Box(250, 171, 300, 195);
+    SetInk(0);
+    PutText(255, 175, enter);
+  }
+  SetInk(15);
+  PutText(303, 175, t.EndEnterLabel);
+  while (ReadChar() != KeyEnter) {
+  }
+}
+
+}  // namespace
+
+bool NameMatches(const IndexRecord& index, const CountedString& t) {
+  const CountedString full = index.FirstName + CountedString::Ascii(" ") + index.LastName;
+  return BeginsWith(full, t) || BeginsWith(index.FirstName, t) || BeginsWith(index.LastName, t);
+}
+
+void SearchAndBrowse(CountedString t) {
+  while (t.Length() > SearchCapacity) t.RemoveLast();
+  bool found = false;
+  std::uint8_t lastKey = 0;
+  OpenYearFiles();
+  for (;;) {
+    bool atEnd = true;
+    IndexFile.Eof(atEnd);
+    if (atEnd || lastKey == '0') break;
+    IndexRecordBytes indexBytes{};
+    IndexFile.Read(indexBytes.data());
+    IndexRecord index = DecodeIndexRecord(indexBytes);
+    if (!found && !NameMatches(index, t)) continue;
+    found = true;
+    std::int32_t position = 0;
+    IndexFile.FilePos(position);
+    const int k = position - 1;
+    DataFile.Seek(k);
+    PersonRecordBytes personBytes{};
+    DataFile.Read(personBytes.data());
+    PersonRecord record = DecodePersonRecord(personBytes);
+
+    ShowFound(record, k);
+    StripMessage(FindTexts().KeyHelp);
+    lastKey = ChoiceAtRecord();
+    if (lastKey == KeyCtrlQ) {
+      DataFile.Close();
+      IndexFile.Close();
+      RemoveRecord(k);
+    } else if (lastKey == '1') {
+      ChangeShownRecord(record, index);
+    } else if (lastKey == KeyCtrlP) {
+      PrintShownRecord(record, k);
+    }
+  }
+  DataFile.Close();
+  IndexFile.Close();
+  EndNotice();
+}
+
+void FindRecords() {
+  if (!DiskReadyProbe()) return;
+  OpenYearFiles();
+  std::int32_t count = 0;
+  DataFile.FileSize(count);
+  DataFile.Close();
+  IndexFile.Close();
+  if (count == 0) {
+    ShowEmptyYearNotice();
+    return;
+  }
+  const FindTextCatalogue& t = FindTexts();
+  for (;;) {
+    ClearForm();
+    SetInk(7);
+    FormHeading(t.FindTitle, -1);
+    SetInk(7);
+    MenuButton(9, 5, 36, 120, 62, t.SearchLabel);
+    StripMessage(t.SearchPrompt);
+    CountedString text;
+    do {
+      SetInk(14);
+      EditField(0, 130, 45, 310, text);
+    } while (text.Empty());
+    if (text == CountedString::Ascii("0")) return;
+    SearchAndBrowse(text);
+  }
+}
+
+}  // namespace tabian

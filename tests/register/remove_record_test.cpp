@@ -1,0 +1,152 @@
+// Removing a record: what the two files hold afterwards, and that a failure or a power cut at
+// any file step of the removal loses no other record and leaves the pair in step.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/critical_error.h"
+#include "platform/file_steps.h"
+#include "platform/program_end.h"
+#include "records/globals.h"
+#include "records/register_files.h"
+#include "register/remove_record.h"
+#include "support/scratch_directory.h"
+
+namespace tabian {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PersonBytes(int k) {
+  PersonRecord person;
+  person.FirstName = CountedString::Ascii("First" + std::to_string(k));
+  person.LastName = CountedString::Ascii("Last" + std::to_string(k));
+  person.NumberText = CountedString::Ascii(std::to_string(1000 + k));
+  const PersonRecordBytes bytes = EncodePersonRecord(person);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The data file of records 0 to count - 1, without the one numbered `without`.
+std::string DataOf(int count, int without = -1) {
+  std::string data;
+  for (int k = 0; k < count; ++k)
+    if (k != without) data += PersonBytes(k);
+  return data;
+}
+
+std::string IndexFor(const std::string& data) {
+  std::string index;
+  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize)
+    index += data.substr(at, IndexRecordSize);
+  return index;
+}
+
+class RemoveRecordTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    ClearFileFault();
+    previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
+    DataFileName = CountedString::Ascii("M3Y2540.DTA");
+    IndexFileName = CountedString::Ascii("M3Y2540.IDX");
+    DataFile.Assign("M3Y2540.DTA");
+    IndexFile.Assign("M3Y2540.IDX");
+  }
+  void TearDown() override {
+    ClearFileFault();
+    DataFile.Close(IoMode::Reporting);
+    IndexFile.Close(IoMode::Reporting);
+    SetCriticalErrorHandler(previousHandler_);
+    ScratchDirectoryTest::TearDown();
+  }
+  static void Year(int count) {
+    WriteFile("M3Y2540.DTA", DataOf(count));
+    WriteFile("M3Y2540.IDX", IndexFor(DataOf(count)));
+  }
+  // The pair as a fresh start leaves it: mended when out of step.
+  static void FreshStart() { ASSERT_TRUE(PrepareYearFiles()); }
+
+  CriticalErrorHandlerType previousHandler_;
+};
+
+TEST_F(RemoveRecordTest, TheRecordsBehindMoveDownAndTheCopiesAreGone) {
+  struct Case {
+    int count;
+    int k;
+  } cases[] = {{3, 0}, {3, 1}, {3, 2}, {1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " records, removing " << c.k);
+    Year(c.count);
+    // An earlier copy of either name is overwritten, and gone afterwards.
+    WriteFile("TEMP.NME", "left from before");
+    WriteFile("TEMP.DTA", "left from before");
+    ASSERT_TRUE(RemoveFromYearFiles(c.k, IoMode::Stopping));
+    EXPECT_EQ(ReadFile("M3Y2540.DTA"), DataOf(c.count, c.k));
+    EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(DataOf(c.count, c.k)));
+    EXPECT_FALSE(Exists("TEMP.NME"));
+    EXPECT_FALSE(Exists("TEMP.DTA"));
+  }
+  // The only record: both files of 0 bytes.
+  EXPECT_EQ(fs::file_size("M3Y2540.DTA"), 0u);
+  EXPECT_EQ(fs::file_size("M3Y2540.IDX"), 0u);
+}
+
+TEST_F(RemoveRecordTest, AFailingStepKeepsEveryRecordInStep) {
+  for (const int systemError : {ENOSPC, EIO}) {
+    for (int k = 1;; ++k) {
+      SCOPED_TRACE(testing::Message() << "errno " << systemError << ", step " << k);
+      Year(4);
+      ArmFileFault({FileFault::Kind::Fail, k, systemError});
+      const bool removed = RemoveFromYearFiles(2, IoMode::Reporting);
+      const bool faultFired = FileStepsTaken() >= k;
+      ClearFileFault();
+      DataFile.Close(IoMode::Reporting);
+      IndexFile.Close(IoMode::Reporting);
+      FreshStart();
+      const std::string data = ReadFile("M3Y2540.DTA");
+      // Either the removal was completed, or every record is there as it was.
+      EXPECT_EQ(data, removed ? DataOf(4, 2) : DataOf(4));
+      EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(data));
+      EXPECT_FALSE(Exists("TEMP.NME"));
+      EXPECT_FALSE(Exists("TEMP.DTA"));
+      if (!faultFired) break;
+    }
+  }
+}
+
+TEST_F(RemoveRecordTest, APowerCutAtAnyStepLeavesTheRecordWhollyThereOrWhollyGone) {
+  for (int k = 1;; ++k) {
+    SCOPED_TRACE(testing::Message() << "cut at step " << k);
+    Year(5);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ArmFileFault({FileFault::Kind::PowerCut, k});
+      try {
+        RemoveFromYearFiles(1, IoMode::Stopping);
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const bool cut = WEXITSTATUS(status) == PowerCutExitCode;
+    ASSERT_TRUE(cut || WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    FreshStart();
+    const std::string data = ReadFile("M3Y2540.DTA");
+    EXPECT_TRUE(data == DataOf(5) || data == DataOf(5, 1)) << data.size() << " bytes";
+    EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(data));
+    if (!cut) {
+      EXPECT_EQ(data, DataOf(5, 1));
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tabian

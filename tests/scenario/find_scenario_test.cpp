@@ -1,0 +1,69 @@
+// Finding records through main-menu item 3 in a whole headless run: a search, a change, a
+// certificate and a removal, kept as a reference run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_support.h"
+#include "support/reference_run.h"
+
+namespace tabian::scenario {
+namespace {
+
+std::string Field(const std::string& text, int capacity) {
+  std::string field(1, static_cast<char>(text.size()));
+  field += text;
+  field.resize(static_cast<std::size_t>(capacity) + 1, '\0');
+  return field;
+}
+
+struct Person {
+  std::string first, last;
+};
+
+void WriteYear(const ScenarioDir& dir, const std::vector<Person>& persons) {
+  std::string data, index;
+  for (const Person& p : persons) {
+    // Sex "ช" (168), number, birth day, month, year, the two long texts and the class.
+    const std::string rest = Field("\xA8", 5) + Field("1021", 11) + Field("9", 3) +
+                             Field("\xBF\xDA\xB7\xCE\xA3\xBF", 12) + Field("2556", 5) +
+                             Field("", 35) + Field("", 35) + Field("1/2", 8);
+    data += Field(p.first, 25) + Field(p.last, 25) + rest;
+    index += Field(p.first, 25) + Field(p.last, 25);
+  }
+  dir.WriteFile("M3Y2540.DTA", data);
+  dir.WriteFile("M3Y2540.IDX", index);
+}
+
+TEST(FindScenario, ASearchChangesPrintsAndRemovesAsTheReferenceRun) {
+  ScenarioDir dir;
+  WriteYear(dir, {{"Anan", "Boon"}, {"Chai", "Dee"}, {"Anong", "Euea"}});
+  // Item 3; "An" typed in plain input; at Anan: "1", field 1 changed to "Arun", Ctrl-C; at Chai:
+  // Ctrl-P, a P certificate, any key; at Anong: Ctrl-Q, Ctrl-C; the end notice; "0" (the Thai
+  // input's Shift+Q) back to the menu; leave.
+  const std::string keys =
+      "Space Right Right Enter shot:" + dir.Shot("search.png") + " \"`An\" Enter shot:" +
+      dir.Shot("found.png") + " 1 Space \"`Arun\" Enter Enter Enter Enter Enter Enter Enter "
+      "Enter Enter Enter Ctrl-C Ctrl-P P X Ctrl-Q shot:" + dir.Shot("remove.png") +
+      " Ctrl-C shot:" + dir.Shot("end.png") + " Enter \"Q\" Enter Esc Esc";
+  RunOptions options = Keys(keys);
+  options.arguments = {"--printer", "out.prn"};
+  const RunResult run = RunProgram(dir, options);
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const testing::ReferenceRun reference("find-change-print-remove");
+  for (const char* file : {"M3Y2540.DTA", "M3Y2540.IDX", "out.prn"})
+    reference.ExpectFile(file, dir.PathOf(file));
+  for (const char* shot : {"search.png", "found.png", "remove.png", "end.png"})
+    reference.ExpectFile(shot, dir.Shot(shot));
+  // Two records left: Arun (changed) and Chai; the copies are gone.
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 2 * 174);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 2 * 52);
+  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX").substr(0, 5), "\x04" "Arun");
+  EXPECT_FALSE(dir.Exists("TEMP.NME"));
+  EXPECT_FALSE(dir.Exists("TEMP.DTA"));
+  EXPECT_GT(dir.SizeOf("out.prn"), 1000);
+}
+
+}  // namespace
+}  // namespace tabian::scenario

@@ -19,7 +19,6 @@ RecordFormTextCatalogue BuildCatalogue() {
   t.ChangeInstruction = Dc("Space = แก้ช่องที่ชี้     Enter = ข้ามไปช่องถัดไป");
   t.SexMale = Dc("ชาย");
   t.SexFemale = Dc("หญิง");
-  t.NextStepPrompt = Dc("กด Ctrl-C เพื่อไปคนต่อไป หรือ Enter เพื่อแก้ไขอีกครั้ง");
   return t;
 }
 

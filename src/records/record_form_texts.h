@@ -22,9 +22,6 @@ struct RecordFormTextCatalogue {
   CountedString FirstNamePrompt;
   // How to go over a shown record field by field; names the Enter key.
   CountedString ChangeInstruction;
-  // After a record is written: Ctrl-C for the next person, Enter to go over this one again;
-  // 44 cells, centred by that count.
-  CountedString NextStepPrompt;
   // The full Sex texts that the one-code short forms 168 and 171 stand for.
   CountedString SexMale;    // 3 codes, the first 168
   CountedString SexFemale;  // 4 codes, the first not 168

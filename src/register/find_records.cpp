@@ -7,9 +7,9 @@
 #include "print/print_run.h"
 #include "records/globals.h"
 #include "records/record_form.h"
-#include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "register/find_texts.h"
+#include "register/register_texts.h"
 #include "register/remove_record.h"
 #include "screen/counting.h"
 #include "screen/disk_error.h"
@@ -65,7 +65,8 @@ void ChangeShownRecord(PersonRecord& record, IndexRecord& index) {
     DataFile.Close();
     ShowChangeHeading(FindTexts().FindTitle);
     ChangeFields(record, n, index);
-    StripMessage(RecordFormTexts().NextStepPrompt);
+    // The same prompt as after adding a record.
+    StripMessage(RegisterTexts().NextStepPrompt);
     do ReadKeyCodes();
     while (KeyAscii != KeyCtrlC && KeyAscii != KeyEnter);
   } while (KeyAscii == KeyEnter);

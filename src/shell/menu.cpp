@@ -21,7 +21,6 @@
 #include "screen/screen_texts.h"
 #include "screen/text.h"
 #include "shell/big_clock.h"
-#include "shell/not_ready.h"
 #include "shell/opening_screens.h"
 #include "shell/shell_texts.h"
 #include "shell/startup.h"
@@ -183,7 +182,6 @@ void MenuLoop() {
   for (;;) {
     MainMenu();
     switch (MenuChoice) {
-      // Items not built yet show the not-ready box.
       case '1': AddRecords(); break;
       case '2': PrintRun(); break;
       case '3': FindRecords(); break;

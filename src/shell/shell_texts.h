@@ -35,8 +35,6 @@ struct ShellTextCatalogue {
   // The farewell screen: two message lines, then four credit lines.
   std::array<CountedString, 6> FarewellLines;
 
-  // The box of an operation that is not ready yet.
-  CountedString NotReadyText;
 };
 
 // Built once, on first use.

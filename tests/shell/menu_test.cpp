@@ -263,20 +263,5 @@ TEST_F(MainMenuTest, LoopOpensTheScreenOfEachChoice) {
   EXPECT_TRUE(Sunken(reads[6], 1));  // back on the menu, on item 1
 }
 
-TEST_F(MainMenuTest, AnOperationNotBuiltYetSaysItIsNotReadyUntilEnter) {
-  Rig rig({"Right Right Enter Esc X Enter Esc Esc"});
-  AsAfterTheOpeningScreen();
-  MenuLoop();
-  ASSERT_EQ(rig.Reads().size(), 8u);
-  const Page& box = rig.Reads()[3];
-  rig.Save("not-ready.png");
-  EXPECT_EQ(box.At(8, 207), 7);
-  EXPECT_EQ(box.At(631, 232), 7);
-  const CountedString& text = ShellTexts().NotReadyText;
-  ExpectText(box, CentredX(ScreenCellCount(text)), 215, text, 0, "not-ready text");
-  // Esc and X were ignored; Enter went back to the menu, still on item 3.
-  EXPECT_TRUE(Sunken(rig.Reads()[6], 3));
-}
-
 }  // namespace
 }  // namespace tabian

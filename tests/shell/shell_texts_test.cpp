@@ -71,7 +71,6 @@ TEST(ShellTexts, TextsFitTheirPlaces) {
   for (const CountedString* label : {&t.ExitEnterLabel, &t.ExitEscLabel})
     EXPECT_LE(263 + 8 * ScreenCellCount(*label), 466);
   EXPECT_LE(298 + 8 * ScreenCellCount(t.LogoEnterLabel), 466);
-  EXPECT_LE(ScreenCellCount(t.NotReadyText), 76);
   EXPECT_NE(ToUtf8(t.LogoErrorLine2).find("LOGO.PIC"), std::string::npos);
 }
 
@@ -80,7 +79,7 @@ TEST(ShellTexts, EveryTextConvertsBackToTheSameThai) {
   std::vector<const CountedString*> all = {
       &t.MenuTitle,      &t.MenuLine,       &t.ExitQuestion,   &t.ExitEnterLabel,
       &t.ExitEscLabel,   &t.CreditLine1,    &t.CreditLine3,    &t.LogoErrorLine1,
-      &t.LogoErrorLine2, &t.LogoEnterLabel, &t.NotReadyText};
+      &t.LogoErrorLine2, &t.LogoEnterLabel};
   for (const CountedString& text : t.FarewellLines) all.push_back(&text);
   for (const CountedString& text : t.WeekdayNames) all.push_back(&text);
   for (const CountedString& text : t.HintTexts) all.push_back(&text);

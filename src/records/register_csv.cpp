@@ -1,0 +1,242 @@
+// Export and import of a year's records as CSV.
+#include "records/register_csv.h"
+
+#include <array>
+
+#include "platform/dosdir.h"
+#include "platform/file_replacement.h"
+#include "records/csv_format.h"
+#include "records/csv_text.h"
+#include "records/globals.h"
+#include "records/record_form_texts.h"
+#include "records/records.h"
+#include "records/register_files.h"
+#include "screen/display_code.h"
+
+namespace tabian {
+
+namespace {
+
+struct FieldColumn {
+  const char* name;
+  int capacity;
+  CountedString PersonRecord::*field;
+};
+
+constexpr std::array<FieldColumn, 10> Columns = {{
+    {"FirstName", 25, &PersonRecord::FirstName},
+    {"LastName", 25, &PersonRecord::LastName},
+    {"Sex", 5, &PersonRecord::Sex},
+    {"NumberText", 11, &PersonRecord::NumberText},
+    {"BirthDay", 3, &PersonRecord::BirthDay},
+    {"BirthMonth", 12, &PersonRecord::BirthMonth},
+    {"BirthYear", 5, &PersonRecord::BirthYear},
+    {"LongText1", 35, &PersonRecord::LongText1},
+    {"LongText2", 35, &PersonRecord::LongText2},
+    {"ClassText", 8, &PersonRecord::ClassText},
+}};
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string DataNameOf(const std::string& stem) { return stem + ".DTA"; }
+std::string IndexNameOf(const std::string& stem) { return stem + ".IDX"; }
+
+bool FileExists(const std::string& name) {
+  SearchRec rec;
+  return FindFirst(name, FileAttr::ReadOnly | FileAttr::Archive | FileAttr::Hidden, rec) == 0;
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t from = text.find_first_not_of(' ');
+  if (from == std::string_view::npos) return std::string();
+  return std::string(text.substr(from, text.find_last_not_of(' ') - from + 1));
+}
+
+std::string AsciiLower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// A first row whose every cell names its field, as the header writes it, by the Thai label alone
+// or by the English name alone (in any case).
+bool IsHeaderRow(const CsvRow& row) {
+  if (row.fields.size() != Columns.size()) return false;
+  const std::vector<std::string> header = CsvHeader();
+  const auto& labels = RecordFormTexts().FieldLabels;
+  for (std::size_t k = 0; k < Columns.size(); ++k) {
+    const std::string cell = Trimmed(row.fields[k].text);
+    if (cell != header[k] && cell != ToUtf8(labels[k]) &&
+        AsciiLower(cell) != AsciiLower(Columns[k].name))
+      return false;
+  }
+  return true;
+}
+
+std::string ColumnsCounted(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " column" : " columns") + ", " +
+         std::to_string(Columns.size()) + " expected";
+}
+
+// The row as a record, or its refusals.
+bool RecordOfRow(const CsvRow& row, PersonRecord& person, std::vector<CsvRefusal>& refusals) {
+  if (row.fields.size() != Columns.size()) {
+    const int column = static_cast<int>(std::min(row.fields.size(), Columns.size())) + 1;
+    refusals.push_back({row.line, column, ColumnsCounted(row.fields.size())});
+    return false;
+  }
+  bool good = true;
+  std::string codes;
+  for (std::size_t k = 0; k < Columns.size(); ++k) {
+    const FieldColumn& column = Columns[k];
+    const CsvField& field = row.fields[k];
+    const int columnNumber = static_cast<int>(k) + 1;
+    CsvTextFault fault;
+    if (!CodesOfCsvText(field.text, codes, fault)) {
+      refusals.push_back({field.line, columnNumber,
+                          std::string(column.name) + ", letter " + std::to_string(fault.letter) +
+                              ": " + fault.what});
+      good = false;
+      continue;
+    }
+    if (static_cast<int>(codes.size()) > column.capacity) {
+      refusals.push_back({field.line, columnNumber,
+                          std::string(column.name) + ": " + std::to_string(codes.size()) +
+                              " codes, the field holds " + std::to_string(column.capacity)});
+      good = false;
+      continue;
+    }
+    person.*column.field = CountedString::FromBytes(codes, column.capacity);
+  }
+  return good;
+}
+
+// The first `count` records of a year file, byte for byte.
+std::string ReadRecords(const std::string& name, int recordSize, std::int32_t count) {
+  RecordFile file(name);
+  file.Reset(recordSize);
+  std::string bytes(static_cast<std::size_t>(count) * recordSize, '\0');
+  for (std::int32_t k = 0; k < count; ++k) file.Read(bytes.data() + static_cast<std::size_t>(k) * recordSize);
+  file.Close();
+  return bytes;
+}
+
+std::int32_t RecordCountOf(const std::string& name, int recordSize) {
+  RecordFile file(name);
+  file.Reset(recordSize);
+  std::int32_t count = 0;
+  file.FileSize(count);
+  file.Close();
+  return count;
+}
+
+}  // namespace
+
+std::vector<std::string> CsvHeader() {
+  std::vector<std::string> header;
+  const auto& labels = RecordFormTexts().FieldLabels;
+  for (std::size_t k = 0; k < Columns.size(); ++k)
+    header.push_back(ToUtf8(labels[k]) + " (" + Columns[k].name + ")");
+  return header;
+}
+
+bool ExportYear(const std::string& stem, std::string& csv, std::string& message) {
+  RecordFile data(DataNameOf(stem));
+  const int opened = data.Reset(PersonRecordSize, IoMode::Reporting);
+  if (opened == DosError::FileNotFound) {
+    message = "there is no year " + stem + " here (no file " + DataNameOf(stem) + ")";
+    return false;
+  }
+  // Any other failure to open stops the program with its own error.
+  if (opened != DosError::None) data.Reset(PersonRecordSize);
+  std::int32_t count = 0;
+  data.FileSize(count);
+  csv = CsvLine(CsvHeader());
+  std::vector<std::string> values(Columns.size());
+  for (std::int32_t k = 0; k < count; ++k) {
+    PersonRecordBytes bytes{};
+    data.Read(bytes.data());
+    const PersonRecord person = DecodePersonRecord(bytes);
+    for (std::size_t c = 0; c < Columns.size(); ++c) values[c] = CsvTextOf(person.*Columns[c].field);
+    csv += CsvLine(values);
+  }
+  data.Close();
+  return true;
+}
+
+ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
+  ImportOutcome outcome;
+  if (csv.substr(0, ByteOrderMark.size()) == ByteOrderMark) csv.remove_prefix(ByteOrderMark.size());
+  std::vector<CsvRow> rows;
+  CsvFault fault;
+  if (!ReadCsv(csv, rows, fault)) {
+    outcome.refusals.push_back({fault.line, fault.column, fault.what});
+    return outcome;
+  }
+  const bool header = !rows.empty() && IsHeaderRow(rows.front());
+
+  std::vector<PersonRecord> people;
+  people.reserve(rows.size());
+  for (std::size_t k = header ? 1 : 0; k < rows.size(); ++k) {
+    PersonRecord person;
+    if (RecordOfRow(rows[k], person, outcome.refusals)) people.push_back(std::move(person));
+  }
+  if (!outcome.refusals.empty()) return outcome;
+
+  // The data file decides how many records the year holds; its index is mended to it.
+  const std::string dataName = DataNameOf(stem);
+  const std::string indexName = IndexNameOf(stem);
+  const bool dataThere = FileExists(dataName);
+  const std::int32_t held = dataThere ? RecordCountOf(dataName, PersonRecordSize) : 0;
+  if (held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
+    const std::size_t firstBeyond = (header ? 1 : 0) + static_cast<std::size_t>(MaxYearRecords - held);
+    outcome.refusals.push_back(
+        {rows[firstBeyond].line, 1,
+         "the year is full here: it holds at most " + std::to_string(MaxYearRecords) +
+             " records, " + std::to_string(held) + " are in it and the file brings " +
+             std::to_string(people.size())});
+    return outcome;
+  }
+
+  DataFileName = CountedString::Ascii(dataName);
+  IndexFileName = CountedString::Ascii(indexName);
+  std::string oldData;
+  std::string oldIndex;
+  // A year whose files are both missing is made by the replacements themselves: a crash then
+  // leaves no year or the whole one, never an empty one.
+  if (dataThere || FileExists(indexName)) {
+    PrepareYearFiles();
+    const std::int32_t count = RecordCountOf(dataName, PersonRecordSize);
+    oldData = ReadRecords(dataName, PersonRecordSize, count);
+    oldIndex = ReadRecords(indexName, IndexRecordSize, count);
+  } else {
+    DataFile.Assign(dataName);
+    IndexFile.Assign(indexName);
+  }
+
+  std::string newData;
+  std::string newIndex;
+  newData.reserve(people.size() * PersonRecordSize);
+  newIndex.reserve(people.size() * IndexRecordSize);
+  for (const PersonRecord& person : people) {
+    const PersonRecordBytes personBytes = EncodePersonRecord(person);
+    const IndexRecordBytes indexBytes = EncodeIndexRecord(MakeIndexRecord(person));
+    newData.append(personBytes.begin(), personBytes.end());
+    newIndex.append(indexBytes.begin(), indexBytes.end());
+  }
+
+  FileReplacement data(dataName, PersonRecordSize);
+  FileReplacement index(indexName, IndexRecordSize);
+  data.Begin();
+  data.WriteBytes(oldData.data(), static_cast<std::int64_t>(oldData.size()));
+  data.WriteBytes(newData.data(), static_cast<std::int64_t>(newData.size()));
+  index.Begin();
+  index.WriteBytes(oldIndex.data(), static_cast<std::int64_t>(oldIndex.size()));
+  index.WriteBytes(newIndex.data(), static_cast<std::int64_t>(newIndex.size()));
+  data.Commit();
+  index.Commit();
+  outcome.added = static_cast<int>(people.size());
+  return outcome;
+}
+
+}  // namespace tabian

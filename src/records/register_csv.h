@@ -1,0 +1,48 @@
+// A year's register in and out of a spreadsheet: the records of a year as comma-separated
+// values (csv_format.h), one row per record in record order under a header row that names the
+// ten fields in Thai and English, every text through the DisplayCode table (csv_text.h).
+//
+// An import is all or nothing. Every row is checked before anything is written: a row that
+// cannot be stored is refused with its line and column, and one refusal keeps the whole file
+// out. With every row good, the year's two files are each replaced whole, the old records
+// followed by the new ones: the data file first, then the index, so that a crash leaves the
+// year as it was, or its data file complete beside an index that the next opening of the pair
+// rebuilds from it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabian {
+
+// The largest number of records a year holds: record numbers are signed 16-bit.
+constexpr int MaxYearRecords = 32767;
+
+// The header row's text for each field, FirstName first: the record form's label and the
+// field's name.
+std::vector<std::string> CsvHeader();
+
+// The year of stem (a checked year stem, "M3Y2540") as CSV text. False with a message when its
+// data file does not exist; other file failures stop the program (RunTimeError).
+bool ExportYear(const std::string& stem, std::string& csv, std::string& message);
+
+struct CsvRefusal {
+  int line = 0;
+  int column = 0;
+  std::string what;
+};
+
+struct ImportOutcome {
+  int added = 0;
+  // In the order of the file; empty when the rows were added.
+  std::vector<CsvRefusal> refusals;
+};
+
+// Appends the rows of csv to the year of stem, creating the year when neither of its files
+// exists, and makes it the current year (DataFileName, IndexFileName). A UTF-8 byte order mark,
+// the header row and blank lines are passed over. File failures stop the program
+// (RunTimeError) with the year as it was, or complete when only the index could not be written.
+ImportOutcome ImportYear(const std::string& stem, std::string_view csv);
+
+}  // namespace tabian

@@ -1,0 +1,193 @@
+// Field texts between the DisplayCode and a spreadsheet's UTF-8: every code out and back, the
+// Thai orders normalised to the field editor's, and the letters and bytes that are refused.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "records/csv_text.h"
+#include "screen/counted_string.h"
+
+namespace tabian {
+namespace {
+
+std::string U8(std::u8string_view text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+std::string Codes(std::initializer_list<int> codes) {
+  std::string bytes;
+  for (const int code : codes) bytes += static_cast<char>(code);
+  return bytes;
+}
+
+std::string Imported(const std::string& utf8) {
+  std::string codes;
+  CsvTextFault fault;
+  EXPECT_TRUE(CodesOfCsvText(utf8, codes, fault)) << utf8 << ": " << fault.what;
+  return codes;
+}
+
+TEST(CsvText, EveryCodeGoesOutAndComesBack) {
+  std::set<std::string> written;
+  for (int code = 0; code < 256; ++code) {
+    const std::string one = Codes({code});
+    const std::string utf8 = CsvTextOf(CountedString::FromBytes(one));
+    EXPECT_EQ(Imported(utf8), one) << code;
+    written.insert(utf8);
+  }
+  EXPECT_EQ(written.size(), 256u) << "two codes written as the same letter";
+}
+
+TEST(CsvText, LettersAsASpreadsheetShowsThem) {
+  struct Case {
+    std::string codes;
+    std::string utf8;
+  } cases[] = {
+      {"Somchai 12", "Somchai 12"},
+      // The accented Latin letters of 128-151, every one of them.
+      {Codes({128, 129, 130, 131, 132, 133, 135, 136, 137}), U8(u8"Çüéâäàçêë")},
+      {Codes({138, 139, 140, 143, 144, 147, 150, 151}), U8(u8"èïîÅÉôûù")},
+      {Codes({168, 206, 192}), U8(u8"ชาย")},
+      {Codes({199, 171, 217, 165}), U8(u8"หญิง")},
+      {Codes({183, 207, 225}), U8(u8"น้ำ")},       // the tone mark before SARA AM
+      {Codes({160, 65}), U8(u8"\u00A0A")},         // the filler
+      {Codes({65, 92}), U8(u8"A\u0332")},          // the underline mark
+      {Codes({1, 19, 13, 10}), "\x01\x13\r\n"},    // printer mode codes and line breaks
+      {Codes({134, 96, 240}), U8(u8"\uF786\uF760\uF7F0")},  // codes without a letter
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CsvTextOf(CountedString::FromBytes(c.codes)), c.utf8) << c.utf8;
+    EXPECT_EQ(Imported(c.utf8), c.codes) << c.utf8;
+  }
+}
+
+TEST(CsvText, SaraAmWithEveryToneMarkInEveryWrittenOrder) {
+  // NO NU with SARA AM and each tone mark: as Unicode stores it (tone mark first), as the system
+  // stores it (SARA AM first), and decomposed with NIKHAHIT and SARA AA on either side of the
+  // tone mark.
+  const char32_t tones[] = {U'\u0E48', U'\u0E49', U'\u0E4A', U'\u0E4B'};
+  for (int k = 0; k < 4; ++k) {
+    const std::string tone = CsvTextOf(CountedString::FromBytes(Codes({224 + k})));
+    const std::string stored = Codes({183, 207, 224 + k});
+    SCOPED_TRACE(static_cast<int>(tones[k]));
+    EXPECT_EQ(CsvTextOf(CountedString::FromBytes(stored)), U8(u8"น") + tone + U8(u8"ำ"));
+    for (const std::string& written :
+         {U8(u8"น") + tone + U8(u8"ำ"), U8(u8"นำ") + tone, U8(u8"น") + tone + U8(u8"ํา"),
+          U8(u8"นํ") + tone + U8(u8"า")})
+      EXPECT_EQ(Imported(written), stored) << written;
+  }
+  // Without a tone mark, NIKHAHIT and SARA AA are two codes the field editor types as well.
+  EXPECT_EQ(Imported(U8(u8"ทํา")), Codes({181, 222, 206}));
+  EXPECT_EQ(Imported(U8(u8"ทำ")), Codes({181, 207}));
+}
+
+TEST(CsvText, MarksOfOneLetterTakeTheEditorsOrder) {
+  struct Case {
+    std::u8string_view written;
+    std::string codes;
+  } cases[] = {
+      {u8"ที่", Codes({181, 218, 224})},   // upper vowel, then tone mark
+      {u8"ท่ี", Codes({181, 218, 224})},   // the tone mark typed first
+      {u8"ปู่", Codes({185, 216, 224})},  // lower vowel, then tone mark
+      {u8"ปู่", Codes({185, 216, 224})},  // the tone mark typed first
+      {u8"ดิ์", Codes({178, 217, 228})},   // upper vowel, then THANTHAKHAT
+      {u8"ด์ิ", Codes({178, 217, 228})},
+      {u8"ก็", Codes({161, 223})},
+      {u8"กุํ", Codes({161, 215, 222})},
+      {u8"กุ่ ข้ี", Codes({161, 215, 224, 32, 162, 218, 225})},  // each letter on its own
+      // The underline mark keeps its place, and so do the marks on either side of it.
+      {u8"ก\u0332่", Codes({161, 92, 224})},
+      {u8"ก่\u0332", Codes({161, 224, 92})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Imported(U8(c.written)), c.codes) << U8(c.written);
+}
+
+// The field editor's combination rules in Thai input: the new code is refused after the last
+// code when a row holds both.
+bool Refused(int next, int last, bool empty) {
+  const auto in = [](int code, std::initializer_list<std::pair<int, int>> ranges) {
+    for (const auto& [from, to] : ranges)
+      if (code >= from && code <= to) return true;
+    return false;
+  };
+  if (empty) return in(next, {{92, 92}, {204, 207}, {213, 228}, {235, 235}});
+  const std::initializer_list<std::pair<int, int>> punctuation = {
+      {34, 34}, {37, 37}, {40, 41}, {44, 45}, {47, 57}, {63, 63}, {126, 126}};
+  const auto afterPunctuationOr = [&](std::initializer_list<std::pair<int, int>> more) {
+    return in(last, punctuation) || in(last, more);
+  };
+  if (next == 205 && last == 215) return true;
+  if ((next == 205 || next == 222) && in(last, {{205, 205}, {216, 216}, {222, 222}})) return true;
+  if ((next == 205 || next == 222) && afterPunctuationOr({{204, 214}, {217, 228}, {235, 235}}))
+    return true;
+  if (next == 92 && last == 92) return true;
+  if ((next == 215 || next == 216) && last == 92) return true;
+  if (next == 92 && (last == 215 || last == 216)) return true;
+  if (in(next, {{207, 207}, {215, 221}, {223, 223}, {235, 235}}) &&
+      afterPunctuationOr({{204, 228}, {235, 235}}))
+    return true;
+  if (in(next, {{223, 228}}) && afterPunctuationOr({{204, 206}, {208, 214}, {222, 228}}))
+    return true;
+  return false;
+}
+
+TEST(CsvText, WhatTheEditorTypesComesBackUnchanged) {
+  // Texts typed code by code as the field editor takes them, with every mark and vowel, the
+  // letters around them and a few codes without a letter.
+  std::vector<int> alphabet = {32, 45, 46, 49, 65, 92, 128, 151, 160, 234, 240};
+  for (int code = 161; code <= 228; ++code) alphabet.push_back(code);
+  alphabet.push_back(235);
+  std::mt19937 random(17);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int marks = 0;
+  for (int text = 0; text < 3000; ++text) {
+    std::string codes;
+    for (int tries = 0; tries < 60 && codes.size() < 25; ++tries) {
+      const int next = alphabet[pick(random)];
+      const int last = codes.empty() ? 0 : static_cast<std::uint8_t>(codes.back());
+      if (Refused(next, last, codes.empty())) continue;
+      codes += static_cast<char>(next);
+      marks += next >= 215 && next <= 228;
+    }
+    const std::string utf8 = CsvTextOf(CountedString::FromBytes(codes));
+    ASSERT_EQ(Imported(utf8), codes) << utf8;
+  }
+  EXPECT_GT(marks, 8000) << "the texts hold marks enough to matter";
+}
+
+TEST(CsvText, LettersWithoutACodeAndBytesThatAreNotUtf8) {
+  struct Case {
+    std::string utf8;
+    int letter;
+    std::string what;
+  } cases[] = {
+      {U8(u8"กฃ"), 2, "U+0E03 (ฃ)"},           // an obsolete consonant
+      {U8(u8"๑๒"), 1, "U+0E51 (๑)"},           // Thai digits
+      {U8(u8"ab`"), 3, "U+0060 (`)"},
+      {U8(u8"e\u0301"), 2, "U+0301"},           // a Latin accent written apart
+      {U8(u8"A😀"), 2, "U+01F600"},
+      {U8(u8"\uF741"), 1, "U+F741"},            // private use for a code that has a letter
+      {"A\x80", 2, "not UTF-8"},                // a lone continuation byte
+      {"\xC0\x80", 1, "not UTF-8"},             // an overlong form
+      {"AB\xE0\xB8", 3, "not UTF-8"},           // cut short
+      {"\xED\xA0\x80", 1, "not UTF-8"},         // a surrogate
+      {"\xE9t\xE9", 1, "not UTF-8"},            // Latin-1, not UTF-8
+  };
+  for (const Case& c : cases) {
+    std::string codes;
+    CsvTextFault fault;
+    EXPECT_FALSE(CodesOfCsvText(c.utf8, codes, fault)) << c.utf8;
+    EXPECT_EQ(fault.letter, c.letter) << c.utf8;
+    EXPECT_NE(fault.what.find(c.what), std::string::npos) << fault.what;
+  }
+  // A control letter is named by its number only.
+  std::string codes;
+  CsvTextFault fault;
+  EXPECT_FALSE(CodesOfCsvText(U8(u8"\u202E"), codes, fault));
+  EXPECT_EQ(fault.what.find("(\u202E"), std::string::npos) << fault.what;
+}
+
+}  // namespace
+}  // namespace tabian

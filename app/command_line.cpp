@@ -6,7 +6,7 @@ namespace tabian {
 const char* const UsageText =
     "usage: tabian [N] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
     "              [--printer PATH] [--wav FILE] [--showcase DIR] [--print-file IN OUT.pdf]\n"
-    "              [--help] [--version]\n"
+    "              [--export STEM [FILE.csv]] [--import STEM FILE.csv] [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --mono         run as on a Hercules monochrome adapter (720x348)\n"
     "  --headless     no window and no sound card; virtual time (for tests and automation)\n"
@@ -18,7 +18,11 @@ const char* const UsageText =
     "  --wav FILE     also write everything the speaker plays to a WAV file\n"
     "  --showcase DIR save PNG pictures of the font and the screen furniture into DIR\n"
     "  --print-file IN OUT.pdf  print the captured printer stream IN on the virtual printer\n"
-    "                 into OUT.pdf and end\n";
+    "                 into OUT.pdf and end\n"
+    "  --export STEM [FILE.csv]  write the year STEM (as M3Y2540) as a UTF-8 spreadsheet file,\n"
+    "                 to standard output without FILE, and end\n"
+    "  --import STEM FILE.csv    add the rows of FILE to the year STEM (made if missing), all\n"
+    "                 or nothing, and end\n";
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
@@ -57,6 +61,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     } else if (item == "--print-file") {
       if (!value(line.printFileIn) || !value(line.printFileOut)) {
         error = "option --print-file needs a printer stream and a PDF to write";
+        return false;
+      }
+    } else if (item == "--export") {
+      if (!value(line.exportStem)) return false;
+      // The file is optional: the next word is taken unless it is another option.
+      if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
+        line.exportFile = arguments[++i];
+    } else if (item == "--import") {
+      if (!value(line.importStem) || !value(line.importFile)) {
+        error = "option --import needs a year stem and a spreadsheet file";
         return false;
       }
     } else if (item == "--showcase") {

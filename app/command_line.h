@@ -19,6 +19,12 @@ struct CommandLine {
   // --print-file IN OUT: render the raw printer stream IN into the PDF OUT and end.
   std::string printFileIn;
   std::string printFileOut;
+  // --export STEM [FILE] and --import STEM FILE: the year to a spreadsheet file (standard output
+  // without FILE) or from one, and end.
+  std::string exportStem;
+  std::string exportFile;
+  std::string importStem;
+  std::string importFile;
 };
 
 extern const char* const UsageText;

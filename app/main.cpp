@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "command_line.h"
+#include "csv_run.h"
 #include "platform/backend.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     if (code != 0) std::cerr << "tabian: " << message << "\n";
     return code;
   }
+  if (!line.exportStem.empty()) return RunExport(line.exportStem, line.exportFile);
+  if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile);
   if (!line.showcaseDirectory.empty()) line.backend.headless = true;
 
   std::unique_ptr<Backend> backend;

@@ -140,7 +140,7 @@ std::vector<std::string> CsvHeader() {
   return header;
 }
 
-bool ExportYear(const std::string& stem, std::string& csv, std::string& message) {
+bool ExportYear(const std::string& stem, std::string& csv, int& records, std::string& message) {
   RecordFile data(DataNameOf(stem));
   const int opened = data.Reset(PersonRecordSize, IoMode::Reporting);
   if (opened == DosError::FileNotFound) {
@@ -161,6 +161,7 @@ bool ExportYear(const std::string& stem, std::string& csv, std::string& message)
     csv += CsvLine(values);
   }
   data.Close();
+  records = count;
   return true;
 }
 
@@ -236,6 +237,7 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
   data.Commit();
   index.Commit();
   outcome.added = static_cast<int>(people.size());
+  outcome.held = static_cast<int>(oldData.size() / PersonRecordSize) + outcome.added;
   return outcome;
 }
 

@@ -23,9 +23,10 @@ constexpr int MaxYearRecords = 32767;
 // field's name.
 std::vector<std::string> CsvHeader();
 
-// The year of stem (a checked year stem, "M3Y2540") as CSV text. False with a message when its
-// data file does not exist; other file failures stop the program (RunTimeError).
-bool ExportYear(const std::string& stem, std::string& csv, std::string& message);
+// The year of stem (a checked year stem, "M3Y2540") as CSV text, and how many records it holds.
+// False with a message when its data file does not exist; other file failures stop the program
+// (RunTimeError). Nothing is written.
+bool ExportYear(const std::string& stem, std::string& csv, int& records, std::string& message);
 
 struct CsvRefusal {
   int line = 0;
@@ -35,6 +36,8 @@ struct CsvRefusal {
 
 struct ImportOutcome {
   int added = 0;
+  // The records of the year afterwards.
+  int held = 0;
   // In the order of the file; empty when the rows were added.
   std::vector<CsvRefusal> refusals;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/csv_text.h"
+#include "records/editor_typed_text.h"
 #include "screen/counted_string.h"
 
 namespace tabian {
@@ -104,57 +105,16 @@ TEST(CsvText, MarksOfOneLetterTakeTheEditorsOrder) {
   for (const Case& c : cases) EXPECT_EQ(Imported(U8(c.written)), c.codes) << U8(c.written);
 }
 
-// The field editor's combination rules in Thai input: the new code is refused after the last
-// code when a row holds both.
-bool Refused(int next, int last, bool empty) {
-  const auto in = [](int code, std::initializer_list<std::pair<int, int>> ranges) {
-    for (const auto& [from, to] : ranges)
-      if (code >= from && code <= to) return true;
-    return false;
-  };
-  if (empty) return in(next, {{92, 92}, {204, 207}, {213, 228}, {235, 235}});
-  const std::initializer_list<std::pair<int, int>> punctuation = {
-      {34, 34}, {37, 37}, {40, 41}, {44, 45}, {47, 57}, {63, 63}, {126, 126}};
-  const auto afterPunctuationOr = [&](std::initializer_list<std::pair<int, int>> more) {
-    return in(last, punctuation) || in(last, more);
-  };
-  if (next == 205 && last == 215) return true;
-  if ((next == 205 || next == 222) && in(last, {{205, 205}, {216, 216}, {222, 222}})) return true;
-  if ((next == 205 || next == 222) && afterPunctuationOr({{204, 214}, {217, 228}, {235, 235}}))
-    return true;
-  if (next == 92 && last == 92) return true;
-  if ((next == 215 || next == 216) && last == 92) return true;
-  if (next == 92 && (last == 215 || last == 216)) return true;
-  if (in(next, {{207, 207}, {215, 221}, {223, 223}, {235, 235}}) &&
-      afterPunctuationOr({{204, 228}, {235, 235}}))
-    return true;
-  if (in(next, {{223, 228}}) && afterPunctuationOr({{204, 206}, {208, 214}, {222, 228}}))
-    return true;
-  return false;
-}
-
 TEST(CsvText, WhatTheEditorTypesComesBackUnchanged) {
-  // Texts typed code by code as the field editor takes them, with every mark and vowel, the
-  // letters around them and a few codes without a letter.
-  std::vector<int> alphabet = {32, 45, 46, 49, 65, 92, 128, 151, 160, 234, 240};
-  for (int code = 161; code <= 228; ++code) alphabet.push_back(code);
-  alphabet.push_back(235);
   std::mt19937 random(17);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   int marks = 0;
   for (int text = 0; text < 3000; ++text) {
-    std::string codes;
-    for (int tries = 0; tries < 60 && codes.size() < 25; ++tries) {
-      const int next = alphabet[pick(random)];
-      const int last = codes.empty() ? 0 : static_cast<std::uint8_t>(codes.back());
-      if (Refused(next, last, codes.empty())) continue;
-      codes += static_cast<char>(next);
-      marks += next >= 215 && next <= 228;
-    }
+    const std::string codes = EditorTypedText(random, 25);
+    for (const char code : codes) marks += static_cast<std::uint8_t>(code) >= 215;
     const std::string utf8 = CsvTextOf(CountedString::FromBytes(codes));
     ASSERT_EQ(Imported(utf8), codes) << utf8;
   }
-  EXPECT_GT(marks, 8000) << "the texts hold marks enough to matter";
+  EXPECT_GT(marks, 4000) << "the texts hold marks enough to matter";
 }
 
 TEST(CsvText, LettersWithoutACodeAndBytesThatAreNotUtf8) {

@@ -1,0 +1,136 @@
+// The export and import commands: the stem checked as the year screen checks it, the file read
+// or written, the outcome said in a line or a list of refusals.
+#include "csv_run.h"
+
+#include <iostream>
+
+#include "platform/file_steps.h"
+#include "platform/outside_file.h"
+#include "platform/program_end.h"
+#include "records/register_csv.h"
+#include "register/year_files.h"
+#include "screen/message_box.h"
+
+namespace tabian {
+
+namespace {
+
+// A spreadsheet of a full year is a few megabytes; far more is not one.
+constexpr std::int64_t MaxCsvBytes = 64 << 20;
+// Refusals listed before the rest are only counted.
+constexpr std::size_t RefusalsShown = 100;
+
+constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
+
+// A typed word as a message shows it: control and non-ASCII bytes as \xNN.
+std::string Shown(const std::string& word) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char letter : word.substr(0, 40)) {
+    const auto c = static_cast<unsigned char>(letter);
+    if (c >= 0x20 && c < 0x7F) {
+      shown += letter;
+    } else {
+      shown += "\\x";
+      shown += hex[c >> 4];
+      shown += hex[c & 15];
+    }
+  }
+  return word.size() > 40 ? shown + "..." : shown;
+}
+
+// The stem in upper case, as the year screen takes it; empty when it is not a year stem.
+std::string CheckedStem(const std::string& typed) {
+  CountedString stem = CountedString::Ascii(typed);
+  UpperAscii(stem);
+  if (stem.Length() != static_cast<int>(typed.size()) || !CheckYearStem(stem)) {
+    std::cerr << "tabian: not a year stem: " << Shown(typed)
+              << " (M, a level 1 to 6, Y and a year 2534 to 2599, as M3Y2540)\n";
+    return std::string();
+  }
+  return stem.Bytes();
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& end) {
+  if (text.size() < end.size()) return false;
+  for (std::size_t k = 0; k < end.size(); ++k) {
+    char c = text[text.size() - end.size() + k];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != end[k]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunExport(const std::string& typedStem, const std::string& file) {
+  const std::string stem = CheckedStem(typedStem);
+  if (stem.empty()) return 2;
+  // A slip of the fingers must not write a spreadsheet over a year's own files.
+  if (EndsWithNoCase(file, ".DTA") || EndsWithNoCase(file, ".IDX")) {
+    std::cerr << "tabian: " << file << " is the name of a year file, not of a spreadsheet\n";
+    return 2;
+  }
+  try {
+    std::string csv;
+    std::string message;
+    int records = 0;
+    if (!ExportYear(stem, csv, records, message)) {
+      std::cerr << "tabian: " << message << "\n";
+      return 1;
+    }
+    if (file.empty()) {
+      std::cout << csv << std::flush;
+      return std::cout ? 0 : 1;
+    }
+    // The byte order mark lets spreadsheet programs that would guess another code page see
+    // UTF-8 when the file is opened directly.
+    if (!ReplaceOutsideFile(file, ByteOrderMark + csv, message)) {
+      std::cerr << "tabian: " << message << "\n";
+      return 1;
+    }
+    std::cout << "tabian: " << records << (records == 1 ? " record" : " records") << " of " << stem
+              << " written to " << file << "\n";
+    return 0;
+  } catch (const ProgramEnd& end) {
+    std::cerr << "tabian: " << end.what() << "\n";
+    return end.ExitCode();
+  }
+}
+
+int RunImport(const std::string& typedStem, const std::string& file) {
+  const std::string stem = CheckedStem(typedStem);
+  if (stem.empty()) return 2;
+  std::string error;
+  if (!ArmFileFaultFromEnvironment(error)) {
+    std::cerr << "tabian: " << error << "\n";
+    return 2;
+  }
+  std::string csv;
+  if (!ReadOutsideFile(file, MaxCsvBytes, csv, error)) {
+    std::cerr << "tabian: " << error << "\n";
+    return 1;
+  }
+  try {
+    const ImportOutcome outcome = ImportYear(stem, csv);
+    if (!outcome.refusals.empty()) {
+      for (std::size_t k = 0; k < outcome.refusals.size() && k < RefusalsShown; ++k) {
+        const CsvRefusal& refusal = outcome.refusals[k];
+        std::cerr << file << ", line " << refusal.line << ", column " << refusal.column << ": "
+                  << refusal.what << "\n";
+      }
+      if (outcome.refusals.size() > RefusalsShown)
+        std::cerr << "... and " << outcome.refusals.size() - RefusalsShown << " more\n";
+      std::cerr << "tabian: nothing imported; " << stem << " is as it was\n";
+      return 1;
+    }
+    std::cout << "tabian: " << outcome.added << (outcome.added == 1 ? " record" : " records")
+              << " added to " << stem << ", which now holds " << outcome.held << "\n";
+    return 0;
+  } catch (const ProgramEnd& end) {
+    std::cerr << "tabian: " << end.what() << "\n";
+    return end.ExitCode();
+  }
+}
+
+}  // namespace tabian

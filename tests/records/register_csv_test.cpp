@@ -1,0 +1,243 @@
+// A year out to CSV and in from it: the file a spreadsheet gets, a generated year's round trip,
+// appending behind a year's records, the header, and every refusal with its line and column and
+// nothing written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "records/csv_format.h"
+#include "records/editor_typed_text.h"
+#include "records/globals.h"
+#include "records/records.h"
+#include "records/register_csv.h"
+#include "records/register_files.h"
+#include "screen/display_code.h"
+#include "support/scratch_directory.h"
+
+namespace tabian {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string U8(std::u8string_view text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+std::string Bytes(const PersonRecordBytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A record from raw DisplayCode texts, FirstName first.
+PersonRecord Record(const std::array<std::string, 10>& codes) {
+  PersonRecord p;
+  CountedString PersonRecord::*fields[] = {
+      &PersonRecord::FirstName,  &PersonRecord::LastName,  &PersonRecord::Sex,
+      &PersonRecord::NumberText, &PersonRecord::BirthDay,  &PersonRecord::BirthMonth,
+      &PersonRecord::BirthYear,  &PersonRecord::LongText1, &PersonRecord::LongText2,
+      &PersonRecord::ClassText};
+  for (int k = 0; k < 10; ++k) p.*fields[k] = CountedString::FromBytes(codes[k]);
+  return p;
+}
+
+// The index a data file gives, made again record by record.
+std::string IndexFor(const std::string& data) {
+  std::string index;
+  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize) {
+    PersonRecordBytes person{};
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), PersonRecordSize, person.begin());
+    const IndexRecordBytes bytes = EncodeIndexRecord(MakeIndexRecord(DecodePersonRecord(person)));
+    index.append(bytes.begin(), bytes.end());
+  }
+  return index;
+}
+
+std::string Dc8(std::u8string_view text) { return Dc(text).Bytes(); }
+
+class RegisterCsvTest : public ScratchDirectoryTest {
+ protected:
+  static std::string Export(const std::string& stem) {
+    std::string csv;
+    std::string message;
+    int records = -1;
+    EXPECT_TRUE(ExportYear(stem, csv, records, message)) << message;
+    return csv;
+  }
+  static std::string HeaderLine() { return CsvLine(CsvHeader()); }
+};
+
+TEST_F(RegisterCsvTest, AYearAsASpreadsheetReadsIt) {
+  const std::string data =
+      Bytes(EncodePersonRecord(Record({Dc8(u8"ตรด"), "A,B", Dc8(u8"ชาย"), "00123", "5", "",
+                                       "2530", "say \"hi\"", "two\r\nlines", Dc8(u8"éท")}))) +
+      Bytes(EncodePersonRecord(Record({Dc8(u8"น่ำ"), " x ", "", "", "", "", "", "", "", ""}))) +
+      "a partial record";
+  WriteFile("M3Y2540.DTA", data);
+  WriteFile("M3Y2540.IDX", "an index out of step");
+
+  std::string csv;
+  std::string message;
+  int records = -1;
+  ASSERT_TRUE(ExportYear("M3Y2540", csv, records, message)) << message;
+  EXPECT_EQ(records, 2);
+  EXPECT_EQ(csv, U8(u8"ชื่อ (FirstName),นามสกุล (LastName),เพศ (Sex),เลขประจำตัว (NumberText),"
+                    u8"เกิดวันที่ (BirthDay),เดือน (BirthMonth),พ.ศ. (BirthYear),"
+                    u8"บิดาชื่อ (LongText1),มารดาชื่อ (LongText2),ชั้นเรียน (ClassText)\r\n"
+                    u8"ตรด,\"A,B\",ชาย,00123,5,,2530,\"say \"\"hi\"\"\",\"two\r\nlines\",éท\r\n"
+                    u8"น่ำ,\" x \",,,,,,,,\r\n"));
+  // Reading leaves both files as they were, out of step or not.
+  EXPECT_EQ(ReadFile("M3Y2540.DTA"), data);
+  EXPECT_EQ(ReadFile("M3Y2540.IDX"), "an index out of step");
+}
+
+TEST_F(RegisterCsvTest, AYearThatIsNotThereIsSaidSo) {
+  std::string csv;
+  std::string message;
+  int records = -1;
+  EXPECT_FALSE(ExportYear("M3Y2541", csv, records, message));
+  EXPECT_NE(message.find("M3Y2541"), std::string::npos) << message;
+  EXPECT_TRUE(fs::is_empty(".")) << "nothing is made";
+}
+
+TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
+  constexpr int capacities[] = {25, 25, 5, 11, 3, 12, 5, 35, 35, 8};
+  std::mt19937 random(2540);
+  std::string data;
+  for (int k = 0; k < 1000; ++k) {
+    std::array<std::string, 10> fields;
+    for (int f = 0; f < 10; ++f) fields[f] = EditorTypedText(random, capacities[f]);
+    // Now and then what only a file can hold: printer mode codes and line breaks.
+    if (k % 50 == 0) fields[7] = "\x01\x13" "a\r\nb\nc\r";
+    data += Bytes(EncodePersonRecord(Record(fields)));
+  }
+  WriteFile("M3Y2540.DTA", data);
+  WriteFile("M3Y2540.IDX", IndexFor(data));
+
+  const ImportOutcome outcome = ImportYear("M1Y2599", Export("M3Y2540"));
+  ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
+  EXPECT_EQ(outcome.added, 1000);
+  EXPECT_EQ(ReadFile("M1Y2599.DTA"), data);
+  EXPECT_EQ(ReadFile("M1Y2599.IDX"), IndexFor(data));
+  EXPECT_EQ(FileNameOf(DataFileName), "M1Y2599.DTA") << "the imported year is the current one";
+}
+
+TEST_F(RegisterCsvTest, RowsAreAddedBehindTheYearsRecords) {
+  // Old records keep every byte, those behind their texts included; an index out of step is
+  // made again from the data file first.
+  std::string old = Bytes(EncodePersonRecord(Record({"A", "B", "", "1", "", "", "", "", "", ""})));
+  old[20] = 'z';
+  old += old;
+  WriteFile("M3Y2540.DTA", old + "partial");
+  WriteFile("M3Y2540.IDX", "");
+
+  const ImportOutcome outcome =
+      ImportYear("M3Y2540", HeaderLine() + U8(u8"สมชาย,ใจดี,ชาย,7,1,มกราคม,2530,ก,ข,ป.1\r\n"));
+  ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
+  EXPECT_EQ(outcome.added, 1);
+  EXPECT_EQ(outcome.held, 3);
+  const std::string added = Bytes(EncodePersonRecord(
+      Record({Dc8(u8"สมชาย"), Dc8(u8"ใจดี"), Dc8(u8"ชาย"), "7", "1", Dc8(u8"มกราคม"), "2530",
+              Dc8(u8"ก"), Dc8(u8"ข"), Dc8(u8"ป.1")})));
+  EXPECT_EQ(ReadFile("M3Y2540.DTA"), old + added);
+  EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(old + added));
+}
+
+TEST_F(RegisterCsvTest, TheHeaderIsKnownInEachOfItsForms) {
+  const std::string row = "A,B,,1,,,,,,\r\n";
+  struct Case {
+    std::string header;
+    int added;
+  } cases[] = {
+      {HeaderLine(), 0},
+      {"\xEF\xBB\xBF" + HeaderLine(), 0},  // behind a byte order mark
+      {U8(u8"ชื่อ,นามสกุล,เพศ,เลขประจำตัว,เกิดวันที่,เดือน,พ.ศ.,บิดาชื่อ,มารดาชื่อ,ชั้นเรียน\n"), 0},
+      {"firstname, LASTNAME ,sex,numbertext,birthday,birthmonth,birthyear,longtext1,longtext2,"
+       "classtext\n",
+       0},
+      // Ten cells that do not name the fields are a record like any other.
+      {"Name,Surname,Sex,No,D,M,Y,Father,Mother,Class\r\n", 1},
+  };
+  int year = 2534;
+  for (const Case& c : cases) {
+    const std::string stem = "M1Y" + std::to_string(year++);
+    const ImportOutcome outcome = ImportYear(stem, c.header + row);
+    ASSERT_TRUE(outcome.refusals.empty()) << c.header << outcome.refusals.front().what;
+    EXPECT_EQ(outcome.added, 1 + c.added) << c.header;
+  }
+}
+
+TEST_F(RegisterCsvTest, ARefusedRowKeepsTheWholeFileOut) {
+  const std::string good = "A,B,,1,,,,,,\r\n";
+  struct Case {
+    const char* name;
+    std::string csv;
+    std::vector<std::pair<int, int>> at;  // line and column of each refusal
+    const char* says;                    // in the first refusal
+  } cases[] = {
+      {"too few columns", good + "A,B,,1,,,,,\r\n", {{2, 10}}, "9 columns"},
+      {"too many columns", good + good + "A,B,,1,,,,,,,\r\n", {{3, 11}}, "11 columns"},
+      {"a letter without a code", good + U8(u8"A,B,,๑,,,,,,\r\n"), {{2, 4}}, "U+0E51"},
+      {"a value too long", good + "A,B,,123456789012,,,,,,\r\n", {{2, 4}}, "12 codes"},
+      {"25 codes and a mark", U8(u8"กกกกกกกกกกกกกกกกกกกกกกกกก่,B,,1,,,,,,\r\n"), {{1, 1}},
+       "26 codes"},
+      {"not UTF-8", good + "A,\xE9,,1,,,,,,\r\n", {{2, 2}}, "not UTF-8"},
+      {"a quote never closed", good + "A,\"B,,1,,,,,,\r\n", {{2, 2}}, "never closed"},
+      // Every row is checked, and each refusal points at its own line, after values that hold
+      // line breaks too.
+      {"several",
+       HeaderLine() + "A,\"two\r\nlines\",,1,,,,,,\r\n" + U8(u8"A,B,,1,,,,,,ฃ\r\n") +
+           "short\r\n" + good + "A,B,123456,1,,,,,,\r\n",
+       {{4, 10}, {5, 2}, {7, 3}},
+       "ClassText"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool yearThere : {false, true}) {
+      for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+      const std::string data = Bytes(EncodePersonRecord(Record({"Old", "", "", "", "", "", "",
+                                                                "", "", ""})));
+      if (yearThere) {
+        WriteFile("M3Y2540.DTA", data);
+        WriteFile("M3Y2540.IDX", IndexFor(data));
+      }
+      const ImportOutcome outcome = ImportYear("M3Y2540", c.csv);
+      std::vector<std::pair<int, int>> at;
+      for (const CsvRefusal& refusal : outcome.refusals) at.emplace_back(refusal.line, refusal.column);
+      EXPECT_EQ(at, c.at);
+      ASSERT_FALSE(outcome.refusals.empty());
+      EXPECT_NE(outcome.refusals.front().what.find(c.says), std::string::npos)
+          << outcome.refusals.front().what;
+      EXPECT_EQ(outcome.added, 0);
+      if (yearThere) {
+        EXPECT_EQ(ReadFile("M3Y2540.DTA"), data);
+        EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(data));
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+      } else {
+        EXPECT_TRUE(fs::is_empty(".")) << "no year is made";
+      }
+    }
+  }
+}
+
+TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {
+  const std::string one = Bytes(EncodePersonRecord(Record({"A", "", "", "", "", "", "", "", "", ""})));
+  std::string data;
+  for (int k = 0; k < 32760; ++k) data += one;
+  std::string rows;
+  for (int k = 0; k < 7; ++k) rows += "B,,,,,,,,,\r\n";
+
+  WriteFile("M3Y2540.DTA", data);
+  WriteFile("M3Y2540.IDX", IndexFor(data));
+  ImportOutcome outcome = ImportYear("M3Y2540", HeaderLine() + rows + "C,,,,,,,,,\r\n");
+  ASSERT_EQ(outcome.refusals.size(), 1u);
+  EXPECT_EQ(outcome.refusals[0].line, 9) << "the eighth row is the first with no room";
+  EXPECT_EQ(outcome.refusals[0].column, 1);
+  EXPECT_EQ(fs::file_size("M3Y2540.DTA"), data.size());
+
+  outcome = ImportYear("M3Y2540", HeaderLine() + rows);
+  ASSERT_TRUE(outcome.refusals.empty());
+  EXPECT_EQ(outcome.held, MaxYearRecords);
+  EXPECT_EQ(fs::file_size("M3Y2540.DTA"), std::uintmax_t{MaxYearRecords} * PersonRecordSize);
+  EXPECT_EQ(fs::file_size("M3Y2540.IDX"), std::uintmax_t{MaxYearRecords} * IndexRecordSize);
+}
+
+}  // namespace
+}  // namespace tabian

@@ -1,0 +1,157 @@
+// An import under a fault or a power cut at every one of its file steps: afterwards a fresh
+// start finds the year as it was or with every row added, its pair in step, never part of the
+// rows or an empty year.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/critical_error.h"
+#include "platform/file_steps.h"
+#include "platform/program_end.h"
+#include "records/globals.h"
+#include "records/register_csv.h"
+#include "records/register_files.h"
+#include "support/scratch_directory.h"
+
+namespace tabian {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string DataOf(const std::string& prefix, int count) {
+  std::string data;
+  for (int k = 0; k < count; ++k) {
+    PersonRecord person;
+    person.FirstName = CountedString::Ascii(prefix + std::to_string(k));
+    person.NumberText = CountedString::Ascii(std::to_string(k));
+    const PersonRecordBytes bytes = EncodePersonRecord(person);
+    data.append(bytes.begin(), bytes.end());
+  }
+  return data;
+}
+
+std::string IndexFor(const std::string& data) {
+  std::string index;
+  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize)
+    index += data.substr(at, IndexRecordSize);
+  return index;
+}
+
+std::string CsvOf(const std::string& prefix, int count) {
+  std::string csv;
+  for (int k = 0; k < count; ++k) csv += prefix + std::to_string(k) + ",,," + std::to_string(k) + ",,,,,,\r\n";
+  return csv;
+}
+
+struct Year {
+  const char* name;
+  int oldRecords;  // -1: the year is not there
+};
+
+class ImportSafetyTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    ClearFileFault();
+    previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
+  }
+  void TearDown() override {
+    ClearFileFault();
+    DataFile.Close(IoMode::Reporting);
+    IndexFile.Close(IoMode::Reporting);
+    SetCriticalErrorHandler(previousHandler_);
+    ScratchDirectoryTest::TearDown();
+  }
+
+  static void Prepare(const Year& year) {
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    if (year.oldRecords < 0) return;
+    WriteFile("M3Y2541.DTA", DataOf("Old", year.oldRecords));
+    WriteFile("M3Y2541.IDX", IndexFor(DataOf("Old", year.oldRecords)));
+  }
+
+  static void Import() { ImportYear("M3Y2541", CsvOf("New", 4)); }
+
+  // What a fresh start on the year finds.
+  static void ExpectBeforeOrComplete(const Year& year, bool completed) {
+    const bool wasThere = year.oldRecords >= 0;
+    const std::string before = DataOf("Old", std::max(year.oldRecords, 0));
+    const std::string complete = before + DataOf("New", 4);
+    if (!wasThere && !Exists("M3Y2541.DTA")) {
+      EXPECT_FALSE(completed);
+      EXPECT_FALSE(Exists("M3Y2541.IDX")) << "no year, or the whole one";
+      return;
+    }
+    DataFileName = CountedString::Ascii("M3Y2541.DTA");
+    IndexFileName = CountedString::Ascii("M3Y2541.IDX");
+    ASSERT_TRUE(PrepareYearFiles());
+    const std::string data = ReadFile("M3Y2541.DTA");
+    if (completed) {
+      EXPECT_EQ(data, complete);
+    } else {
+      EXPECT_TRUE(data == complete || (wasThere && data == before)) << data.size() << " bytes";
+    }
+    EXPECT_EQ(ReadFile("M3Y2541.IDX"), IndexFor(data));
+  }
+
+  CriticalErrorHandlerType previousHandler_;
+};
+
+const Year Years[] = {{"a year of 3 records", 3}, {"a year not there yet", -1}};
+
+TEST_F(ImportSafetyTest, AFailingStepLeavesTheYearAsItWasOrComplete) {
+  for (const Year& year : Years) {
+    for (const int systemError : {ENOSPC, EIO}) {
+      for (int k = 1;; ++k) {
+        SCOPED_TRACE(testing::Message() << year.name << ", errno " << systemError << ", step " << k);
+        Prepare(year);
+        ArmFileFault({FileFault::Kind::Fail, k, systemError});
+        bool completed = true;
+        try {
+          Import();
+        } catch (const RunTimeError&) {
+          completed = false;
+        }
+        const bool faultFired = FileStepsTaken() >= k;
+        ClearFileFault();
+        for (const auto& entry : fs::directory_iterator("."))
+          EXPECT_NE(entry.path().filename().string()[0], '.') << "no temporary after a failure";
+        ExpectBeforeOrComplete(year, completed);
+        if (!faultFired) break;
+      }
+    }
+  }
+}
+
+TEST_F(ImportSafetyTest, APowerCutAtAnyStepLeavesTheYearAsItWasOrComplete) {
+  for (const Year& year : Years) {
+    for (int k = 1;; ++k) {
+      SCOPED_TRACE(testing::Message() << year.name << ", cut at step " << k);
+      Prepare(year);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ArmFileFault({FileFault::Kind::PowerCut, k});
+        try {
+          Import();
+        } catch (...) {
+          ::_exit(1);
+        }
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      const bool cut = WEXITSTATUS(status) == PowerCutExitCode;
+      ASSERT_TRUE(cut || WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+      ExpectBeforeOrComplete(year, !cut);
+      if (!cut) break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tabian

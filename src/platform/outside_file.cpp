@@ -86,10 +86,13 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
     message = "cannot write " + path + ": not a regular file";
     return false;
   }
-  std::string temporary = path + ".XXXXXX";
-  const std::size_t slash = path.rfind('/');
   // Hidden beside the target, so a listing of the folder does not show a half-written file.
-  temporary.insert(slash == std::string::npos ? 0 : slash + 1, ".");
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+  std::string temporary = path.substr(0, nameAt);
+  temporary += '.';
+  temporary.append(path, nameAt, std::string::npos);
+  temporary += ".XXXXXX";
   const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) {
     message = Because("cannot write", path, errno);

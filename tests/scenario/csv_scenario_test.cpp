@@ -1,0 +1,170 @@
+// The register in and out of a spreadsheet through the command line: a class list imported and
+// exported again, a second year made from the export, refusals that leave nothing behind, the
+// command's own mistakes, and a power cut at every file step of an import.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_support.h"
+
+namespace tabian::scenario {
+namespace {
+
+constexpr int PowerCutExit = 86;
+
+std::string U8(std::u8string_view text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+RunOptions Command(const std::vector<std::string>& arguments) {
+  RunOptions options;
+  options.headless = false;
+  options.clock.clear();
+  options.keysOption = false;
+  options.arguments = arguments;
+  return options;
+}
+
+const std::string Header = U8(
+    u8"ชื่อ (FirstName),นามสกุล (LastName),เพศ (Sex),เลขประจำตัว (NumberText),"
+    u8"เกิดวันที่ (BirthDay),เดือน (BirthMonth),พ.ศ. (BirthYear),บิดาชื่อ (LongText1),"
+    u8"มารดาชื่อ (LongText2),ชั้นเรียน (ClassText)\r\n");
+
+TEST(CsvScenario, AClassListGoesInAndComesOutAgain) {
+  ScenarioDir dir;
+  // As a spreadsheet may save it: the Thai header alone, LF line ends, a value in quotes with a
+  // comma, SARA AM with its tone mark decomposed, a tone mark typed before its upper vowel.
+  dir.WriteFile("class.csv",
+                U8(u8"ชื่อ,นามสกุล,เพศ,เลขประจำตัว,เกิดวันที่,เดือน,พ.ศ.,บิดาชื่อ,มารดาชื่อ,ชั้นเรียน\n"
+                   u8"น้ำผึ้ง,ใจดี,หญิง,00123,5,มกราคม,2530,\"นายสมศักดิ์, ใจดี\",นางน้ํา ใจดี,ป.3/1\n"
+                   u8"José,Müller,ชาย,00124,12,ธันวาคม,2531,ท่ี,x,ป.3/1\n"));
+  const RunResult imported = RunProgram(dir, Command({"--import", "m3y2541", "class.csv"}));
+  ASSERT_EQ(imported.exitCode, 0) << imported.standardError;
+  EXPECT_EQ(imported.standardOutput, "tabian: 2 records added to M3Y2541, which now holds 2\n");
+  EXPECT_EQ(dir.SizeOf("M3Y2541.DTA"), 2 * 174);
+  EXPECT_EQ(dir.SizeOf("M3Y2541.IDX"), 2 * 52);
+
+  const RunResult shown = RunProgram(dir, Command({"--export", "M3Y2541"}));
+  ASSERT_EQ(shown.exitCode, 0) << shown.standardError;
+  EXPECT_EQ(shown.standardOutput,
+            Header + U8(u8"น้ำผึ้ง,ใจดี,หญิง,00123,5,มกราคม,2530,\"นายสมศักดิ์, ใจดี\",นางน้ำ ใจดี,ป.3/1\r\n"
+                        u8"José,Müller,ชาย,00124,12,ธันวาคม,2531,ที่,x,ป.3/1\r\n"));
+
+  const RunResult written = RunProgram(dir, Command({"--export", "M3Y2541", "out.csv"}));
+  ASSERT_EQ(written.exitCode, 0) << written.standardError;
+  EXPECT_EQ(written.standardOutput, "tabian: 2 records of M3Y2541 written to out.csv\n");
+  EXPECT_EQ(dir.ReadFile("out.csv"), "\xEF\xBB\xBF" + shown.standardOutput);
+
+  // The export read in again makes a year byte for byte the same.
+  const RunResult again = RunProgram(dir, Command({"--import", "M6Y2599", "out.csv"}));
+  ASSERT_EQ(again.exitCode, 0) << again.standardError;
+  EXPECT_EQ(dir.ReadFile("M6Y2599.DTA"), dir.ReadFile("M3Y2541.DTA"));
+  EXPECT_EQ(dir.ReadFile("M6Y2599.IDX"), dir.ReadFile("M3Y2541.IDX"));
+}
+
+TEST(CsvScenario, ARefusedFileLeavesNothingBehind) {
+  ScenarioDir dir;
+  dir.WriteFile("bad.csv", Header + "A,B,,1,,,,,,\r\n" + U8(u8"A,B,,๑๒,,,,,,\r\n") +
+                               "A,B,,1,,,,\r\n" + "A,B,,123456789012,,,,,,\r\n");
+  const RunResult run = RunProgram(dir, Command({"--import", "M3Y2541", "bad.csv"}));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  for (const char* where : {"bad.csv, line 3, column 4: NumberText, letter 1: the letter U+0E51",
+                            "bad.csv, line 4, column 9: 8 columns, 10 expected",
+                            "bad.csv, line 5, column 4: NumberText: 12 codes, the field holds 11",
+                            "tabian: nothing imported; M3Y2541 is as it was"})
+    EXPECT_NE(run.standardError.find(where), std::string::npos) << run.standardError;
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"LOGO.PIC", "bad.csv"}));
+}
+
+TEST(CsvScenario, TheCommandsOwnMistakes) {
+  ScenarioDir dir;
+  dir.WriteFile("M3Y2540.DTA", "");
+  dir.WriteFile("M3Y2540.IDX", "");
+  dir.WriteFile("list.csv", "A,B,,1,,,,,,\r\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string says;
+  } cases[] = {
+      {{"--import", "M7Y2540", "list.csv"}, 2, "not a year stem: M7Y2540"},
+      {{"--export", "M3Y2533"}, 2, "not a year stem: M3Y2533"},
+      {{"--export", "M3Y2540\x1B[2J"}, 2, "not a year stem: M3Y2540\\x1B[2J"},
+      {{"--import", "M3Y2540"}, 2, "--import needs a year stem and a spreadsheet file"},
+      {{"--export", "M3Y2540", "m3y2540.dta"}, 2, "the name of a year file"},
+      {{"--export", "M3Y2541"}, 1, "there is no year M3Y2541 here"},
+      {{"--import", "M3Y2540", "missing.csv"}, 1, "cannot read missing.csv"},
+      {{"--import", "M3Y2540", "."}, 1, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunProgram(dir, Command(c.arguments));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.says;
+    EXPECT_NE(run.standardError.find(c.says), std::string::npos) << run.standardError;
+  }
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"LOGO.PIC", "M3Y2540.DTA", "M3Y2540.IDX",
+                                                   "list.csv"}));
+}
+
+std::string Field(const std::string& text, std::size_t bytes) {
+  std::string field(1, static_cast<char>(text.size()));
+  field += text;
+  field.resize(bytes, '\0');
+  return field;
+}
+
+std::string DataOf(const std::string& prefix, int records) {
+  std::string data;
+  for (int k = 0; k < records; ++k) {
+    std::string person = Field(prefix + std::to_string(k), 26) + Field("Last", 26);
+    person.resize(174, '\0');
+    data += person;
+  }
+  return data;
+}
+
+std::string IndexFor(const std::string& data) {
+  std::string index;
+  for (std::size_t at = 0; at + 174 <= data.size(); at += 174) index += data.substr(at, 52);
+  return index;
+}
+
+class CsvPowerCut : public ::testing::Test {
+ protected:
+  void TearDown() override { ::unsetenv("TABIAN_FILE_FAULT"); }
+};
+
+TEST_F(CsvPowerCut, AnImportCutOffAtAnyStepLeavesTheYearAsItWasOrComplete) {
+  const std::string before = DataOf("Old", 3);
+  const std::string complete = before + DataOf("New", 5);
+  std::string csv;
+  for (int k = 0; k < 5; ++k) csv += "New" + std::to_string(k) + ",Last,,,,,,,,\r\n";
+  for (int k = 1;; ++k) {
+    SCOPED_TRACE(testing::Message() << "cut at step " << k);
+    ScenarioDir dir;
+    dir.WriteFile("M3Y2540.DTA", before);
+    dir.WriteFile("M3Y2540.IDX", IndexFor(before));
+    dir.WriteFile("new.csv", csv);
+    ::setenv("TABIAN_FILE_FAULT", ("cut:" + std::to_string(k)).c_str(), 1);
+    const RunResult cut = RunProgram(dir, Command({"--import", "M3Y2540", "new.csv"}), 30);
+    ::unsetenv("TABIAN_FILE_FAULT");
+    ASSERT_TRUE(cut.exitCode == PowerCutExit || cut.exitCode == 0) << cut.standardError;
+
+    // The next start opens the year as every start does, mending its pair.
+    const RunResult start = RunProgram(dir, Keys("Esc Esc Esc"), 30);
+    ASSERT_EQ(start.exitCode, 0) << start.standardError;
+    const std::string data = dir.ReadFile("M3Y2540.DTA");
+    if (cut.exitCode == 0) {
+      EXPECT_EQ(data, complete);
+    } else {
+      EXPECT_TRUE(data == before || data == complete) << data.size() << " bytes";
+    }
+    EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), IndexFor(data)) << "the pair is in step";
+    if (cut.exitCode == 0) break;
+  }
+}
+
+}  // namespace
+}  // namespace tabian::scenario

@@ -19,8 +19,10 @@ std::string ThirtyCertificates() {
   std::string job;
   for (int round = 0; round < 3; ++round)
     for (const char* name : names) {
-      std::ifstream in(std::string(TABIAN_SOURCE_DIR) + "/tests/print/reference/" + name + ".prn",
+      std::ifstream in(std::string(TABIAN_SOURCE_DIR) + "/tests/scenario/reference/certificates/" +
+                           name + ".prn",
                        std::ios::binary);
+      if (!in) return {};
       job.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
   return job;
@@ -28,6 +30,10 @@ std::string ThirtyCertificates() {
 
 void ThirtyCertificateJob(benchmark::State& state) {
   const std::string job = ThirtyCertificates();
+  if (job.empty()) {
+    state.SkipWithError("the certificate reference streams are missing");
+    return;
+  }
   std::size_t bytes = 0;
   int pages = 0;
   double milliseconds = 0;

@@ -10,17 +10,17 @@ namespace {
 
 // Where a pin fires below the top of the glyph, in dots of 1/360 in: the pins are 1/180 in
 // apart, double height prints each pin twice at twice the spacing, and double-strike prints a
-// second pass 1/360 in lower.
-std::vector<int> PinRows(int pin, const GlyphStyle& style) {
-  std::vector<int> rows;
+// second pass 1/360 in lower. Gives the number of rows written into `rows`.
+int PinRows(int pin, const GlyphStyle& style, int (&rows)[4]) {
+  int count = 0;
   const int first = style.doubleHeight ? 4 * pin : 2 * pin;
-  rows.push_back(first);
-  if (style.doubleHeight) rows.push_back(first + 2);
+  rows[count++] = first;
+  if (style.doubleHeight) rows[count++] = first + 2;
   if (style.doubleStrike) {
-    const std::size_t single = rows.size();
-    for (std::size_t i = 0; i < single; ++i) rows.push_back(rows[i] + 1);
+    const int single = count;
+    for (int i = 0; i < single; ++i) rows[count++] = rows[i] + 1;
   }
-  return rows;
+  return count;
 }
 
 constexpr int UnderlinePin = PrinterPins - 1;
@@ -89,7 +89,10 @@ const PageRaster::Image& PageRaster::Rendered(int table, std::uint8_t code,
   for (std::size_t c = 0; c < columns.size(); ++c) {
     for (int pin = 0; pin < PrinterPins; ++pin) {
       if (!((columns[c] >> (PrinterPins - 1 - pin)) & 1)) continue;
-      for (const int row : PinRows(pin, style)) {
+      int rows[4];
+      const int count = PinRows(pin, style, rows);
+      for (int i = 0; i < count; ++i) {
+        const int row = rows[i];
         // A round dot three dots across: the centre row full, the rows above and below its
         // middle only.
         const int x = static_cast<int>(c) + 1, y = row + 1;

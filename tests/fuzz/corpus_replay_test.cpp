@@ -81,6 +81,7 @@ void Replay(const std::string& name, Target target, int randomRuns) {
 TEST(Fuzz, KeyScript) { Replay("key_script", FuzzKeyScript, Runs(20000)); }
 TEST(Fuzz, RecordCodecs) { Replay("record_codecs", FuzzRecordCodecs, Runs(20000)); }
 TEST(Fuzz, Logo) { Replay("logo", FuzzLogo, Runs(2000)); }
+TEST(Fuzz, EscpPrinter) { Replay("escp_printer", FuzzEscpPrinter, Runs(2000)); }
 
 }  // namespace
 }  // namespace tabian::fuzz

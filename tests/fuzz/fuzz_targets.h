@@ -15,6 +15,8 @@ int FuzzKeyScript(const std::uint8_t* data, std::size_t size);
 int FuzzRecordCodecs(const std::uint8_t* data, std::size_t size);
 // The logo test and the logo drawn from the file, as start-up does with LOGO.PIC.
 int FuzzLogo(const std::uint8_t* data, std::size_t size);
+// The virtual printer's interpreter and page raster: every glyph on the sheet, bounded pages.
+int FuzzEscpPrinter(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tabian::fuzz
 

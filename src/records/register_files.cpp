@@ -50,6 +50,27 @@ std::int32_t RecordCount(RecordFile& file, int recordSize) {
   return count;
 }
 
+// True unless some IndexRecord names other than its PersonRecord does (only the texts count,
+// not the bytes behind them). A file that cannot be read is left to the operation that reads it.
+bool NamesInStep(RecordFile& dataFile, RecordFile& indexFile, std::int32_t count) {
+  if (dataFile.Reset(PersonRecordSize, IoMode::Reporting) != DosError::None) return true;
+  if (indexFile.Reset(IndexRecordSize, IoMode::Reporting) != DosError::None) {
+    dataFile.Close(IoMode::Reporting);
+    return true;
+  }
+  bool inStep = true;
+  for (std::int32_t k = 0; inStep && k < count; ++k) {
+    PersonRecordBytes person{};
+    IndexRecordBytes index{};
+    if (dataFile.Read(person.data(), IoMode::Reporting) != DosError::None) break;
+    if (indexFile.Read(index.data(), IoMode::Reporting) != DosError::None) break;
+    inStep = DecodeIndexRecord(index) == MakeIndexRecord(DecodePersonRecord(person));
+  }
+  dataFile.Close(IoMode::Reporting);
+  indexFile.Close(IoMode::Reporting);
+  return inStep;
+}
+
 // An index whose data file is gone is kept, never emptied: it moves aside to the first free
 // name of stem.IX1 ... stem.IX9 before a fresh pair is made.
 bool MoveIndexAside(const std::string& name, IoMode mode) {
@@ -102,7 +123,8 @@ bool MendYearPair(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
   if (data < 0 || index < 0) return false;
   // Departure: the PC never compared the two; a pair out of step (an append or a rebuild cut off
   // half way, a file changed outside the program) would show and remove the wrong names.
-  if (data == index) return true;
+  // A change cut off between its two writes leaves the counts equal and one name differing.
+  if (data == index && NamesInStep(dataFile, indexFile, data)) return true;
   return RebuildIndex(dataFile, indexFile, mode);
 }
 

@@ -12,7 +12,8 @@ bool YearFilesPresent(RecordFile& dataFile, RecordFile& indexFile);
 // Creates both files empty, replacing any of that name, each through a safe replacement; in
 // stopping mode a failure stops the program, in reporting mode it returns false. Both are closed.
 bool CreateYearFiles(RecordFile& dataFile, RecordFile& indexFile, IoMode mode = IoMode::Stopping);
-// The pair's check whenever it is opened: when the two record counts differ, the index is
+// The pair's check whenever it is opened: when the two record counts differ, or an IndexRecord
+// names other than its PersonRecord (a change cut off between its two writes), the index is
 // rebuilt from the data file (the source of truth; the index only repeats its names) through a
 // safe replacement. Both files are closed afterwards. False when a file does not open or the
 // rebuild fails (in stopping mode a failed rebuild stops the program, the old index intact).

@@ -47,11 +47,24 @@ TEST_F(RegisterFilesTest, NeitherFileMakesAnEmptyPair) {
 
 TEST_F(RegisterFilesTest, BothFilesAreKeptAsTheyAre) {
   const std::string data = PersonBytes("AB", "CD") + "xyz";  // a trailing partial record too
+  // The same names, with bytes behind the texts that no reader looks at.
+  std::string index = std::string("\2AB") + std::string(23, '\7') + "\2CD" + std::string(23, '\7');
   Write("M3Y2540.DTA", data);
-  Write("M3Y2540.IDX", std::string(52, '\7'));
+  Write("M3Y2540.IDX", index);
   EXPECT_TRUE(PrepareYearFiles());
   EXPECT_EQ(Read("M3Y2540.DTA"), data);
-  EXPECT_EQ(Read("M3Y2540.IDX"), std::string(52, '\7'));
+  EXPECT_EQ(Read("M3Y2540.IDX"), index);
+}
+
+TEST_F(RegisterFilesTest, AnIndexNamingOtherThanItsDataIsRebuilt) {
+  // Equal counts, the second name differing: a change cut off between its two writes.
+  const std::string data = PersonBytes("AB", "CD") + PersonBytes("EF", "GH");
+  const std::string index = data.substr(0, 52) + PersonBytes("XY", "GH").substr(0, 52);
+  Write("M3Y2540.DTA", data);
+  Write("M3Y2540.IDX", index);
+  EXPECT_TRUE(PrepareYearFiles());
+  EXPECT_EQ(Read("M3Y2540.DTA"), data);
+  EXPECT_EQ(Read("M3Y2540.IDX"), data.substr(0, 52) + data.substr(174, 52));
 }
 
 TEST_F(RegisterFilesTest, LowerCaseFilesFromADosDiskAreFound) {

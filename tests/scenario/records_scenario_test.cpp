@@ -2,6 +2,7 @@
 // stop value, the carried fields, changing a record just added, and the screens as stored
 // reference runs.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -150,6 +151,73 @@ TEST(YearFilesScenario, AChosenYearTakesTheNextRecordsAndTheTitle) {
   EXPECT_EQ(dir.SizeOf("M1Y2599.IDX"), 52);
   EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
   EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+}
+
+// A power cut or a failing disk at every file step of a run that adds a record and changes it:
+// started again on what is left, the program finds every earlier record, the pair in step, and
+// the new record whole or not at all.
+TEST(AddRecordsScenario, NothingIsLostAtAnyFileStepOfAnAppendAndAChange) {
+  constexpr int Seeded = 8;
+  std::string seeded;
+  std::string seededIndex;
+  for (int k = 0; k < Seeded; ++k) {
+    const Person p = Typed(Ascii("P" + std::to_string(k)), Male, MoThree);
+    seeded += p.Bytes();
+    seededIndex += p.IndexBytes();
+  }
+  // "R" after the record answers the disk-error prompt if the append failed; the next-step
+  // question ignores it otherwise.
+  const std::string keys = std::string(AddItem) + "\"okp\" Enter " + Fields("=", ",!$") + "R " +
+                           "Enter Space \"dkp\" Enter Enter Enter Enter Enter Enter Enter Enter "
+                           "Enter Enter Ctrl-C " + StopAdding + Leave;
+  const std::string added = Typed(Kai, Male, MoThree).Bytes();
+  auto check = [&](const std::string& fault, int& exitCode) {
+    ScenarioDir dir;
+    dir.WriteFile("M3Y2540.DTA", seeded);
+    dir.WriteFile("M3Y2540.IDX", seededIndex);
+    ::setenv("TABIAN_FILE_FAULT", fault.c_str(), 1);
+    const RunResult faulted = RunProgram(dir, Keys(keys), 30);
+    ::unsetenv("TABIAN_FILE_FAULT");
+    exitCode = faulted.exitCode;
+    const RunResult again = RunProgram(dir, Keys("Esc Esc Esc"), 30);
+    ASSERT_EQ(again.exitCode, 0) << again.standardError;
+    const std::string data = dir.ReadFile("M3Y2540.DTA");
+    const std::string index = dir.ReadFile("M3Y2540.IDX");
+    ASSERT_EQ(data.size() % 174, 0u);
+    const std::size_t records = data.size() / 174;
+    EXPECT_TRUE(records == Seeded || records == Seeded + 1) << records;
+    EXPECT_EQ(data.substr(0, seeded.size()), seeded) << "no earlier record is lost";
+    std::string inStep;
+    for (std::size_t k = 0; k < records; ++k) inStep += data.substr(174 * k, 52);
+    EXPECT_EQ(index, inStep) << "the pair is in step";
+    if (records == Seeded + 1) {
+      const std::string last = data.substr(174 * Seeded);
+      // The record as added, or as changed.
+      EXPECT_TRUE(last == added || last == Typed(Nai, Male, MoThree).Bytes());
+    }
+    if (exitCode == 0) {
+      EXPECT_EQ(data.substr(174 * Seeded), added);
+    }
+  };
+  int steps = 0;
+  for (int k = 1; k < 100; ++k) {
+    SCOPED_TRACE("cut:" + std::to_string(k));
+    int exitCode = 0;
+    check("cut:" + std::to_string(k), exitCode);
+    if (HasFatalFailure()) return;
+    if (exitCode != 86) break;
+    steps = k;
+  }
+  EXPECT_GT(steps, 6);
+  for (const char* error : {"", ":28"}) {
+    for (int k = 1; k <= steps; ++k) {
+      const std::string fault = "fail:" + std::to_string(k) + error;
+      SCOPED_TRACE(fault);
+      int exitCode = 0;
+      check(fault, exitCode);
+      if (HasFatalFailure()) return;
+    }
+  }
 }
 
 // One run of adding and changing, stored whole: the files and the form at each step, in colour

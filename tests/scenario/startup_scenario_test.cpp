@@ -52,14 +52,18 @@ TEST(StartUp, ExistingFilesAreKeptByteForByte) {
   names[0] = 1;
   names[1] = 'X';
   const std::string data(174 * 2, 'd');
+  // An index in step with the data file (the same names, read as their first 25 codes) and
+  // bytes behind the texts that no reader looks at.
+  std::string index;
+  for (int k = 0; k < 2; ++k) index += std::string(26, 'd') + "\x19" + std::string(25, 'd');
   dir.WriteFile("NAME.DAT", names);
   dir.WriteFile("M3Y2540.DTA", data);
-  dir.WriteFile("M3Y2540.IDX", std::string(52 * 2, 'i'));
+  dir.WriteFile("M3Y2540.IDX", index);
   const RunResult run = RunProgram(dir, Keys(QuitAtOnce));
   EXPECT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(dir.ReadFile("NAME.DAT"), names);
   EXPECT_EQ(dir.ReadFile("M3Y2540.DTA"), data);
-  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), std::string(52 * 2, 'i'));
+  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), index);
 }
 
 TEST(StartUp, LogoOfTheWrongSizeShowsTheErrorScreenUntilEnter) {

@@ -137,12 +137,13 @@ TEST_F(YearFilesTest, ALowerCaseStemIsTakenInUpperCaseAndANewPairCreated) {
 
 TEST_F(YearFilesTest, AnExistingPairIsOpenedAsItIs) {
   Rig rig({.keys = "\"M6Y2599\" Enter"});
+  // The index names what the data file holds (each text read as its first 25 codes).
   Touch("M6Y2599.DTA", std::string(174, 'x'));
-  Touch("M6Y2599.IDX", std::string(52, 'y'));
+  Touch("M6Y2599.IDX", std::string(52, 'x'));
   ChooseYear();
   EXPECT_EQ(DataFileName, CountedString::Ascii("M6Y2599.DTA"));
   EXPECT_EQ(FileBytes("M6Y2599.DTA"), std::string(174, 'x'));
-  EXPECT_EQ(FileBytes("M6Y2599.IDX"), std::string(52, 'y'));
+  EXPECT_EQ(FileBytes("M6Y2599.IDX"), std::string(52, 'x'));
 }
 
 TEST_F(YearFilesTest, RefusedStemsBeepThriceShowTheErrorAndAskAgain) {

@@ -50,6 +50,8 @@ struct Case {
   bool withFiles;     // NAME.DAT with the old names and a pair of Records records
   std::string index;  // the index the pair starts with
   std::string keys;
+  // The records the run leaves without a fault: proof that it did what it is there for.
+  int recordsAfter;
 };
 
 std::string NamesTyped() {
@@ -58,10 +60,16 @@ std::string NamesTyped() {
   return typed + "Esc Esc";
 }
 
+// One person added through menu item 1, then the stop value and the way out.
+constexpr const char* OneAdded =
+    "Space Enter \"okp\" Enter \"lkp\" Enter \"=\" Enter \"4417\" Enter \"12\" Enter \"dk\" Enter "
+    "\"2530\" Enter \"okp\" Enter \"'kp\" Enter \",!$\" Enter Ctrl-C \"Q\" Enter Esc Esc";
+
 const Case Cases[] = {
-    {"NamesSave", true, IndexFor(DataOf(Records)), NamesTyped()},
-    {"PairOutOfStep", true, IndexFor(DataOf(3)), "Esc Esc Esc"},
-    {"FirstStart", false, "", "Esc Esc Esc"},
+    {"NamesSave", true, IndexFor(DataOf(Records)), NamesTyped(), Records},
+    {"Append", true, IndexFor(DataOf(Records)), OneAdded, Records + 1},
+    {"PairOutOfStep", true, IndexFor(DataOf(3)), "Esc Esc Esc", Records},
+    {"FirstStart", false, "", "Esc Esc Esc", 0},
 };
 
 class FileSafetyScenario : public ::testing::TestWithParam<Case> {
@@ -75,31 +83,35 @@ class FileSafetyScenario : public ::testing::TestWithParam<Case> {
     dir.WriteFile("M3Y2540.IDX", c.index);
   }
 
-  // The run with the fault; then a plain start and exit on what it left.
-  static void RunWithFault(const Case& c, const std::string& fault, const std::string& newNames,
-                           bool& faultReached) {
+  // The run with the fault; then a plain start and exit on what it left, which must hold the
+  // names and records either as they were or as the run without a fault left them, and the
+  // pair in step.
+  static void RunWithFault(const Case& c, const std::string& fault, const ScenarioDir& clean,
+                           bool& cut) {
     ScenarioDir dir;
     Prepare(dir, c);
     ::setenv("TABIAN_FILE_FAULT", fault.c_str(), 1);
     const RunResult faulted = RunProgram(dir, Keys(c.keys), 30);
     ::unsetenv("TABIAN_FILE_FAULT");
-    faultReached = faulted.exitCode == PowerCutExit;
+    cut = faulted.exitCode == PowerCutExit;
 
     const RunResult again = RunProgram(dir, Keys("Esc Esc Esc"), 30);
     ASSERT_EQ(again.exitCode, 0) << "after " << faulted.exitCode << ": " << faulted.standardError
                                  << again.standardError;
+    const std::string oldNames = c.withFiles ? OldNames() : "";
+    const std::string oldData = c.withFiles ? DataOf(Records) : "";
     const std::string names = dir.ReadFile("NAME.DAT");
+    const std::string data = dir.ReadFile("M3Y2540.DTA");
     EXPECT_EQ(names.size(), 216u);
-    if (c.withFiles) {
-      EXPECT_TRUE(names == OldNames() || names == newNames) << "the names are the old or the new";
-      if (faulted.exitCode == 0) {
-        EXPECT_EQ(names, newNames);
-      }
-      EXPECT_EQ(dir.ReadFile("M3Y2540.DTA"), DataOf(Records)) << "no record is lost";
-      EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), IndexFor(DataOf(Records))) << "the pair is in step";
-    } else {
-      EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
-      EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+    EXPECT_TRUE(names == oldNames || names == clean.ReadFile("NAME.DAT"))
+        << "the names are the old or the new";
+    EXPECT_TRUE(data == oldData || data == clean.ReadFile("M3Y2540.DTA"))
+        << "no record is lost: " << data.size() << " bytes";
+    EXPECT_EQ(dir.ReadFile("M3Y2540.IDX"), IndexFor(data)) << "the pair is in step";
+    // A cut that came after the run's last step changed nothing: the run is the clean one.
+    if (fault.rfind("cut:", 0) == 0 && !cut) {
+      EXPECT_EQ(names, clean.ReadFile("NAME.DAT"));
+      EXPECT_EQ(data, clean.ReadFile("M3Y2540.DTA"));
     }
   }
 };
@@ -112,14 +124,17 @@ TEST_P(FileSafetyScenario, NothingIsLostAtAnyFileStep) {
   Prepare(clean, c);
   const RunResult run = RunProgram(clean, Keys(c.keys), 30);
   ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.standardError;
-  const std::string newNames = clean.ReadFile("NAME.DAT");
+  ASSERT_EQ(clean.SizeOf("M3Y2540.DTA"), 174 * c.recordsAfter);
+  if (std::string(c.name) == "NamesSave") {
+    ASSERT_NE(clean.ReadFile("NAME.DAT"), OldNames());
+  }
 
   // A cut run ends with the seam's own exit code until k passes the run's last file step.
   int steps = 0;
   for (int k = 1; k < 200; ++k) {
     SCOPED_TRACE(std::string(c.name) + ", cut:" + std::to_string(k));
     bool cut = false;
-    RunWithFault(c, "cut:" + std::to_string(k), newNames, cut);
+    RunWithFault(c, "cut:" + std::to_string(k), clean, cut);
     if (HasFatalFailure()) return;
     if (!cut) break;
     steps = k;
@@ -129,8 +144,8 @@ TEST_P(FileSafetyScenario, NothingIsLostAtAnyFileStep) {
     for (int k = 1; k <= steps; ++k) {
       const std::string fault = "fail:" + std::to_string(k) + error;
       SCOPED_TRACE(std::string(c.name) + ", " + fault);
-      bool stopped = false;
-      RunWithFault(c, fault, newNames, stopped);
+      bool cut = false;
+      RunWithFault(c, fault, clean, cut);
       if (HasFatalFailure()) return;
     }
   }

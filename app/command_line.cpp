@@ -86,6 +86,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       haveArgument = true;
     }
   }
+  if (!line.exportStem.empty() && !line.importStem.empty()) {
+    error = "options --export and --import: one at a time";
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/dosdir.h"
 #include "platform/file_replacement.h"
+#include "platform/program_end.h"
 #include "records/csv_format.h"
 #include "records/csv_text.h"
 #include "records/globals.h"
@@ -201,11 +202,18 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
 
   DataFileName = CountedString::Ascii(dataName);
   IndexFileName = CountedString::Ascii(indexName);
+  const bool yearThere = dataThere || FileExists(indexName);
+  if (people.empty()) {
+    // Nothing to add: a year that is there is left alone, one that is not is made empty, as the
+    // year screen makes it.
+    if (!yearThere) PrepareYearFiles();
+    return outcome;
+  }
   std::string oldData;
   std::string oldIndex;
   // A year whose files are both missing is made by the replacements themselves: a crash then
   // leaves no year or the whole one, never an empty one.
-  if (dataThere || FileExists(indexName)) {
+  if (yearThere) {
     PrepareYearFiles();
     const std::int32_t count = RecordCountOf(dataName, PersonRecordSize);
     oldData = ReadRecords(dataName, PersonRecordSize, count);
@@ -234,8 +242,24 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
   index.Begin();
   index.WriteBytes(oldIndex.data(), static_cast<std::int64_t>(oldIndex.size()));
   index.WriteBytes(newIndex.data(), static_cast<std::int64_t>(newIndex.size()));
-  data.Commit();
-  index.Commit();
+  const std::int32_t total = static_cast<std::int32_t>((oldData.size() + newData.size()) / PersonRecordSize);
+  try {
+    data.Commit();
+    index.Commit();
+  } catch (const RunTimeError& failed) {
+    // A failure after the data file took its new content (the directory's sync, or the index)
+    // leaves the rows in: the operator must be told, or they would be imported a second time.
+    RecordFile written(dataName);
+    std::int32_t records = -1;
+    if (written.Reset(PersonRecordSize, IoMode::Reporting) == DosError::None) {
+      if (written.FileSize(records, IoMode::Reporting) != DosError::None) records = -1;
+      written.Close(IoMode::Reporting);
+    }
+    if (records != total) throw;
+    throw RunTimeError(failed.Code(), failed.File(),
+                       failed.Reason() + "; the records are in " + dataName +
+                           " and its index is made again from it when the year is next opened");
+  }
   outcome.added = static_cast<int>(people.size());
   outcome.held = static_cast<int>(oldData.size() / PersonRecordSize) + outcome.added;
   return outcome;

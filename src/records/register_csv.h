@@ -44,8 +44,10 @@ struct ImportOutcome {
 
 // Appends the rows of csv to the year of stem, creating the year when neither of its files
 // exists, and makes it the current year (DataFileName, IndexFileName). A UTF-8 byte order mark,
-// the header row and blank lines are passed over. File failures stop the program
-// (RunTimeError) with the year as it was, or complete when only the index could not be written.
+// the header row and blank lines are passed over; a file without rows leaves a year that is there
+// untouched. File failures stop the program (RunTimeError) with the year as it was, or with the
+// rows in its data file when the failure came after that file was replaced (the error then says
+// so, and the index is made again at the year's next opening).
 ImportOutcome ImportYear(const std::string& stem, std::string_view csv);
 
 }  // namespace tabian

@@ -140,6 +140,23 @@ TEST_F(RegisterCsvTest, RowsAreAddedBehindTheYearsRecords) {
   EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(old + added));
 }
 
+TEST_F(RegisterCsvTest, AFileWithoutRowsMakesAMissingYearAndLeavesAYearAlone) {
+  for (const std::string& csv : {std::string(), HeaderLine(), std::string("\r\n\r\n")}) {
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    ImportOutcome outcome = ImportYear("M3Y2541", csv);
+    EXPECT_TRUE(outcome.refusals.empty());
+    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(ReadFile("M3Y2541.DTA"), "");
+    EXPECT_EQ(ReadFile("M3Y2541.IDX"), "");
+    EXPECT_TRUE(Exists("M3Y2541.IDX"));
+
+    WriteFile("M3Y2541.DTA", "a partial record");
+    outcome = ImportYear("M3Y2541", csv);
+    EXPECT_TRUE(outcome.refusals.empty());
+    EXPECT_EQ(ReadFile("M3Y2541.DTA"), "a partial record");
+  }
+}
+
 TEST_F(RegisterCsvTest, TheHeaderIsKnownInEachOfItsForms) {
   const std::string row = "A,B,,1,,,,,,\r\n";
   struct Case {

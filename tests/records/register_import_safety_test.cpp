@@ -110,15 +110,24 @@ TEST_F(ImportSafetyTest, AFailingStepLeavesTheYearAsItWasOrComplete) {
         Prepare(year);
         ArmFileFault({FileFault::Kind::Fail, k, systemError});
         bool completed = true;
+        std::string message;
         try {
           Import();
-        } catch (const RunTimeError&) {
+        } catch (const RunTimeError& error) {
           completed = false;
+          message = error.what();
         }
         const bool faultFired = FileStepsTaken() >= k;
         ClearFileFault();
         for (const auto& entry : fs::directory_iterator("."))
           EXPECT_NE(entry.path().filename().string()[0], '.') << "no temporary after a failure";
+        // A failure that comes after the rows are in says so, so they are not imported twice.
+        const bool rowsIn = Exists("M3Y2541.DTA") &&
+                            ReadFile("M3Y2541.DTA") ==
+                                DataOf("Old", std::max(year.oldRecords, 0)) + DataOf("New", 4);
+        if (!completed) {
+          EXPECT_EQ(message.find("the records are in") != std::string::npos, rowsIn) << message;
+        }
         ExpectBeforeOrComplete(year, completed);
         if (!faultFired) break;
       }

@@ -59,17 +59,22 @@ std::string AsciiLower(std::string text) {
   return text;
 }
 
-// A first row whose every cell names its field, as the header writes it, by the Thai label alone
-// or by the English name alone (in any case).
+// A first row whose every cell names its field: as the header writes it, by the Thai label
+// alone, or by the English name (in any case) alone or in brackets at its end, so that a file
+// written before a label was reworded is still known.
 bool IsHeaderRow(const CsvRow& row) {
   if (row.fields.size() != Columns.size()) return false;
-  const std::vector<std::string> header = CsvHeader();
   const auto& labels = RecordFormTexts().FieldLabels;
   for (std::size_t k = 0; k < Columns.size(); ++k) {
     const std::string cell = Trimmed(row.fields[k].text);
-    if (cell != header[k] && cell != ToUtf8(labels[k]) &&
-        AsciiLower(cell) != AsciiLower(Columns[k].name))
-      return false;
+    const std::string name = AsciiLower(Columns[k].name);
+    const std::string bracketed = "(" + name + ")";
+    const std::string lower = AsciiLower(cell);
+    const bool named = lower == name || cell == ToUtf8(labels[k]) ||
+                       (lower.size() >= bracketed.size() &&
+                        lower.compare(lower.size() - bracketed.size(), bracketed.size(),
+                                      bracketed) == 0);
+    if (!named) return false;
   }
   return true;
 }

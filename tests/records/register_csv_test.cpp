@@ -169,6 +169,10 @@ TEST_F(RegisterCsvTest, TheHeaderIsKnownInEachOfItsForms) {
       {"firstname, LASTNAME ,sex,numbertext,birthday,birthmonth,birthyear,longtext1,longtext2,"
        "classtext\n",
        0},
+      // A header of an earlier wording, the English names in their brackets.
+      {"A (FirstName),B (LastName),C (Sex),D (NumberText),E (BirthDay),F (BirthMonth),"
+       "G (BirthYear),H (LongText1),I (LongText2),J (ClassText)\r\n",
+       0},
       // Ten cells that do not name the fields are a record like any other.
       {"Name,Surname,Sex,No,D,M,Y,Father,Mother,Class\r\n", 1},
   };

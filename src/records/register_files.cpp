@@ -123,7 +123,8 @@ bool MendYearPair(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
   if (data < 0 || index < 0) return false;
   // Departure: the PC never compared the two; a pair out of step (an append or a rebuild cut off
   // half way, a file changed outside the program) would show and remove the wrong names.
-  // A change cut off between its two writes leaves the counts equal and one name differing.
+  // Departure (as for the counts): a change cut off between its two writes leaves the counts
+  // equal and one name differing, which the PC never looked for either.
   if (data == index && NamesInStep(dataFile, indexFile, data)) return true;
   return RebuildIndex(dataFile, indexFile, mode);
 }

@@ -10,8 +10,8 @@ namespace tabian {
 
 // The most records a year holds: record numbers and counts are signed 16-bit numbers.
 constexpr int MaxYearRecords = 32767;
-// The most the room-left panel shows: its line has room for six digits.
-constexpr std::int64_t MaxRoomShown = 999999;
+// The most the room-left panel shows: its line has room for five digits, and a year holds fewer.
+constexpr std::int64_t MaxRoomShown = 99999;
 
 // How many record pairs (226 bytes each) fit in freeBytes; 0 for a drive that cannot be asked
 // (-1), capped at MaxRoomShown.

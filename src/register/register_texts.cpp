@@ -8,7 +8,7 @@ namespace {
 
 RegisterTextCatalogue BuildCatalogue() {
   RegisterTextCatalogue t;
-  t.RoomHeading = Dc("ตรวจเนื้อที่ว่างบนดิสก์สำหรับเก็บข้อมูล");
+  t.RoomHeading = Dc("ตรวจดูเนื้อที่ว่างที่ยังเหลือบนดิสก์นี้");
   t.RoomLabel = Dc("เนื้อที่ว่างยังเพิ่มได้อีก\u00A0");
   t.RoomUnit = Dc(" ราย");
   t.NextStepPrompt = Dc("Ctrl-C = เพิ่มคนต่อไป     Enter = แก้ไขคนที่เพิ่งเพิ่ม");

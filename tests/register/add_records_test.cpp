@@ -89,10 +89,22 @@ TEST(RoomLeft, RecordPairsOf226BytesCappedToWhatThePanelShows) {
   } cases[] = {
       {45200, 200}, {225, 0}, {226, 1}, {0, 0}, {-1, 0},
       // Two and four gigabytes: the 32-bit count of the PC went negative here.
-      {std::int64_t{1} << 31, 999999}, {std::int64_t{1} << 32, 999999},
-      {225999774, 999999}, {225999773, 999998},
+      {std::int64_t{1} << 31, 99999}, {std::int64_t{1} << 32, 99999},
+      {22599774, 99999}, {22599773, 99998},
   };
   for (const auto& c : cases) EXPECT_EQ(RoomLeft(c.freeBytes), c.room) << c.freeBytes;
+}
+
+TEST_F(AddRecordsTest, TheRoomLeftPanelShowsItsHeadingAndTheCount) {
+  Rig rig;
+  ShowRoomLeft();
+  rig.Save("room-left.png");
+  const RegisterTextCatalogue& t = RegisterTexts();
+  ExpectText(rig.Visual(), 30, 37, t.RoomHeading, 1, "heading");
+  // The label stands before the number; the number itself depends on the disk of the run.
+  ExpectText(rig.Visual(), 30, 67, t.RoomLabel, 6, "label");
+  // Two seconds of it before the form is drawn.
+  EXPECT_EQ(rig.Backend().Now(), 2000);
 }
 
 TEST_F(AddRecordsTest, TheHeadingNumbersTheRecordAboutToBeEntered) {

@@ -55,9 +55,9 @@ TEST(RegisterTexts, EachTextFitsWhereItIsDrawn) {
     CountedString text;
     int cells;
   } fits[] = {
-      // The room panel's inside from x 30 to 252, with six digits.
-      {"room heading", t.RoomHeading, 28},
-      {"room line", t.RoomLabel + CountedString::Ascii("999999") + t.RoomUnit, 27},
+      // The room panel's inside from x 30 to 248, with five digits.
+      {"room heading", t.RoomHeading, 26},
+      {"room line", t.RoomLabel + CountedString::Ascii("99999") + t.RoomUnit, 26},
       // The year screen's lines from x 10 inside the frame that ends at 636.
       {"explanation", t.YearExplanation + year + t.YearOr + CountedString::Ascii("m3y") + year,
        78},

@@ -3,6 +3,11 @@
 // reference runs.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -217,6 +222,59 @@ TEST(AddRecordsScenario, NothingIsLostAtAnyFileStepOfAnAppendAndAChange) {
       check(fault, exitCode);
       if (HasFatalFailure()) return;
     }
+  }
+}
+
+// A small file system of its own over the run's directory, for a disk that really fills up; only
+// root can make one, so the test is skipped elsewhere.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& where) : where_(where) {
+    mounted_ = ::geteuid() == 0 && ::mount("tabian", where.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount(where_.c_str());
+  }
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string where_;
+  bool mounted_ = false;
+};
+
+// Fills the disk, then gives back `pages` pages of 4 KB.
+void FillLeaving(const std::string& path, int pages) {
+  {
+    std::ofstream filler(path, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  const auto size = std::filesystem::file_size(path);
+  std::filesystem::resize_file(path, size > 4096u * pages ? size - 4096u * pages : 0);
+}
+
+TEST(AddRecordsScenario, ARealFullDiskLeavesThePairInStepAndAsks) {
+  // One page left: the data file takes it, the index finds none. Then nothing left at all.
+  for (const int pages : {1, 0}) {
+    SCOPED_TRACE(std::to_string(pages) + " pages left");
+    ScenarioDir dir;
+    SmallDisk disk(dir.Work());
+    if (!disk.Mounted()) GTEST_SKIP() << "a tmpfs needs root";
+    std::filesystem::copy_file(std::string(TABIAN_BUILD_DIR) + "/LOGO.PIC", dir.PathOf("LOGO.PIC"));
+    // A first start makes NAME.DAT, DUMMY.FIL and the empty pair while there is room.
+    ASSERT_EQ(RunProgram(dir, Keys("Esc Esc Esc")).exitCode, 0);
+    FillLeaving(dir.PathOf("FILLER"), pages);
+    const std::string keys = std::string(AddItem) + "\"okp\" Enter " + Fields("=", ",!$") +
+                             "wait:100 shot:" + dir.Shot("full.png") + " A " + Leave;
+    const RunResult run = RunProgram(dir, Keys(keys));
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+    EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+    // The disk-error prompt was up: its grey key buttons stand at (230, 176)-(280, 200).
+    Picture full;
+    ASSERT_TRUE(LoadPng(dir.Shot("full.png"), full));
+    EXPECT_EQ(full.At(240, 195), Ega(7));
+    EXPECT_EQ(full.At(240, 225), Ega(7));
   }
 }
 

@@ -43,7 +43,8 @@ std::vector<std::string> KeyNames() {
   std::vector<std::string> bases = {"Enter", "Esc", "Tab",  "Space", "Backspace", "Up",  "Down",
                                     "Left",  "Right", "Home", "End", "PgUp",    "PgDn", "Ins",
                                     "Del"};
-  for (int f = 1; f <= 10; ++f) bases.push_back("F" + std::to_string(f));
+  // Appended rather than joined with +: GCC 12 at -O3 warns falsely about the joined forms.
+  for (int f = 1; f <= 10; ++f) bases.push_back(std::string("F").append(std::to_string(f)));
   for (char c = '0'; c <= '9'; ++c) bases.push_back(std::string("KP") + c);
   for (char c = 'A'; c <= 'Z'; ++c) bases.emplace_back(1, c);
   for (char c = '0'; c <= '9'; ++c) bases.emplace_back(1, c);
@@ -92,7 +93,11 @@ std::string Script(std::mt19937& random, int items) {
       // A whole form's worth of answers after a menu choice, so records are added, found and
       // changed, not only begun.
       script += std::string(1, "134"[random() % 3]);
-      for (int field = 0; field < 10; ++field) script += " " + QuotedString(random) + " Enter";
+      for (int field = 0; field < 10; ++field) {
+        script += ' ';
+        script += QuotedString(random);
+        script += " Enter";
+      }
     } else {
       script += "Esc";
     }

@@ -124,7 +124,9 @@ void ListYearFiles(const std::string& extension) {
   // Departure: the PC searched an absolute DOS path (C:\REG\*.DTA, cut to 79 characters);
   // the platform's directory search knows only the current directory, so the pattern is "*" and
   // the extension, whatever the length of the directory's path.
-  const std::string pattern = "*" + extension.substr(0, 4);
+  // Appended rather than joined with +: GCC 12 at -O3 warns falsely about the joined form.
+  std::string pattern = "*";
+  pattern.append(extension, 0, 4);
   YearFileList.clear();
   SearchRec rec;
   int found = FindFirst(pattern, ListedAttributes, rec);

@@ -80,7 +80,15 @@ class YearFilesTest : public ::testing::Test {
 TEST_F(YearFilesTest, TheFirst44FoundAreListedSortedInFiveColumns) {
   Rig rig;
   // 50 year files made in descending order, an index, a hidden file and a folder named like one.
-  for (int k = 49; k >= 0; --k) Touch("M" + std::to_string(1 + k % 6) + "Y25" + std::to_string(50 + k) + ".DTA");
+  for (int k = 49; k >= 0; --k) {
+    // Appended rather than joined with +: GCC 12 at -O3 warns falsely about the joined form.
+    std::string name = "M";
+    name += std::to_string(1 + k % 6);
+    name += "Y25";
+    name += std::to_string(50 + k);
+    name += ".DTA";
+    Touch(name);
+  }
   Touch("M3Y2540.IDX");
   Touch(".HIDDEN.DTA");
   fs::create_directory("OLD.DTA");

@@ -157,13 +157,17 @@ std::vector<std::pair<int, int>> TextPixels(int x, int y, const CountedString& t
 std::vector<bool> TextMask(int x, int y, const CountedString& text) {
   std::vector<bool> mask(640 * 350);
   for (const auto& [px, py] : TextPixels(x, y, text))
-    if (px >= 0 && px < 640 && py >= 0 && py < 350) mask[static_cast<std::size_t>(py) * 640 + px] = true;
+    if (px >= 0 && px < 640 && py >= 0 && py < 350)
+      mask[static_cast<std::size_t>(py) * 640 + px] = true;
   return mask;
 }
 
 std::string Codes(const CountedString& text) {
   std::string out;
-  for (int i = 0; i < text.Length(); ++i) out += (i ? " " : "") + std::to_string(text[i]);
+  for (int i = 0; i < text.Length(); ++i) {
+    if (i > 0) out += ' ';
+    out += std::to_string(text[i]);
+  }
   return out;
 }
 

@@ -25,7 +25,7 @@ std::size_t FixedLength(std::uint8_t command) {
     case '3': case 'A': case '+': case 'l': case 'Q': case 'J': case 'j': case '!': case '-':
     case 'S': case 'p': case 'k': case 'a': case '%': case 'N': case 'R': case 'I': case 'i':
     case 's': case 'r': case 'q': case 'h': case '/': case 'm': case 't': case 'w': case 'x':
-    case 'U': case 'W': case ' ': case 25: case 'y': case 'u': case 'v':
+    case 'U': case 'W': case ' ': case 25:
       return 3;
     case '$': case '\\': case 'c': case '?': case 'e': case 'f':
       return 4;

@@ -24,6 +24,7 @@ int PinRows(int pin, const GlyphStyle& style, int (&rows)[4]) {
 }
 
 constexpr int UnderlinePin = PrinterPins - 1;
+constexpr std::size_t MostImages = 4096;
 
 std::uint64_t Key(int table, std::uint8_t code, const GlyphStyle& style) {
   std::uint64_t key = static_cast<std::uint64_t>(table & 1);
@@ -60,6 +61,9 @@ const PageRaster::Image& PageRaster::Rendered(int table, std::uint8_t code,
                                               const GlyphStyle& style) {
   const std::uint64_t key = Key(table, code, style);
   if (auto found = images_.find(key); found != images_.end()) return found->second;
+  // A stream that runs through every style of every code would fill memory with drawn glyphs;
+  // a job holds a few hundred, so the store starts again long before that matters.
+  if (images_.size() >= MostImages) images_.clear();
 
   std::vector<std::uint32_t> columns =
       FittedColumns(PrinterGlyph(style.design, table, code), style.columns);

@@ -131,12 +131,15 @@ bool MendYearPair(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
 
 bool OpenYearFiles(IoMode mode) {
   if (!MendYearPair(DataFile, IndexFile, mode)) {
-    if (mode == IoMode::Stopping) {
-      // The open's own error stops the program.
-      DataFile.Reset(PersonRecordSize, mode);
-      IndexFile.Reset(IndexRecordSize, mode);
-    }
-    return false;
+    if (mode == IoMode::Reporting) return false;
+    // A file that does not open stops the program with the open's own error; one whose failure
+    // has passed is checked again.
+    DataFile.Reset(PersonRecordSize, mode);
+    IndexFile.Reset(IndexRecordSize, mode);
+    DataFile.Close(mode);
+    IndexFile.Close(mode);
+    if (!MendYearPair(DataFile, IndexFile, mode))
+      throw RunTimeError(DosError::AccessDenied, DataFile.Name(), "the year's files cannot be read");
   }
   if (DataFile.Reset(PersonRecordSize, mode) != DosError::None) return false;
   if (IndexFile.Reset(IndexRecordSize, mode) != DosError::None) {

@@ -33,9 +33,13 @@ class VideoSession {
   bool ok_ = false;
 };
 
+enum class Change { MovedBar, WholePage, NoisyPage };
+
 // Each iteration changes the visual page and shows it in a window of the given size: a bar that
-// moves, as a menu's highlight does, or the whole page, as a new screen does.
-void ShowChangedPage(benchmark::State& state, bool mono, bool whole) {
+// moves, as a menu's highlight does; the whole page in one colour, as a new screen does; or the
+// whole page in pixels of random colours, where no row or pixel repeats its neighbour (worse
+// than any screen of the program).
+void ShowChangedPage(benchmark::State& state, bool mono, Change change) {
   static VideoSession video;
   if (!video.Ok()) {
     state.SkipWithError(SDL_GetError());
@@ -63,11 +67,23 @@ void ShowChangedPage(benchmark::State& state, bool mono, bool whole) {
   view.NeedsRedraw();
   view.PresentIfChanged();
   int step = 0;
+  std::uint32_t seed = 12345;
   for (auto _ : state) {
     const int y = (step++ % 30) * 10;
+    if (change == Change::NoisyPage) {
+      state.PauseTiming();
+      for (int py = 0; py <= surface.GetMaxY(); ++py)
+        for (int px = 0; px <= surface.GetMaxX(); ++px) {
+          seed = seed * 1103515245u + 12345u;
+          surface.PutPixel(px, py, static_cast<int>(seed >> 16) & 15);
+        }
+      state.ResumeTiming();
+      view.PresentIfChanged();
+      continue;
+    }
     // Every other step in black, so that in mono too the page changes each time.
     surface.SetFillStyle(tabian::FillKind::Solid, step % 2 == 0 ? 0 : 1 + step % 14);
-    if (whole)
+    if (change == Change::WholePage)
       surface.Bar(0, 0, surface.GetMaxX(), surface.GetMaxY());
     else
       surface.Bar(100, y, 540, y + 40);
@@ -81,9 +97,14 @@ void ShowChangedPage(benchmark::State& state, bool mono, bool whole) {
   view.Close();
 }
 
-void BM_ShowMovedBar(benchmark::State& state) { ShowChangedPage(state, false, false); }
-void BM_ShowNewColourPage(benchmark::State& state) { ShowChangedPage(state, false, true); }
-void BM_ShowNewMonoPage(benchmark::State& state) { ShowChangedPage(state, true, true); }
+void BM_ShowMovedBar(benchmark::State& state) { ShowChangedPage(state, false, Change::MovedBar); }
+void BM_ShowNewColourPage(benchmark::State& state) {
+  ShowChangedPage(state, false, Change::WholePage);
+}
+void BM_ShowNewMonoPage(benchmark::State& state) { ShowChangedPage(state, true, Change::WholePage); }
+void BM_ShowNewNoisyPage(benchmark::State& state) {
+  ShowChangedPage(state, false, Change::NoisyPage);
+}
 
 // How long a sound waits for the card when the card was let go after a silence: the first tone
 // opens it again before it starts. SDL_AUDIODRIVER picks the driver; the label names it.
@@ -113,6 +134,7 @@ BENCHMARK(BM_ShowNewColourPage)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowNewMonoPage)->Args({1280, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowNewNoisyPage)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,14 @@
-// The window's 4:3 fit, its sharp scaling and its first size.
+// The window's 4:3 fit, its sharp scaling, its first size, and the pixels it shows.
 #include "platform/window_view.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <vector>
+
+#include "platform/surface.h"
 
 namespace tabian {
 namespace {
@@ -89,6 +94,118 @@ TEST(WindowViewTest, TheFirstWindowIsAWholeMultipleOf640By480ThatFitsTheDesktop)
   EXPECT_EQ(FirstWindowSize(1366, 738), (ViewRect{0, 0, 640, 480}));
   EXPECT_EQ(FirstWindowSize(3840, 2100), (ViewRect{0, 0, 2560, 1920}));
   EXPECT_EQ(FirstWindowSize(800, 500), (ViewRect{0, 0, 640, 480})) << "never smaller than 640x480";
+}
+
+// The colour of a shown pixel worked out directly from the page: the column's mix in each of the
+// two page rows, then the row's mix of those, each channel as share / 256 of the first.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, int share) {
+  std::uint32_t out = 0;
+  for (const int shift : {0, 8, 16}) {
+    const std::uint32_t first = (a >> shift) & 0xFF;
+    const std::uint32_t second = (b >> shift) & 0xFF;
+    out |= ((first * share + second * (256 - share)) >> 8) << shift;
+  }
+  return out;
+}
+
+std::uint32_t Expected(const Surface& surface, const AxisStep& column, const AxisStep& row) {
+  const std::uint8_t* page = surface.PageData(surface.VisualPage());
+  const auto along = [&](int y) {
+    const std::uint8_t* line = page + static_cast<std::size_t>(y) * surface.Width();
+    const std::uint32_t first = surface.ShownRgb(line[column.first]);
+    if (column.firstShare == 256) return first;
+    return Blend(first, surface.ShownRgb(line[column.first + 1]), column.firstShare);
+  };
+  if (row.firstShare == 256) return along(row.first);
+  return Blend(along(row.first), along(row.first + 1), row.firstShare);
+}
+
+// SDL's offscreen video driver: a window with a surface and no desktop, and no graphics library
+// behind the surface (as the window has on X11).
+class ShownPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_Quit();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+
+  // Every pixel of the window against the page: the picture inside the 4:3 fit, black around.
+  static void ExpectShown(const WindowView& view, const Surface& surface, const char* what) {
+    SDL_Surface* shown = SDL_GetWindowSurface(view.Window());
+    ASSERT_NE(shown, nullptr);
+    const ViewRect fit = FitFourByThree(shown->w, shown->h);
+    const std::vector<AxisStep> columns = ScaleAxis(surface.Width(), fit.width);
+    const std::vector<AxisStep> rows = ScaleAxis(surface.Height(), fit.height);
+    int wrong = 0;
+    for (int y = 0; y < shown->h; ++y)
+      for (int x = 0; x < shown->w; ++x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel,
+                    static_cast<const std::uint8_t*>(shown->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * shown->pitch + x * 4,
+                    4);
+        std::uint32_t got = pixel & 0xFFFFFF;
+        if (shown->format->format != SDL_PIXELFORMAT_RGB888) {
+          Uint8 r = 0;
+          Uint8 g = 0;
+          Uint8 b = 0;
+          SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+          got = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+        }
+        const bool inside =
+            x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
+        const std::uint32_t expected =
+            inside ? Expected(surface, columns[static_cast<std::size_t>(x - fit.x)],
+                              rows[static_cast<std::size_t>(y - fit.y)])
+                   : 0;
+        if (got != expected && ++wrong <= 3)
+          ADD_FAILURE() << what << ": (" << x << ", " << y << ") shows " << std::hex << got
+                        << " for " << expected;
+      }
+    EXPECT_EQ(wrong, 0) << what;
+  }
+};
+
+TEST_F(ShownPixels, EachShownPixelIsThePageScaledWhateverChanged) {
+  for (const bool mono : {false, true}) {
+    Surface surface(mono);
+    // Fine detail that every kind of row and column meets: single pixels of all colours, runs,
+    // and rows that repeat their neighbour.
+    std::uint32_t seed = 7;
+    for (int y = 0; y <= surface.GetMaxY(); ++y)
+      for (int x = 0; x <= surface.GetMaxX(); ++x) {
+        seed = seed * 1103515245u + 12345u;
+        if (y % 7 < 3) surface.PutPixel(x, y, static_cast<int>(seed >> 16) & 15);
+      }
+    WindowView view;
+    ASSERT_TRUE(view.Show(surface)) << SDL_GetError();
+    // Enlarged by whole multiples, wide with bars at the sides, and tall with bars above.
+    const std::vector<std::pair<int, int>> sizes =
+        mono ? std::vector<std::pair<int, int>>{{1000, 700}}
+             : std::vector<std::pair<int, int>>{{1280, 960}, {1920, 1080}, {700, 900}};
+    for (const auto& [width, height] : sizes) {
+      SDL_SetWindowSize(view.Window(), width, height);
+      view.NeedsRedraw();
+      view.PresentIfChanged();
+      ExpectShown(view, surface, mono ? "mono page" : "colour page");
+      // A bar and a pixel change: only their rows are drawn again.
+      surface.SetFillStyle(FillKind::Solid, 12);
+      surface.Bar(100, 40, 300, 60);
+      surface.PutPixel(5, 200, 9);
+      view.PresentIfChanged();
+      ExpectShown(view, surface, "changed rows");
+      // The background colour changes every shown pixel of colour 0.
+      surface.SetBkColor(1);
+      view.PresentIfChanged();
+      ExpectShown(view, surface, "new background");
+      surface.SetBkColor(0);
+    }
+  }
 }
 
 }  // namespace

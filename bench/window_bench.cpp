@@ -132,6 +132,7 @@ BENCHMARK(BM_ShowNewColourPage)
     ->Args({640, 480})
     ->Args({1280, 960})
     ->Args({1920, 1080})
+    ->Args({1440, 1080})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowNewMonoPage)->Args({1280, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowNewNoisyPage)->Args({1920, 1080})->Unit(benchmark::kMillisecond);

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/surface.h"
 
 namespace tabian {
@@ -19,6 +23,52 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, int share) {
   const std::uint32_t redBlue = ((a & 0xFF00FF) * first + (b & 0xFF00FF) * second) >> 8;
   const std::uint32_t green = ((a & 0x00FF00) * first + (b & 0x00FF00) * second) >> 8;
   return (redBlue & 0xFF00FF) | (green & 0x00FF00);
+}
+
+// Stores a row of shown pixels into the window's surface. The surface goes to the desktop and
+// is not read here again: where the processor can, the stores go past the cache, which spares
+// reading each line in before writing it (a new page at 1920x1080 writes 6 MB).
+void StoreRow(std::uint32_t* row, const std::uint32_t* from, std::size_t count) {
+#ifdef __SSE2__
+  std::size_t c = 0;
+  while (c < count && (reinterpret_cast<std::uintptr_t>(row + c) & 15) != 0) {
+    row[c] = from[c];
+    ++c;
+  }
+  for (; c + 4 <= count; c += 4)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(row + c),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + c)));
+  for (; c < count; ++c) row[c] = from[c];
+#else
+  std::memcpy(row, from, sizeof(std::uint32_t) * count);
+#endif
+}
+
+// A whole shown row between two scaled page rows: Mix for each pixel, four at a time where the
+// processor has SSE2 (every x86-64 has), with the same arithmetic.
+void MixRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* row,
+            std::size_t count, int share) {
+  std::size_t c = 0;
+#ifdef __SSE2__
+  const __m128i first = _mm_set1_epi16(static_cast<short>(share));
+  const __m128i second = _mm_set1_epi16(static_cast<short>(256 - share));
+  const __m128i zero = _mm_setzero_si128();
+  for (; c + 4 <= count; c += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + c));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + c));
+    // Each channel widened to 16 bits: at most 255 * 256, so the sum cannot overflow.
+    const __m128i low = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), first),
+                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), second)),
+        8);
+    const __m128i high = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), first),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), second)),
+        8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + c), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; c < count; ++c) row[c] = Mix(upper[c], lower[c], share);
 }
 
 bool IsRgb888(const SDL_PixelFormat* format) {
@@ -126,6 +176,16 @@ bool WindowView::Layout() {
   SDL_FillRect(target_, nullptr, 0);
   fit_ = FitFourByThree(target_->w, target_->h);
   columns_ = ScaleAxis(pageWidth_, fit_.width);
+  columnFirst_.clear();
+  straddling_.clear();
+  for (std::size_t o = 0; o < columns_.size(); ++o) {
+    const AxisStep& step = columns_[o];
+    columnFirst_.push_back(static_cast<std::uint16_t>(step.first));
+    if (step.firstShare != 256)
+      straddling_.push_back(
+          {static_cast<std::uint16_t>(o), static_cast<std::uint16_t>(step.firstShare)});
+  }
+  rowColours_.assign(static_cast<std::size_t>(pageWidth_), 0);
   rows_ = ScaleAxis(pageHeight_, fit_.height);
   scaledRows_.assign(static_cast<std::size_t>(pageHeight_) * fit_.width, 0);
   shownColours_.clear();
@@ -133,19 +193,27 @@ bool WindowView::Layout() {
 }
 
 void WindowView::ScaleRow(int pageRow) {
-  // Locals, so that the stores into the row need not make the compiler read them again.
-  const int width = fit_.width;
-  const AxisStep* steps = columns_.data();
-  const std::uint32_t* colours = shownColours_.data();
+  // Every shown pixel first takes the page pixel it starts on; then the few that straddle two
+  // page pixels mix in the second. Most pixels are thus one load and one store.
   const std::uint8_t* source = shownPage_.data() + static_cast<std::size_t>(pageRow) * pageWidth_;
+  std::uint32_t* rgb = rowColours_.data();
+  const std::uint32_t* colours = shownColours_.data();
+  for (int x = 0; x < pageWidth_; ++x) rgb[x] = colours[source[x]];
+  const int width = fit_.width;
+  const std::uint16_t* firsts = columnFirst_.data();
   std::uint32_t* scaled = scaledRows_.data() + static_cast<std::size_t>(pageRow) * width;
-  for (int o = 0; o < width; ++o) {
-    const AxisStep step = steps[o];
-    const std::uint32_t first = colours[source[step.first]];
-    scaled[o] = step.firstShare == 256
-                    ? first
-                    : Mix(first, colours[source[step.first + 1]], step.firstShare);
+  for (int o = 0; o < width; ++o) scaled[o] = rgb[firsts[o]];
+  for (const StraddlingColumn& column : straddling_) {
+    const std::uint32_t second = rgb[firsts[column.shown] + 1];
+    std::uint32_t& pixel = scaled[column.shown];
+    if (pixel != second) pixel = Mix(pixel, second, column.share);
   }
+}
+
+bool WindowView::SamePageRows(int a, int b) const {
+  const std::size_t width = static_cast<std::size_t>(pageWidth_);
+  return std::memcmp(shownPage_.data() + static_cast<std::size_t>(a) * width,
+                     shownPage_.data() + static_cast<std::size_t>(b) * width, width) == 0;
 }
 
 void WindowView::DrawRows(int firstShown, int lastShown, int firstColumn, int lastColumn) {
@@ -159,11 +227,10 @@ void WindowView::DrawRows(int firstShown, int lastShown, int firstColumn, int la
                                                  static_cast<std::ptrdiff_t>(fit_.y + r) *
                                                      target_->pitch) +
                 fit_.x + firstColumn;
-    if (step.firstShare == 256) {
-      std::memcpy(row, upper, sizeof(std::uint32_t) * count);
+    if (step.firstShare == 256 || SamePageRows(step.first, step.first + 1)) {
+      StoreRow(row, upper, count);
     } else {
-      const std::uint32_t* lower = upper + width;
-      for (std::size_t c = 0; c < count; ++c) row[c] = Mix(upper[c], lower[c], step.firstShare);
+      MixRow(upper, upper + width, row, count, step.firstShare);
     }
   }
 }
@@ -171,6 +238,8 @@ void WindowView::DrawRows(int firstShown, int lastShown, int firstColumn, int la
 void WindowView::PresentIfChanged() {
   if (window_ == nullptr || surface_ == nullptr) return;
   if (!layoutStale_ && anyShown_ && surface_->ShownVersion() == shownVersion_) return;
+  // A new layout draws the bars around the picture too; anything else only the picture.
+  const bool wholeWindow = layoutStale_;
   bool everything = layoutStale_;
   if (layoutStale_) {
     if (!Layout()) return;
@@ -206,7 +275,15 @@ void WindowView::PresentIfChanged() {
       changedRows[static_cast<std::size_t>(y)] = true;
     }
     std::memcpy(before, now, static_cast<std::size_t>(pageWidth_));
-    ScaleRow(y);
+    // Screens are mostly areas of one colour: a row like the one above is scaled alike.
+    if (y > 0 && SamePageRows(y - 1, y)) {
+      const std::size_t width = static_cast<std::size_t>(fit_.width);
+      std::memcpy(scaledRows_.data() + static_cast<std::size_t>(y) * width,
+                  scaledRows_.data() + static_cast<std::size_t>(y - 1) * width,
+                  sizeof(std::uint32_t) * width);
+    } else {
+      ScaleRow(y);
+    }
   }
   if (rightmost < 0) {
     anyShown_ = true;
@@ -244,12 +321,16 @@ void WindowView::PresentIfChanged() {
       bandStart = -1;
     }
   }
+#ifdef __SSE2__
+  // The stores past the cache are complete before the desktop is told to read them.
+  _mm_sfence();
+#endif
   if (locked) SDL_UnlockSurface(target_);
 
   if (converted_ != nullptr) {
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (shown == nullptr) return;
-    if (everything) {
+    if (wholeWindow) {
       SDL_BlitSurface(converted_, nullptr, shown, nullptr);
     } else {
       for (SDL_Rect band : bands) {
@@ -258,7 +339,7 @@ void WindowView::PresentIfChanged() {
       }
     }
   }
-  if (everything)
+  if (wholeWindow)
     SDL_UpdateWindowSurface(window_);
   else
     SDL_UpdateWindowSurfaceRects(window_, bands.data(), static_cast<int>(bands.size()));

@@ -3,7 +3,8 @@
 // The page is scaled on the processor into the window's own surface: each shown pixel takes the
 // page pixel it lies on, and only a shown pixel that straddles two page pixels mixes them, in
 // the shares it covers. Only the part of the page that changed is scaled and sent again, so the
-// menu's clock ticking costs next to nothing, with or without a graphics card.
+// menu's clock ticking costs next to nothing, with or without a graphics card; a page row like
+// the one above it is scaled once, and a shown row between two like page rows is a copy.
 #pragma once
 
 #include <SDL.h>
@@ -64,6 +65,8 @@ class WindowView {
  private:
   bool Layout();
   void ScaleRow(int pageRow);
+  // Whether two rows of the page as last shown hold the same pixels.
+  bool SamePageRows(int a, int b) const;
   void DrawRows(int firstShown, int lastShown, int firstColumn, int lastColumn);
 
   const Surface* surface_ = nullptr;
@@ -73,6 +76,16 @@ class WindowView {
   SDL_Surface* converted_ = nullptr;
   ViewRect fit_;
   std::vector<AxisStep> columns_;
+  // The columns' steps as the scaling loop reads them: the page column each shown column starts
+  // on, and the shown columns that also take a share of the next one.
+  struct StraddlingColumn {
+    std::uint16_t shown;
+    std::uint16_t share;
+  };
+  std::vector<std::uint16_t> columnFirst_;
+  std::vector<StraddlingColumn> straddling_;
+  // One page row's colours, for scaling it.
+  std::vector<std::uint32_t> rowColours_;
   std::vector<AxisStep> rows_;
   // The page as last shown, its colours, and each page row scaled to the shown width.
   std::vector<std::uint8_t> shownPage_;

@@ -215,6 +215,8 @@ TEST_F(YearFilesTest, APairThatCannotBeCreatedLeavesTheFormerYearAndAsksAgain) {
   EXPECT_EQ(IndexFile.Name(), "M3Y2540.IDX");
   EXPECT_EQ(TitleText, CountedString::Ascii("TITLE 2540"));
   EXPECT_TRUE(fs::is_directory("M2Y2560.IDX"));
+  // The index is made first, so its failure leaves no data file of the new year behind.
+  EXPECT_FALSE(fs::exists("M2Y2560.DTA"));
   // Asked again on a screen drawn afresh: the typed stem is gone from the field.
   const auto& reads = rig.Reads();
   ASSERT_GE(reads.size(), 2u);

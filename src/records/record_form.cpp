@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
@@ -71,7 +72,7 @@ void MessageStrip(const CountedString& text) {
 
 const FormField& FormFieldAt(int k) { return Fields[static_cast<std::size_t>(k - 1)]; }
 
-CountedString& FieldOf(PersonRecord& record, int k) {
+const CountedString& FieldOf(const PersonRecord& record, int k) {
   switch (k) {
     case 1: return record.FirstName;
     case 2: return record.LastName;
@@ -86,8 +87,8 @@ CountedString& FieldOf(PersonRecord& record, int k) {
   }
 }
 
-const CountedString& FieldOf(const PersonRecord& record, int k) {
-  return FieldOf(const_cast<PersonRecord&>(record), k);
+CountedString& FieldOf(PersonRecord& record, int k) {
+  return const_cast<CountedString&>(FieldOf(std::as_const(record), k));
 }
 
 void ClearForm() { FormFrame(0, 0, 639, 236); }

@@ -143,8 +143,12 @@ void AddRecords() {
   IndexRecord index;
   const CountedString stop = CountedString::Ascii("0");
   // Departure: the PC let the count pass 32,767 and wrapped it; a full year says so instead.
-  CountedString first = n < MaxYearRecords ? AskFirstName(n) : stop;
-  if (n >= MaxYearRecords) ShowYearFull();
+  CountedString first = stop;
+  if (n >= MaxYearRecords) {
+    ShowYearFull();
+  } else {
+    first = AskFirstName(n);
+  }
   while (first != stop) {
     EnterRecord(record, first);
     index = MakeIndexRecord(record);

@@ -74,7 +74,8 @@ BENCHMARK(AppendRecordPairWithSync)->Unit(benchmark::kMillisecond);
 
 void YearScreenOverFiveThousandFiles(benchmark::State& state) {
   ScratchDirectory scratch;
-  for (int k = 0; k < 5000; ++k) std::ofstream("F" + std::to_string(k) + ".DTA").flush();
+  // Appended rather than joined with +: GCC 12 at -O3 warns falsely about the joined form.
+  for (int k = 0; k < 5000; ++k) std::ofstream(std::string("F").append(std::to_string(k)).append(".DTA")).flush();
   std::unique_ptr<tabian::HeadlessBackend> backend;
   tabian::InstallErrorHandler();
   tabian::DataFileName = tabian::CountedString::Ascii("M3Y2540.DTA");

@@ -80,6 +80,23 @@ TEST_F(VirtualPrinterTest, PdfBytesDependOnThePagesAlone) {
   EXPECT_TRUE(Pdf("\x1b@\x1bM").empty()) << "a job that prints nothing is no PDF";
 }
 
+TEST_F(VirtualPrinterTest, AnOutputThatFailsStopsThePdfAndIsReported) {
+  // The disk fills after the first page's bytes: the second page and the tail are not written.
+  std::size_t room = Pdf("First\r\n\f").size() - 200;
+  std::string written;
+  VirtualPrinter printer([&](const std::uint8_t* bytes, std::size_t count) {
+    if (count > room) return false;
+    room -= count;
+    written.append(reinterpret_cast<const char*>(bytes), count);
+    return true;
+  });
+  const std::string stream = "First\r\n\fSecond\r\n\f";
+  printer.Feed({reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()});
+  EXPECT_TRUE(printer.Failed());
+  EXPECT_FALSE(printer.EndJob());
+  EXPECT_EQ(written.find("%%EOF"), std::string::npos);
+}
+
 TEST_F(VirtualPrinterTest, AJobBecomesOnePdfNamedByItsStartOnlyWhenItEnds) {
   VirtualPrinterPort port("PRINTOUT/", [] { return std::string("2026-12-23_09-05-07"); });
   EXPECT_EQ(port.Status(), 0x90);

@@ -7,9 +7,35 @@
 #include "platform/backend.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
+#include "platform/wav.h"
 #include "platform/virtual_printer.h"
 #include "shell/startup.h"
 #include "showcase_run.h"
+
+namespace {
+
+// The run itself, its end turned into the exit code.
+int Run(const tabian::CommandLine& line, tabian::Backend& backend) {
+  using namespace tabian;
+  try {
+    if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
+    return RunTabian(line.argument);
+  } catch (const WindowClosed&) {
+    // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
+    // in order: open files are closed as the program ends, and a record still being typed is
+    // not written.
+    return 0;
+  } catch (const ProgramEnd& end) {
+    backend.ReportEnd(end.what());
+    return end.ExitCode();
+  } catch (const std::exception& fault) {
+    // A fault of the program itself, never of the operator's data: said plainly, not hidden.
+    backend.ReportEnd(std::string("internal error: ") + fault.what());
+    return 70;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tabian;
@@ -52,20 +78,9 @@ int main(int argc, char** argv) {
     return end.ExitCode();
   }
 
-  try {
-    if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
-    return RunTabian(line.argument);
-  } catch (const WindowClosed&) {
-    // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
-    // in order: open files are closed as the program ends, and a record still being typed is
-    // not written.
-    return 0;
-  } catch (const ProgramEnd& end) {
-    backend->ReportEnd(end.what());
-    return end.ExitCode();
-  } catch (const std::exception& fault) {
-    // A fault of the program itself, never of the operator's data: said plainly, not hidden.
-    backend->ReportEnd(std::string("internal error: ") + fault.what());
-    return 70;
-  }
+  const int code = Run(line, *backend);
+  // The backend writes the sound file as it ends: a failure there is the run's failure too.
+  backend.reset();
+  if (code == 0 && SpeakerWavFailed()) return 1;
+  return code;
 }

@@ -33,7 +33,11 @@ std::string Header(std::uint32_t dataBytes) {
   return header;
 }
 
+bool wavFailed = false;
+
 }  // namespace
+
+bool SpeakerWavFailed() { return wavFailed; }
 
 bool WriteSpeakerWav(const std::vector<SpeakerEvent>& events, std::int64_t endMilliseconds,
                      const std::string& path) {
@@ -43,7 +47,10 @@ bool WriteSpeakerWav(const std::vector<SpeakerEvent>& events, std::int64_t endMi
       std::clamp<std::int64_t>(std::max<std::int64_t>(endMilliseconds, 0) * WavSampleRate / 1000,
                                0, MaxSamples);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  if (!out) {
+    wavFailed = true;
+    return false;
+  }
   out << Header(static_cast<std::uint32_t>(samples * BytesPerSample));
 
   std::string chunk;
@@ -70,6 +77,7 @@ bool WriteSpeakerWav(const std::vector<SpeakerEvent>& events, std::int64_t endMi
   }
   out << chunk;
   out.close();
+  if (!out) wavFailed = true;
   return static_cast<bool>(out);
 }
 

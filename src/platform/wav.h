@@ -15,5 +15,7 @@ constexpr int WavSampleRate = 22050;
 // endMilliseconds; the file lasts from 0 to endMilliseconds. False when it cannot be written.
 bool WriteSpeakerWav(const std::vector<SpeakerEvent>& events, std::int64_t endMilliseconds,
                      const std::string& path);
+// True once a WAV file of this run could not be written (the entry point then ends with 1).
+bool SpeakerWavFailed();
 
 }  // namespace tabian

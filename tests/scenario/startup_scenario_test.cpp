@@ -217,5 +217,15 @@ TEST(CommandLine, UnusablePathsAreRefusedInOneLine) {
   EXPECT_FALSE(dir.Exists("../missing"));
 }
 
+// A sound file that takes its opening but not its bytes (a full disk) fails the run at its end.
+TEST(CommandLine, ASoundFileThatCannotBeWrittenFailsTheRun) {
+  ScenarioDir dir;
+  RunOptions options = Keys(QuitAtOnce);
+  options.arguments = {"--wav", "/dev/full"};
+  const RunResult run = RunProgram(dir, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.standardError.find("/dev/full"), std::string::npos) << run.standardError;
+}
+
 }  // namespace
 }  // namespace tabian::scenario

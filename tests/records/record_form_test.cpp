@@ -148,6 +148,36 @@ TEST_F(RecordFormTest, TheFemaleShortFormCarriesToTheNextRecord) {
   EXPECT_EQ(second.ClassText, Thai(",!$"));
 }
 
+TEST_F(RecordFormTest, DigitFieldsTakeAsManyDigitsAsTheyHaveCells) {
+  // One digit more than the field's cells: it beeps, shows for a moment and is removed.
+  const struct {
+    const char* what;
+    std::string number, day, year;
+    const char* stored;
+  } cases[] = {
+      {"number", "12345678901", "12", "2530", "1234567890"},
+      {"birth day", "4417", "123", "2530", "12"},
+      {"birth year", "4417", "12", "25301", "2530"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string keys = Quoted("lkp") + Quoted("=") + Quoted(c.number) + Quoted(c.day) +
+                             Quoted("dk") + Quoted(c.year) + Quoted("okp") + Quoted("'kp") +
+                             Quoted(",!$");
+    Rig rig({.keys = keys});
+    SetInk(14);
+    PersonRecord record;
+    EnterRecord(record, Thai("okp"));
+    const CountedString& field = c.number.size() > 10 ? record.NumberText
+                                 : c.day.size() > 2   ? record.BirthDay
+                                                      : record.BirthYear;
+    EXPECT_EQ(field, CountedString::Ascii(c.stored));
+    int beeps = 0;
+    for (const SpeakerEvent& e : rig.Backend().SpeakerEvents()) beeps += e.hertz == 440;
+    EXPECT_EQ(beeps, 1);
+  }
+}
+
 TEST_F(RecordFormTest, FieldsAreCutToTheirCapacities) {
   // 18 cells of a letter with two marks on each: 54 codes, 25 kept.
   Rig rig({.keys = PersonKeys("", "")});

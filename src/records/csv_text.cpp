@@ -54,12 +54,19 @@ std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& at) {
   if (lead < 0x80) {
     ++at;
     return lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1, value = lead & 0x1F, least = 0x80;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1;
+    value = lead & 0x1F;
+    least = 0x80;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2, value = lead & 0x0F, least = 0x800;
+    extra = 2;
+    value = lead & 0x0F;
+    least = 0x800;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3, value = lead & 0x07, least = 0x10000;
+    extra = 3;
+    value = lead & 0x07;
+    least = 0x10000;
   } else {
     return std::nullopt;
   }

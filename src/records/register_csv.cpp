@@ -37,6 +37,12 @@ constexpr std::array<FieldColumn, 10> Columns = {{
     {"ClassText", 8, &PersonRecord::ClassText},
 }};
 
+static_assert([] {
+  int bytes = 0;
+  for (const FieldColumn& column : Columns) bytes += 1 + column.capacity;
+  return bytes == PersonRecordSize;
+}(), "the columns are the record's fields without gaps");
+
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string DataNameOf(const std::string& stem) { return stem + ".DTA"; }
@@ -127,13 +133,84 @@ std::string ReadRecords(const std::string& name, int recordSize, std::int32_t co
   return bytes;
 }
 
-std::int32_t RecordCountOf(const std::string& name, int recordSize) {
+// The record count of a year file; -1 when it cannot be read in reporting mode.
+std::int32_t RecordCountOf(const std::string& name, int recordSize,
+                           IoMode mode = IoMode::Stopping) {
   RecordFile file(name);
-  file.Reset(recordSize);
-  std::int32_t count = 0;
-  file.FileSize(count);
-  file.Close();
+  std::int32_t count = -1;
+  if (file.Reset(recordSize, mode) != DosError::None) return -1;
+  if (file.FileSize(count, mode) != DosError::None) count = -1;
+  file.Close(mode);
   return count;
+}
+
+// The rows of csv as records, each with the line it starts on, a byte order mark, the header
+// and blank lines passed over; false with the refusals when any row cannot be stored.
+bool CheckRows(std::string_view csv, std::vector<PersonRecord>& people, std::vector<int>& lines,
+               std::vector<CsvRefusal>& refusals) {
+  if (csv.substr(0, ByteOrderMark.size()) == ByteOrderMark) csv.remove_prefix(ByteOrderMark.size());
+  std::vector<CsvRow> rows;
+  CsvFault fault;
+  if (!ReadCsv(csv, rows, fault)) {
+    refusals.push_back({fault.line, fault.column, fault.what});
+    return false;
+  }
+  const std::size_t first = !rows.empty() && IsHeaderRow(rows.front()) ? 1 : 0;
+  people.reserve(rows.size());
+  for (std::size_t k = first; k < rows.size(); ++k) {
+    PersonRecord person;
+    if (!RecordOfRow(rows[k], person, refusals)) continue;
+    people.push_back(std::move(person));
+    lines.push_back(rows[k].line);
+  }
+  return refusals.empty();
+}
+
+// Replaces the year's data file and then its index, each with its records as they stand and the
+// new ones behind them; the records the year holds afterwards. A year whose files are both
+// missing is made by the replacements themselves: a crash then leaves no year or the whole one,
+// never an empty one.
+int AppendRecords(const std::string& dataName, const std::string& indexName, bool yearThere,
+                  const std::vector<PersonRecord>& people) {
+  std::string data;
+  std::string index;
+  if (yearThere) {
+    PrepareYearFiles();
+    const std::int32_t count = RecordCountOf(dataName, PersonRecordSize);
+    data = ReadRecords(dataName, PersonRecordSize, count);
+    index = ReadRecords(indexName, IndexRecordSize, count);
+  } else {
+    DataFile.Assign(dataName);
+    IndexFile.Assign(indexName);
+  }
+  data.reserve(data.size() + people.size() * PersonRecordSize);
+  index.reserve(index.size() + people.size() * IndexRecordSize);
+  for (const PersonRecord& person : people) {
+    const PersonRecordBytes personBytes = EncodePersonRecord(person);
+    const IndexRecordBytes indexBytes = EncodeIndexRecord(MakeIndexRecord(person));
+    data.append(personBytes.begin(), personBytes.end());
+    index.append(indexBytes.begin(), indexBytes.end());
+  }
+  const auto total = static_cast<std::int32_t>(data.size() / PersonRecordSize);
+
+  FileReplacement dataReplacement(dataName, PersonRecordSize);
+  FileReplacement indexReplacement(indexName, IndexRecordSize);
+  dataReplacement.Begin();
+  dataReplacement.WriteBytes(data.data(), static_cast<std::int64_t>(data.size()));
+  indexReplacement.Begin();
+  indexReplacement.WriteBytes(index.data(), static_cast<std::int64_t>(index.size()));
+  try {
+    dataReplacement.Commit();
+    indexReplacement.Commit();
+  } catch (const RunTimeError& failed) {
+    // A failure after the data file took its new content (the directory's sync, or the index)
+    // leaves the rows in: the operator must be told, or they would be imported a second time.
+    if (RecordCountOf(dataName, PersonRecordSize, IoMode::Reporting) != total) throw;
+    throw RunTimeError(failed.Code(), failed.File(),
+                       failed.Reason() + "; the records are in " + dataName +
+                           " and its index is made again from it when the year is next opened");
+  }
+  return total;
 }
 
 }  // namespace
@@ -173,22 +250,9 @@ bool ExportYear(const std::string& stem, std::string& csv, int& records, std::st
 
 ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
   ImportOutcome outcome;
-  if (csv.substr(0, ByteOrderMark.size()) == ByteOrderMark) csv.remove_prefix(ByteOrderMark.size());
-  std::vector<CsvRow> rows;
-  CsvFault fault;
-  if (!ReadCsv(csv, rows, fault)) {
-    outcome.refusals.push_back({fault.line, fault.column, fault.what});
-    return outcome;
-  }
-  const bool header = !rows.empty() && IsHeaderRow(rows.front());
-
   std::vector<PersonRecord> people;
-  people.reserve(rows.size());
-  for (std::size_t k = header ? 1 : 0; k < rows.size(); ++k) {
-    PersonRecord person;
-    if (RecordOfRow(rows[k], person, outcome.refusals)) people.push_back(std::move(person));
-  }
-  if (!outcome.refusals.empty()) return outcome;
+  std::vector<int> lines;
+  if (!CheckRows(csv, people, lines, outcome.refusals)) return outcome;
 
   // The data file decides how many records the year holds; its index is mended to it.
   const std::string dataName = DataNameOf(stem);
@@ -196,9 +260,10 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
   const bool dataThere = FileExists(dataName);
   const std::int32_t held = dataThere ? RecordCountOf(dataName, PersonRecordSize) : 0;
   if (held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
-    const std::size_t firstBeyond = (header ? 1 : 0) + static_cast<std::size_t>(MaxYearRecords - held);
+    // A data file made elsewhere may hold more than a year can: then no row has room.
+    const std::size_t room = static_cast<std::size_t>(std::max(0, MaxYearRecords - held));
     outcome.refusals.push_back(
-        {rows[firstBeyond].line, 1,
+        {lines[room], 1,
          "the year is full here: it holds at most " + std::to_string(MaxYearRecords) +
              " records, " + std::to_string(held) + " are in it and the file brings " +
              std::to_string(people.size())});
@@ -214,59 +279,8 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
     if (!yearThere) PrepareYearFiles();
     return outcome;
   }
-  std::string oldData;
-  std::string oldIndex;
-  // A year whose files are both missing is made by the replacements themselves: a crash then
-  // leaves no year or the whole one, never an empty one.
-  if (yearThere) {
-    PrepareYearFiles();
-    const std::int32_t count = RecordCountOf(dataName, PersonRecordSize);
-    oldData = ReadRecords(dataName, PersonRecordSize, count);
-    oldIndex = ReadRecords(indexName, IndexRecordSize, count);
-  } else {
-    DataFile.Assign(dataName);
-    IndexFile.Assign(indexName);
-  }
-
-  std::string newData;
-  std::string newIndex;
-  newData.reserve(people.size() * PersonRecordSize);
-  newIndex.reserve(people.size() * IndexRecordSize);
-  for (const PersonRecord& person : people) {
-    const PersonRecordBytes personBytes = EncodePersonRecord(person);
-    const IndexRecordBytes indexBytes = EncodeIndexRecord(MakeIndexRecord(person));
-    newData.append(personBytes.begin(), personBytes.end());
-    newIndex.append(indexBytes.begin(), indexBytes.end());
-  }
-
-  FileReplacement data(dataName, PersonRecordSize);
-  FileReplacement index(indexName, IndexRecordSize);
-  data.Begin();
-  data.WriteBytes(oldData.data(), static_cast<std::int64_t>(oldData.size()));
-  data.WriteBytes(newData.data(), static_cast<std::int64_t>(newData.size()));
-  index.Begin();
-  index.WriteBytes(oldIndex.data(), static_cast<std::int64_t>(oldIndex.size()));
-  index.WriteBytes(newIndex.data(), static_cast<std::int64_t>(newIndex.size()));
-  const std::int32_t total = static_cast<std::int32_t>((oldData.size() + newData.size()) / PersonRecordSize);
-  try {
-    data.Commit();
-    index.Commit();
-  } catch (const RunTimeError& failed) {
-    // A failure after the data file took its new content (the directory's sync, or the index)
-    // leaves the rows in: the operator must be told, or they would be imported a second time.
-    RecordFile written(dataName);
-    std::int32_t records = -1;
-    if (written.Reset(PersonRecordSize, IoMode::Reporting) == DosError::None) {
-      if (written.FileSize(records, IoMode::Reporting) != DosError::None) records = -1;
-      written.Close(IoMode::Reporting);
-    }
-    if (records != total) throw;
-    throw RunTimeError(failed.Code(), failed.File(),
-                       failed.Reason() + "; the records are in " + dataName +
-                           " and its index is made again from it when the year is next opened");
-  }
+  outcome.held = AppendRecords(dataName, indexName, yearThere, people);
   outcome.added = static_cast<int>(people.size());
-  outcome.held = static_cast<int>(oldData.size() / PersonRecordSize) + outcome.added;
   return outcome;
 }
 

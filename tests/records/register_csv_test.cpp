@@ -258,6 +258,17 @@ TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {
   EXPECT_EQ(outcome.held, MaxYearRecords);
   EXPECT_EQ(fs::file_size("M3Y2540.DTA"), std::uintmax_t{MaxYearRecords} * PersonRecordSize);
   EXPECT_EQ(fs::file_size("M3Y2540.IDX"), std::uintmax_t{MaxYearRecords} * IndexRecordSize);
+
+  // A full year, and a data file made elsewhere that holds more than a year can: the first row
+  // has no room.
+  for (const int more : {0, 1}) {
+    WriteFile("M3Y2540.DTA", ReadFile("M3Y2540.DTA") + (more ? one : ""));
+    const std::string before = ReadFile("M3Y2540.DTA");
+    outcome = ImportYear("M3Y2540", HeaderLine() + "\r\nD,,,,,,,,,\r\n");
+    ASSERT_EQ(outcome.refusals.size(), 1u);
+    EXPECT_EQ(outcome.refusals[0].line, 3);
+    EXPECT_EQ(ReadFile("M3Y2540.DTA"), before);
+  }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ release: setup
 # The libFuzzer programs (clang, ASan and UBSan), side by side for FUZZ_SECONDS each, starting from
 # the corpora kept in tests/fuzz/corpus; what they find new stays in $(FUZZ_BUILD)/corpus. The paths
 # are absolute: the logo program works in a scratch directory of its own.
-FUZZ_TARGETS := key_script_fuzz record_codecs_fuzz logo_fuzz escp_printer_fuzz
+FUZZ_TARGETS := key_script_fuzz record_codecs_fuzz logo_fuzz escp_printer_fuzz csv_import_fuzz
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	  -DTABIAN_SANITIZE=ON -DTABIAN_FUZZ=ON -DTABIAN_TESTS=OFF -DTABIAN_BENCH=OFF

@@ -116,18 +116,37 @@ std::string CsvTextOf(const CountedString& text) {
   return out;
 }
 
-void PutMarksInEditorOrder(std::string& codes) {
+// Each run of marks sorted by rank; a stable sort keeps the order within one rank.
+void SortMarkRuns(std::string& codes) {
+  for (std::size_t from = 0; from < codes.size();) {
+    if (MarkRank(static_cast<std::uint8_t>(codes[from])) < 0) {
+      ++from;
+      continue;
+    }
+    std::size_t to = from;
+    while (to < codes.size() && MarkRank(static_cast<std::uint8_t>(codes[to])) >= 0) ++to;
+    std::stable_sort(codes.begin() + from, codes.begin() + to, [](char a, char b) {
+      return MarkRank(static_cast<std::uint8_t>(a)) < MarkRank(static_cast<std::uint8_t>(b));
+    });
+    from = to;
+  }
+}
+
+// One pass: the marks of each letter sorted, then SARA AM put before its tone mark.
+std::string OrderedOnce(std::string codes) {
+  // Sorted first, so that NIKHAHIT stands before the tone mark of a decomposed SARA AM, and a
+  // tone mark written before a lower vowel stands next to the SARA AM it goes over.
+  SortMarkRuns(codes);
   const auto at = [&](std::size_t i) { return static_cast<std::uint8_t>(codes[i]); };
   std::string out;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const std::uint8_t code = at(i);
-    // Tone mark, NIKHAHIT, SARA AA or NIKHAHIT, tone mark, SARA AA: the SARA AM of the
-    // compatibility decomposition, with its tone mark.
-    if (i + 2 < codes.size() && at(i + 2) == SaraAaCode &&
-        ((IsToneMark(code) && at(i + 1) == NikhahitCode) ||
-         (code == NikhahitCode && IsToneMark(at(i + 1))))) {
+    // NIKHAHIT, tone mark, SARA AA: the SARA AM of the compatibility decomposition, with its
+    // tone mark.
+    if (i + 2 < codes.size() && code == NikhahitCode && IsToneMark(at(i + 1)) &&
+        at(i + 2) == SaraAaCode) {
       out += static_cast<char>(SaraAmCode);
-      out += static_cast<char>(IsToneMark(code) ? code : at(i + 1));
+      out += static_cast<char>(at(i + 1));
       i += 2;
       continue;
     }
@@ -140,20 +159,18 @@ void PutMarksInEditorOrder(std::string& codes) {
     }
     out += static_cast<char>(code);
   }
-  // Each run of marks sorted by rank; a stable sort keeps the order within one rank.
-  for (std::size_t from = 0; from < out.size();) {
-    if (MarkRank(static_cast<std::uint8_t>(out[from])) < 0) {
-      ++from;
-      continue;
-    }
-    std::size_t to = from;
-    while (to < out.size() && MarkRank(static_cast<std::uint8_t>(out[to])) >= 0) ++to;
-    std::stable_sort(out.begin() + from, out.begin() + to, [](char a, char b) {
-      return MarkRank(static_cast<std::uint8_t>(a)) < MarkRank(static_cast<std::uint8_t>(b));
-    });
-    from = to;
+  return out;
+}
+
+void PutMarksInEditorOrder(std::string& codes) {
+  // A tone mark moved behind SARA AM may land before other marks, and sorting those may bring
+  // another tone mark next to a SARA AM: the passes go on until nothing moves. After the first,
+  // a pass changes something only by moving a tone mark to the right past a SARA AM, so they end.
+  for (;;) {
+    std::string next = OrderedOnce(codes);
+    if (next == codes) return;
+    codes = std::move(next);
   }
-  codes = std::move(out);
 }
 
 bool CodesOfCsvText(std::string_view utf8, std::string& codes, CsvTextFault& fault) {

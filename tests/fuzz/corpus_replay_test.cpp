@@ -82,6 +82,7 @@ TEST(Fuzz, KeyScript) { Replay("key_script", FuzzKeyScript, Runs(20000)); }
 TEST(Fuzz, RecordCodecs) { Replay("record_codecs", FuzzRecordCodecs, Runs(20000)); }
 TEST(Fuzz, Logo) { Replay("logo", FuzzLogo, Runs(2000)); }
 TEST(Fuzz, EscpPrinter) { Replay("escp_printer", FuzzEscpPrinter, Runs(2000)); }
+TEST(Fuzz, CsvImport) { Replay("csv_import", FuzzCsvImport, Runs(20000)); }
 
 }  // namespace
 }  // namespace tabian::fuzz

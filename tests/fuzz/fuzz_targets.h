@@ -17,6 +17,9 @@ int FuzzRecordCodecs(const std::uint8_t* data, std::size_t size);
 int FuzzLogo(const std::uint8_t* data, std::size_t size);
 // The virtual printer's interpreter and page raster: every glyph on the sheet, bounded pages.
 int FuzzEscpPrinter(const std::uint8_t* data, std::size_t size);
+// A spreadsheet file read as rows: rows written out read back the same, and a value taken in as
+// codes is taken in as the same codes after it is written out again.
+int FuzzCsvImport(const std::uint8_t* data, std::size_t size);
 
 }  // namespace tabian::fuzz
 

@@ -117,6 +117,18 @@ TEST(CsvText, WhatTheEditorTypesComesBackUnchanged) {
   EXPECT_GT(marks, 4000) << "the texts hold marks enough to matter";
 }
 
+TEST(CsvText, WhatWasTakenInOnceComesBackAsItIs) {
+  // Marks no one types, around two SARA AMs: the order found is kept by the next round trip (the
+  // first came from the fuzz target, where a sorted tone mark landed before a SARA AM).
+  const std::string texts[] = {Codes({161, 207, 224, 215, 207}), Codes({161, 224, 215, 207}),
+                               Codes({161, 224, 225, 207, 217}), Codes({161, 222, 224, 224, 206}),
+                               Codes({161, 207, 228, 224, 207, 224})};
+  for (const std::string& text : texts) {
+    const std::string once = Imported(CsvTextOf(CountedString::FromBytes(text)));
+    EXPECT_EQ(Imported(CsvTextOf(CountedString::FromBytes(once))), once);
+  }
+}
+
 TEST(CsvText, LettersWithoutACodeAndBytesThatAreNotUtf8) {
   struct Case {
     std::string utf8;

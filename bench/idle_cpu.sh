@@ -25,11 +25,11 @@ sleep 25
 # Nanoseconds on the processor, summed over the threads alive (a thread that ended is left out,
 # so the sound card's thread is seen only while it runs); the clock ticks of /proc/PID/stat are
 # too coarse for a program that barely runs.
-runtime() { cat /proc/"$program"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n }'; }
+runtime() { cat /proc/"$program"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 # Every sleep a thread ends, and every time it is put off the processor, counts as a switch.
 switches() {
   cat /proc/"$program"/task/*/status 2>/dev/null |
-    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }'
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { printf "%.0f\n", n }'
 }
 threads() { ls /proc/"$program"/task | wc -l; }
 before=$(runtime)

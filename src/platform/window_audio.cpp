@@ -18,15 +18,24 @@ SquareWave::Moment Now() { return std::chrono::steady_clock::now(); }
 
 SquareWave::~SquareWave() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  StopAudio();
 }
 
 bool SquareWave::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  subsystem_ = true;
-  available_ = OpenDevice();
+  available_ = StartAudio() && OpenDevice();
+  if (!available_) StopAudio();
   silentFrom_ = Now();
   return available_;
+}
+
+bool SquareWave::StartAudio() {
+  if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  return subsystem_;
+}
+
+void SquareWave::StopAudio() {
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = false;
 }
 
 bool SquareWave::OpenDevice() {
@@ -50,7 +59,8 @@ bool SquareWave::OpenDevice() {
 bool SquareWave::Reopen() {
   if (device_ != 0) return true;
   if (!available_ || Now() < retryFrom_) return false;
-  if (OpenDevice()) return true;
+  if (StartAudio() && OpenDevice()) return true;
+  StopAudio();
   retryFrom_ = Now() + RetryInterval;
   return false;
 }
@@ -83,6 +93,8 @@ void SquareWave::ReleaseWhenSilent() {
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   beepSamples_.store(0);
+  // The sound system goes too: ALSA's keeps a thread that looks for new cards ten times a second.
+  StopAudio();
 }
 
 void SquareWave::Generate(float* samples, int count, int rate) {

@@ -1,8 +1,8 @@
 // The speaker on the sound card: a square wave at the frequency asked for, until switched off.
 //
-// The card is let go after a short silence and taken again by the next sound: an open output
-// device wakes the process about a hundred times a second to send silence, and a register is
-// left at its menu all day. Opening it again is quick beside a beep (0.2 ms through ALSA).
+// The card is let go after a short silence, with the sound system, and taken again by the next
+// sound: an open output device wakes the process about a hundred times a second to send silence,
+// and a register is left at its menu all day. Taking it again is quick beside a beep.
 #pragma once
 
 #include <SDL.h>
@@ -43,6 +43,8 @@ class SquareWave {
 
  private:
   static void Callback(void* self, Uint8* stream, int length);
+  bool StartAudio();
+  void StopAudio();
   bool OpenDevice();
   // Opens the card again for a sound; false when it cannot be had (it is tried again later).
   bool Reopen();

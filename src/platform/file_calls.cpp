@@ -22,8 +22,8 @@ constexpr std::uint8_t ReadFault = 11;
 constexpr std::uint8_t GeneralFailure = 12;
 
 // True when the armed fault takes this step; errno then holds the fault's error.
-bool Faulted() {
-  if (const int injected = FileStep(); injected != 0) {
+bool Faulted(FileStepKind kind) {
+  if (const int injected = FileStep(kind); injected != 0) {
     errno = injected;
     return true;
   }
@@ -41,7 +41,7 @@ bool MissingFolder(const std::string& path) {
 }  // namespace
 
 int Open(const std::string& path, int flags, mode_t permissions) {
-  if ((flags & O_ACCMODE) != O_RDONLY && Faulted()) return -1;
+  if ((flags & O_ACCMODE) != O_RDONLY && Faulted(FileStepKind::Open)) return -1;
   int descriptor;
   do {
     descriptor = ::open(path.c_str(), flags | O_CLOEXEC, permissions);
@@ -58,7 +58,7 @@ ssize_t ReadAt(int descriptor, void* bytes, std::size_t count, std::int64_t offs
 }
 
 ssize_t WriteAt(int descriptor, const void* bytes, std::size_t count, std::int64_t offset) {
-  if (Faulted()) return -1;
+  if (Faulted(FileStepKind::Write)) return -1;
   ssize_t put;
   do {
     put = ::pwrite(descriptor, bytes, count, offset);
@@ -67,13 +67,13 @@ ssize_t WriteAt(int descriptor, const void* bytes, std::size_t count, std::int64
 }
 
 int Sync(int descriptor) {
-  if (Faulted()) return -1;
+  if (Faulted(FileStepKind::Sync)) return -1;
   if (::fsync(descriptor) != 0 && errno != EINVAL) return -1;
   return 0;
 }
 
 int Truncate(int descriptor, std::int64_t length) {
-  if (Faulted()) return -1;
+  if (Faulted(FileStepKind::Truncate)) return -1;
   int result;
   do {
     result = ::ftruncate(descriptor, static_cast<off_t>(length));
@@ -82,7 +82,7 @@ int Truncate(int descriptor, std::int64_t length) {
 }
 
 int CloseDescriptor(int descriptor, bool written) {
-  if (written && Faulted()) {
+  if (written && Faulted(FileStepKind::Close)) {
     // The descriptor is given back all the same: only the outcome is the fault's.
     const int error = errno;
     ::close(descriptor);
@@ -95,17 +95,17 @@ int CloseDescriptor(int descriptor, bool written) {
 }
 
 int Rename(const std::string& from, const std::string& to) {
-  if (Faulted()) return -1;
+  if (Faulted(FileStepKind::Rename)) return -1;
   return ::rename(from.c_str(), to.c_str());
 }
 
 int Unlink(const std::string& path) {
-  if (Faulted()) return -1;
+  if (Faulted(FileStepKind::Remove)) return -1;
   return ::unlink(path.c_str());
 }
 
 int SyncDirectory() {
-  if (Faulted()) return -1;
+  if (Faulted(FileStepKind::SyncDirectory)) return -1;
   int directory;
   do {
     directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

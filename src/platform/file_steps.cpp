@@ -10,6 +10,8 @@ namespace tabian {
 namespace {
 int stepsTaken = 0;
 std::optional<FileFault> armed;
+bool logging = false;
+std::vector<FileStepKind> stepLog;
 
 std::optional<int> PositiveNumber(const std::string& text) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -69,8 +71,18 @@ bool ArmFileFaultFromEnvironment(std::string& error) {
   return true;
 }
 
-int FileStep() {
+void StartFileStepLog() {
+  stepLog.clear();
+  logging = true;
+}
+
+void StopFileStepLog() { logging = false; }
+
+const std::vector<FileStepKind>& FileStepLog() { return stepLog; }
+
+int FileStep(FileStepKind kind) {
   ++stepsTaken;
+  if (logging) stepLog.push_back(kind);
   if (!armed || stepsTaken != armed->step) return 0;
   const FileFault fault = *armed;
   armed.reset();

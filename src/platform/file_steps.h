@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tabian {
 
@@ -44,8 +45,16 @@ std::optional<FileFault> ParseFileFault(const std::string& text, std::string& er
 // Arms the fault the environment asks for; false with a message when the variable is malformed.
 bool ArmFileFaultFromEnvironment(std::string& error);
 
+enum class FileStepKind { Open, Write, Truncate, Sync, Close, Rename, Remove, SyncDirectory };
+
+// Keeps the kind of every step from now on (until StopFileStepLog), so a test can see their
+// order: a file synced before the rename that puts it in place, the directory after it.
+void StartFileStepLog();
+void StopFileStepLog();
+const std::vector<FileStepKind>& FileStepLog();
+
 // Called by the file layer before each step: 0 to go ahead, or the errno the step must fail
 // with. At a power cut it does not return.
-int FileStep();
+int FileStep(FileStepKind kind);
 
 }  // namespace tabian

@@ -89,6 +89,19 @@ TEST_F(FileReplacementTest, ReplacesAndCreatesWithoutLeavingATemporary) {
   EXPECT_EQ(ReadFile("name.dat"), "") << "an empty file is a whole file too";
 }
 
+// What makes the replacement survive a real power cut, where writes not yet synced are lost: the
+// temporary reaches the disk before the rename puts it in place, and the rename is synced too.
+TEST_F(FileReplacementTest, TheTemporaryIsSyncedBeforeTheRenameAndTheDirectoryAfter) {
+  using Kind = FileStepKind;
+  WriteFile("NAME.DAT", OldContent);
+  StartFileStepLog();
+  ASSERT_EQ(Replace(), 0);
+  StopFileStepLog();
+  EXPECT_EQ(FileStepLog(), (std::vector<Kind>{Kind::Open, Kind::Write, Kind::Write, Kind::Write,
+                                              Kind::Sync, Kind::Close, Kind::Rename,
+                                              Kind::SyncDirectory}));
+}
+
 TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
   const int steps = StepsOfACleanReplacement();
   ASSERT_GE(steps, 7) << "create, three writes, sync, close, rename, directory sync";

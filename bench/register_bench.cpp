@@ -59,16 +59,23 @@ class YearDirectory {
   std::filesystem::path directory_;
 };
 
-// What SearchAndBrowse does from Enter to the record shown: the index read from the start, each
-// name tested, the data record at the match read.
+// What SearchAndBrowse does from Enter to the record shown: the two files opened, the index read
+// from the start, each name tested, the data record at the match read.
 void SearchToTheLastRecord(benchmark::State& state) {
   YearDirectory year;
   YearDirectory::WriteYear(YearRecords);
   const CountedString search = CountedString::Ascii("Wan");
+  OpenYearFiles();
+  DataFile.Close();
+  IndexFile.Close();
   for (auto _ : state) {
-    OpenYearFiles();
+    IndexFile.Reset(IndexRecordSize);
+    DataFile.Reset(PersonRecordSize);
     int found = -1;
     for (int k = 0; found < 0; ++k) {
+      bool atEnd = false;
+      IndexFile.Eof(atEnd);
+      if (atEnd) std::abort();
       IndexRecordBytes bytes{};
       IndexFile.Read(bytes.data());
       if (NameMatches(DecodeIndexRecord(bytes), search)) found = k;

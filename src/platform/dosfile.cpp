@@ -68,6 +68,7 @@ int RecordFile::CloseDescriptor() {
   descriptor_ = -1;
   written_ = false;
   protectedMedium_ = false;
+  readAhead_.clear();
   return error;
 }
 
@@ -120,6 +121,7 @@ int RecordFile::Adopt(int descriptor, const std::string& path, int recordSize, b
   position_ = 0;
   written_ = written;
   protectedMedium_ = protectedMedium;
+  readAhead_.clear();
   return DosError::None;
 }
 
@@ -131,21 +133,36 @@ int RecordFile::Seek(std::int32_t record, IoMode mode) {
   return DosError::None;
 }
 
+bool RecordFile::ReadAheadHolds(std::int64_t count) const {
+  return position_ >= readAheadStart_ &&
+         position_ + count <= readAheadStart_ + static_cast<std::int64_t>(readAhead_.size());
+}
+
 int RecordFile::Read(void* record, IoMode mode) {
   if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
   if (position_ < 0) return Fail(DosError::ReadPastEnd, 0, mode);
-  auto* bytes = static_cast<std::uint8_t*>(record);
-  std::int64_t done = 0;
-  while (done < recordSize_) {
-    const ssize_t got =
-        file_calls::ReadAt(descriptor_, bytes + done, recordSize_ - done, position_ + done);
-    if (got < 0) {
-      const int error = errno;
-      return Fail(DosErrorOf(error, Step::Read), error, mode);
+  if (!ReadAheadHolds(recordSize_)) {
+    // A whole block from the position, so the records after it come without asking the disk.
+    constexpr std::int64_t ReadAheadBytes = 64 * 1024;
+    readAhead_.resize(static_cast<std::size_t>(std::max<std::int64_t>(ReadAheadBytes, recordSize_)));
+    readAheadStart_ = position_;
+    std::int64_t done = 0;
+    while (done < recordSize_) {
+      const ssize_t got = file_calls::ReadAt(descriptor_, readAhead_.data() + done,
+                                             readAhead_.size() - done, position_ + done);
+      if (got < 0) {
+        const int error = errno;
+        readAhead_.clear();
+        return Fail(DosErrorOf(error, Step::Read), error, mode);
+      }
+      if (got == 0) break;
+      done += got;
     }
-    if (got == 0) return Fail(DosError::ReadPastEnd, 0, mode);
-    done += got;
+    readAhead_.resize(static_cast<std::size_t>(done));
+    if (done < recordSize_) return Fail(DosError::ReadPastEnd, 0, mode);
   }
+  const auto from = readAhead_.begin() + (position_ - readAheadStart_);
+  std::copy(from, from + recordSize_, static_cast<std::uint8_t*>(record));
   position_ += recordSize_;
   return DosError::None;
 }
@@ -158,6 +175,7 @@ int RecordFile::WriteBytes(const void* data, std::int64_t count, IoMode mode) {
     return Fail(DosErrorOf(injected, Step::Write), injected, mode);
   }
   if (protectedMedium_) return Fail(DosErrorOf(EROFS, Step::Write), EROFS, mode);
+  readAhead_.clear();
   // The offset DOS made of a negative position lay far beyond any disk.
   if (position_ < 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
   const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -199,6 +217,11 @@ int RecordFile::FilePos(std::int32_t& record, IoMode mode) {
 
 int RecordFile::Eof(bool& atEnd, IoMode mode) {
   if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
+  // A record already read ahead is there: a scan asks the disk once a block, not once a record.
+  if (position_ >= 0 && recordSize_ > 0 && ReadAheadHolds(recordSize_)) {
+    atEnd = false;
+    return DosError::None;
+  }
   std::int32_t records = 0;
   if (const int error = FileSize(records, mode); error != DosError::None) return error;
   std::int32_t current = 0;
@@ -219,6 +242,7 @@ int RecordFile::Truncate(IoMode mode) {
   if (!IsOpen()) return Fail(DosError::FileNotOpen, 0, mode);
   if (protectedMedium_) return Fail(DosErrorOf(EROFS, Step::Write), EROFS, mode);
   if (position_ < 0) return Fail(DosError::DiskWriteFailed, EINVAL, mode);
+  readAhead_.clear();
   if (file_calls::Truncate(descriptor_, position_) != 0) {
     const int error = errno;
     return Fail(DosErrorOf(error, Step::Write), error, mode);

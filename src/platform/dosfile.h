@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tabian {
 
@@ -86,6 +87,12 @@ class RecordFile {
   bool written_ = false;
   // Opened read-only because the medium refused writing: writes fail as on a protected disk.
   bool protectedMedium_ = false;
+  // The bytes read ahead from readAheadStart_: a scan reads whole blocks, not one record per
+  // system call. Any write, truncation or reopening drops them.
+  std::vector<std::uint8_t> readAhead_;
+  std::int64_t readAheadStart_ = 0;
+  // True when the read-ahead holds count bytes from position_.
+  bool ReadAheadHolds(std::int64_t count) const;
 };
 
 // A text file opened for writing (DUMMY.FIL proves the disk writable with one).

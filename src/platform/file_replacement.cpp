@@ -34,6 +34,7 @@ int FileReplacement::Fail(int dosError, int systemError, IoMode mode) {
 void FileReplacement::Abandon() {
   if (descriptor_ >= 0) file_calls::CloseDescriptor(descriptor_);
   descriptor_ = -1;
+  pending_.clear();
   if (!temporary_.empty()) file_calls::Unlink(temporary_);
   temporary_.clear();
   prepared_ = false;
@@ -88,22 +89,32 @@ int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mo
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
     return Fail(DosErrorOf(injected, Step::Write), injected, mode);
   const auto* data = static_cast<const std::uint8_t*>(bytes);
-  std::int64_t done = 0;
-  while (done < count) {
-    const ssize_t put = file_calls::WriteAt(descriptor_, data + done, count - done, size_ + done);
+  pending_.insert(pending_.end(), data, data + count);
+  constexpr std::size_t BlockBytes = 64 * 1024;
+  if (pending_.size() >= BlockBytes) return WritePending(mode);
+  return DosError::None;
+}
+
+int FileReplacement::WritePending(IoMode mode) {
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    const ssize_t put = file_calls::WriteAt(descriptor_, pending_.data() + done,
+                                            pending_.size() - done, size_ + done);
     if (put < 0) {
       const int error = errno;
       return Fail(DosErrorOf(error, Step::Write), error, mode);
     }
     if (put == 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
-    done += put;
+    done += static_cast<std::size_t>(put);
   }
-  size_ += count;
+  size_ += static_cast<std::int64_t>(done);
+  pending_.clear();
   return DosError::None;
 }
 
 int FileReplacement::Prepare(IoMode mode) {
   if (descriptor_ < 0) return Fail(DosError::FileNotOpen, 0, mode);
+  if (const int error = WritePending(mode); error != DosError::None) return error;
   if (file_calls::Sync(descriptor_) != 0) {
     const int error = errno;
     return Fail(DosErrorOf(error, Step::Write), error, mode);

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dosfile.h"
 
@@ -56,6 +57,8 @@ class FileReplacement {
 
  private:
   int Fail(int dosError, int systemError, IoMode mode);
+  // Writes what Write has gathered: a copy of many records goes to the disk in whole blocks.
+  int WritePending(IoMode mode);
 
   std::string name_;
   int recordSize_;
@@ -66,6 +69,7 @@ class FileReplacement {
   bool prepared_ = false;
   bool renamed_ = false;
   std::int64_t size_ = 0;
+  std::vector<std::uint8_t> pending_;
 };
 
 // The whole file at once: count bytes, replacing name (or creating it).

@@ -37,6 +37,19 @@ bool BeginsWith(const CountedString& text, const CountedString& start) {
   return true;
 }
 
+// The full name, first name, a space and last name, begins with t: compared in place, since a
+// scan tests every record of the year.
+bool FullNameBeginsWith(const IndexRecord& index, const CountedString& t) {
+  const int first = index.FirstName.Length();
+  if (t.Length() > first + 1 + index.LastName.Length()) return false;
+  for (int i = 0; i < t.Length(); ++i) {
+    const std::uint8_t code =
+        i < first ? index.FirstName[i] : i == first ? ' ' : index.LastName[i - first - 1];
+    if (code != t[i]) return false;
+  }
+  return true;
+}
+
 void StripMessage(const CountedString& text) {
   SetInk(7);
   MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
@@ -109,15 +122,19 @@ void EndNotice() {
 }  // namespace
 
 bool NameMatches(const IndexRecord& index, const CountedString& t) {
-  const CountedString full = index.FirstName + CountedString::Ascii(" ") + index.LastName;
-  return BeginsWith(full, t) || BeginsWith(index.FirstName, t) || BeginsWith(index.LastName, t);
+  return FullNameBeginsWith(index, t) || BeginsWith(index.FirstName, t) ||
+         BeginsWith(index.LastName, t);
 }
 
 void SearchAndBrowse(CountedString t) {
   while (t.Length() > SearchCapacity) t.RemoveLast();
   bool found = false;
   std::uint8_t lastKey = 0;
-  OpenYearFiles();
+  // The pair was checked when the operation opened it, and every change and removal since kept
+  // it in step: the scan opens the two files as they are, so a search over a full year answers
+  // at once.
+  IndexFile.Reset(IndexRecordSize);
+  DataFile.Reset(PersonRecordSize);
   for (;;) {
     bool atEnd = true;
     IndexFile.Eof(atEnd);

@@ -21,7 +21,10 @@ namespace tabian {
 namespace {
 
 const std::string OldContent(216, 'o');
-const std::string NewContent = std::string(200, 'n') + std::string(100, 'm');
+// Three parts of 40,000 bytes: the replacement gathers writes into blocks of 64 KiB, so the
+// content reaches the disk in two writes, and a fault can fall between them.
+constexpr int PartBytes = 40000;
+const std::string NewContent = std::string(2 * PartBytes, 'n') + std::string(PartBytes, 'm');
 
 class FileReplacementTest : public ScratchDirectoryTest {
  protected:
@@ -37,12 +40,12 @@ class FileReplacementTest : public ScratchDirectoryTest {
     ScratchDirectoryTest::TearDown();
   }
 
-  // The new content in three writes, so a fault can fall between them.
+  // The new content in three parts.
   static int Replace(IoMode mode = IoMode::Reporting) {
-    FileReplacement replacement("NAME.DAT", 100);
+    FileReplacement replacement("NAME.DAT", PartBytes);
     if (const int error = replacement.Begin(mode); error != 0) return error;
     for (int part = 0; part < 3; ++part) {
-      if (const int error = replacement.Write(NewContent.data() + 100 * part, mode); error != 0)
+      if (const int error = replacement.Write(NewContent.data() + PartBytes * part, mode); error != 0)
         return error;
     }
     return replacement.Commit(mode);
@@ -97,14 +100,14 @@ TEST_F(FileReplacementTest, TheTemporaryIsSyncedBeforeTheRenameAndTheDirectoryAf
   StartFileStepLog();
   ASSERT_EQ(Replace(), 0);
   StopFileStepLog();
-  EXPECT_EQ(FileStepLog(), (std::vector<Kind>{Kind::Open, Kind::Write, Kind::Write, Kind::Write,
+  EXPECT_EQ(FileStepLog(), (std::vector<Kind>{Kind::Open, Kind::Write, Kind::Write,
                                               Kind::Sync, Kind::Close, Kind::Rename,
                                               Kind::SyncDirectory}));
 }
 
 TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
   const int steps = StepsOfACleanReplacement();
-  ASSERT_GE(steps, 7) << "create, three writes, sync, close, rename, directory sync";
+  ASSERT_GE(steps, 7) << "create, two block writes, sync, close, rename, directory sync";
   for (const int systemError : {ENOSPC, EIO, EFBIG}) {
     for (int k = 1; k <= steps; ++k) {
       SCOPED_TRACE(testing::Message() << "errno " << systemError << " at step " << k);

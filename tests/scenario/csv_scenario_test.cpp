@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenario/scenario_support.h"
+#include "support/reference_run.h"
 
 namespace tabian::scenario {
 namespace {
@@ -62,6 +63,37 @@ TEST(CsvScenario, AClassListGoesInAndComesOutAgain) {
   ASSERT_EQ(again.exitCode, 0) << again.standardError;
   EXPECT_EQ(dir.ReadFile("M6Y2599.DTA"), dir.ReadFile("M3Y2541.DTA"));
   EXPECT_EQ(dir.ReadFile("M6Y2599.IDX"), dir.ReadFile("M3Y2541.IDX"));
+}
+
+TEST(CsvScenario, ImportedNamesAreFoundAsTheClerkTypesThem) {
+  ScenarioDir dir;
+  // Two names that begin with NO NU, SARA AM and MAI THO, written as Unicode stores it (the tone
+  // mark first) and decomposed (NIKHAHIT, the tone mark, SARA AA); a mother's name with the tone
+  // mark typed before its upper vowel.
+  dir.WriteFile("class.csv",
+                U8(u8"ชื่อ,นามสกุล,เพศ,เลขประจำตัว,เกิดวันที่,เดือน,พ.ศ.,บิดาชื่อ,มารดาชื่อ,ชั้นเรียน\r\n"
+                   u8"สมชาย,ใจดี,ชาย,00121,5,มกราคม,2540,นายสมศักดิ์ ใจดี,นางสมศรี ใจดี,ป.3/1\r\n"
+                   u8"น้ำผึ้ง,ศักดิ์สิทธิ์,หญิง,00122,17,มีนาคม,2541,\"นายกิตติ, ศักดิ์สิทธิ์\","
+                   u8"นางน่ิม ศักดิ์สิทธิ์,ป.3/1\r\n"
+                   u8"นํ้าทิพย์,Müller,หญิง,00123,2,ธันวาคม,2540,นายJosé Müller,นางนิ่ม Müller,"
+                   u8"ป.3/2\r\n"));
+  const RunResult imported = RunProgram(dir, Command({"--import", "M3Y2540", "class.csv"}));
+  ASSERT_EQ(imported.exitCode, 0) << imported.standardError;
+
+  // Item 3; the search typed on the Thai keyboard as NO NU, SARA AM, MAI THO (o e h): records 2
+  // and 3, then the end notice; "0" (Shift+Q) back to the menu; leave.
+  const std::string keys = "Space Right Right Enter \"oeh\" Enter shot:" + dir.Shot("found-2.png") +
+                           " Enter shot:" + dir.Shot("found-3.png") +
+                           " Enter Enter \"Q\" Enter Esc Esc";
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const RunResult exported = RunProgram(dir, Command({"--export", "M3Y2540"}));
+  ASSERT_EQ(exported.exitCode, 0) << exported.standardError;
+
+  const testing::ReferenceRun reference("csv-import-find");
+  for (const char* file : {"M3Y2540.DTA", "M3Y2540.IDX"}) reference.ExpectFile(file, dir.PathOf(file));
+  reference.Expect("export.csv", exported.standardOutput);
+  for (const char* shot : {"found-2.png", "found-3.png"}) reference.ExpectFile(shot, dir.Shot(shot));
 }
 
 TEST(CsvScenario, ARefusedFileLeavesNothingBehind) {
@@ -143,7 +175,7 @@ TEST_F(CsvPowerCut, AnImportCutOffAtAnyStepLeavesTheYearAsItWasOrComplete) {
   std::string csv;
   for (int k = 0; k < 5; ++k) csv += "New" + std::to_string(k) + ",Last,,,,,,,,\r\n";
   for (int k = 1;; ++k) {
-    SCOPED_TRACE(testing::Message() << "cut at step " << k);
+    SCOPED_TRACE(::testing::Message() << "cut at step " << k);
     ScenarioDir dir;
     dir.WriteFile("M3Y2540.DTA", before);
     dir.WriteFile("M3Y2540.IDX", IndexFor(before));

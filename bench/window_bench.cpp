@@ -33,12 +33,26 @@ class VideoSession {
   bool ok_ = false;
 };
 
-enum class Change { MovedBar, WholePage, NoisyPage };
+enum class Change { MovedBar, WholePage, TextPage, NoisyPage };
+
+// A page of text as the form screens have it: 24 lines of 80 cells, each cell a random glyph of
+// 8 x 9 pixels in white on blue with the line's spacing in between.
+void DrawTextPage(Surface& surface, std::uint32_t& seed) {
+  surface.SetFillStyle(tabian::FillKind::Solid, 1);
+  surface.Bar(0, 0, surface.GetMaxX(), surface.GetMaxY());
+  for (int line = 0; line < 24; ++line)
+    for (int cell = 0; cell < 80; ++cell)
+      for (int y = 0; y < 9; ++y) {
+        seed = seed * 1103515245u + 12345u;
+        for (int x = 0; x < 8; ++x)
+          if ((seed >> (8 + x)) & 1) surface.PutPixel(cell * 8 + x, 4 + line * 14 + y, 15);
+      }
+}
 
 // Each iteration changes the visual page and shows it in a window of the given size: a bar that
-// moves, as a menu's highlight does; the whole page in one colour, as a new screen does; or the
-// whole page in pixels of random colours, where no row or pixel repeats its neighbour (worse
-// than any screen of the program).
+// moves, as a menu's highlight does; the whole page in one colour, as a new screen does; a new
+// page of text; or the whole page in pixels of random colours, where no row or pixel repeats its
+// neighbour (worse than any screen of the program).
 void ShowChangedPage(benchmark::State& state, bool mono, Change change) {
   static VideoSession video;
   if (!video.Ok()) {
@@ -70,6 +84,13 @@ void ShowChangedPage(benchmark::State& state, bool mono, Change change) {
   std::uint32_t seed = 12345;
   for (auto _ : state) {
     const int y = (step++ % 30) * 10;
+    if (change == Change::TextPage) {
+      state.PauseTiming();
+      DrawTextPage(surface, seed);
+      state.ResumeTiming();
+      view.PresentIfChanged();
+      continue;
+    }
     if (change == Change::NoisyPage) {
       state.PauseTiming();
       for (int py = 0; py <= surface.GetMaxY(); ++py)
@@ -102,6 +123,7 @@ void BM_ShowNewColourPage(benchmark::State& state) {
   ShowChangedPage(state, false, Change::WholePage);
 }
 void BM_ShowNewMonoPage(benchmark::State& state) { ShowChangedPage(state, true, Change::WholePage); }
+void BM_ShowNewTextPage(benchmark::State& state) { ShowChangedPage(state, false, Change::TextPage); }
 void BM_ShowNewNoisyPage(benchmark::State& state) {
   ShowChangedPage(state, false, Change::NoisyPage);
 }
@@ -135,6 +157,7 @@ BENCHMARK(BM_ShowNewColourPage)
     ->Args({1440, 1080})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowNewMonoPage)->Args({1280, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowNewTextPage)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowNewNoisyPage)->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 }  // namespace

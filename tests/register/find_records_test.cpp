@@ -190,6 +190,29 @@ TEST_F(FindRecordsTest, CtrlPTwiceOpensTheCertificateDialogTwiceAndAZeroThereDoe
   EXPECT_EQ((Shows{ShownAt(5), ShownAt(6), ShownAt(7)}), (Shows{"CD", "AE", "end"}));
 }
 
+TEST_F(FindRecordsTest, AnEmptyYearShowsItsNoticeWithoutAskingAndZeroLeavesAtOnce) {
+  // The empty year: the notice waits for Enter, and no name is asked.
+  Start({}, "Enter");
+  FindRecords();
+  ASSERT_EQ(rig_->Reads().size(), 1u);
+  EXPECT_EQ(rig_->Reads()[0].At(200, 130), 2);  // the notice's green field
+  TearDown();
+
+  // "0" (Shift+Q in Thai input) as the search text: back to the caller, nothing shown after.
+  Start(ThreeNames, "\"Q\" Enter");
+  FindRecords();
+  EXPECT_EQ(rig_->Reads().size(), 2u);
+  EXPECT_EQ(rig_->ReadFile("M3Y2540.DTA"), DataOf(ThreeNames));
+  TearDown();
+
+  // An empty entry is asked again; a name is searched, and the search asked again after it.
+  Start(ThreeNames, "Enter \"`C\" Enter Enter Enter Enter \"Q\" Enter");
+  FindRecords();
+  const Shows shown = Shown();
+  ASSERT_EQ(shown.size(), 9u);
+  EXPECT_EQ((Shows{shown[4], shown[5], shown[6]}), (Shows{"CD", "AE", "end"}));
+}
+
 TEST(FindTexts, CountsTheLayoutsCentreBy) {
   const FindTextCatalogue& t = FindTexts();
   const struct {

@@ -16,7 +16,8 @@ void PassLineBreak(std::string_view bytes, std::size_t& at, int& line) {
 
 }  // namespace
 
-bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault) {
+bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
+             std::size_t maxRows) {
   rows.clear();
   std::size_t at = 0;
   int line = 1;
@@ -24,6 +25,10 @@ bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault)
     if (IsLineBreak(bytes[at])) {
       PassLineBreak(bytes, at, line);
       continue;
+    }
+    if (rows.size() == maxRows) {
+      fault = {line, 1, "more than " + std::to_string(maxRows) + " rows"};
+      return false;
     }
     CsvRow row;
     row.line = line;

@@ -151,7 +151,11 @@ bool CheckRows(std::string_view csv, std::vector<PersonRecord>& people, std::vec
   if (csv.substr(0, ByteOrderMark.size()) == ByteOrderMark) csv.remove_prefix(ByteOrderMark.size());
   std::vector<CsvRow> rows;
   CsvFault fault;
-  if (!ReadCsv(csv, rows, fault)) {
+  // A year holds at most MaxYearRecords, and one row more may be the header.
+  if (!ReadCsv(csv, rows, fault, MaxYearRecords + 1)) {
+    if (rows.size() > static_cast<std::size_t>(MaxYearRecords))
+      fault.what = "the file has more rows than the " + std::to_string(MaxYearRecords) +
+                   " records a year holds";
     refusals.push_back({fault.line, fault.column, fault.what});
     return false;
   }

@@ -86,6 +86,16 @@ TEST(CsvFormat, FaultsWithTheirLineAndColumn) {
   }
 }
 
+TEST(CsvFormat, ReadingStopsAtTheFirstRowBeyondTheLimit) {
+  std::vector<CsvRow> rows;
+  CsvFault fault;
+  EXPECT_TRUE(ReadCsv("a\r\n\r\nb\r\n", rows, fault, 2));
+  EXPECT_FALSE(ReadCsv("a\r\n\r\nb\r\nc\r\n\"x", rows, fault, 2));
+  EXPECT_EQ(fault.line, 4);
+  EXPECT_EQ(fault.column, 1);
+  EXPECT_EQ(rows.size(), 2u);
+}
+
 TEST(CsvFormat, ValuesGoOutAndComeBackAsTheyWere) {
   const std::vector<std::string> values = {
       "plain", "", "a,b", "\"quoted\"", "two\r\nlines", "lf\nonly", "cr\ronly", " edge ", "\"",

@@ -259,6 +259,17 @@ TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {
   EXPECT_EQ(fs::file_size("M3Y2540.DTA"), std::uintmax_t{MaxYearRecords} * PersonRecordSize);
   EXPECT_EQ(fs::file_size("M3Y2540.IDX"), std::uintmax_t{MaxYearRecords} * IndexRecordSize);
 
+  // More rows than any year holds are refused where the first of them too many stands, before
+  // the rest of the file is read.
+  fs::remove("M3Y2541.DTA");
+  std::string many = HeaderLine();
+  for (int k = 0; k < MaxYearRecords + 1; ++k) many += "E,,,,,,,,,\r\n";
+  outcome = ImportYear("M3Y2541", many + "\"never closed");
+  ASSERT_EQ(outcome.refusals.size(), 1u);
+  EXPECT_EQ(outcome.refusals[0].line, MaxYearRecords + 2);
+  EXPECT_NE(outcome.refusals[0].what.find("more rows"), std::string::npos);
+  EXPECT_FALSE(Exists("M3Y2541.DTA"));
+
   // A full year, and a data file made elsewhere that holds more than a year can: the first row
   // has no room.
   for (const int more : {0, 1}) {

@@ -266,6 +266,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   void Pump(int waitMilliseconds) {
     SDL_PumpEvents();
     HandleQueued();
+    TitleLastPrintout();
     view_.PresentIfChanged();
     audio_.ReleaseWhenSilent();
     SDL_Event event;
@@ -275,6 +276,15 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
       view_.PresentIfChanged();
     }
     if (closed_) throw WindowClosed();
+  }
+
+  // The title names the PDF the virtual printer wrote last, so the operator knows where to find it.
+  void TitleLastPrintout() {
+    SDL_Window* window = view_.Window();
+    if (window == nullptr) return;
+    const std::string printout = printer_->LastPrintout();
+    const std::string title = printout.empty() ? "tabian" : "tabian - " + printout;
+    if (title != SDL_GetWindowTitle(window)) SDL_SetWindowTitle(window, title.c_str());
   }
 
   // The events already fetched, without asking the desktop again.

@@ -2,7 +2,6 @@
 // after each, a fresh start on what is left finds every name and record confirmed before, and
 // the year's pair in step.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include "platform/program_end.h"
 #include "records/globals.h"
 #include "records/register_files.h"
+#include "support/power_cut.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {
@@ -135,7 +135,7 @@ TEST_F(FileSafetyTest, AFailingStepLosesNothing) {
   for (const Operation& operation : Operations()) {
     for (const int systemError : {ENOSPC, EIO}) {
       for (int k = 1;; ++k) {
-        SCOPED_TRACE(testing::Message() << operation.name << ", errno " << systemError
+        SCOPED_TRACE(::testing::Message() << operation.name << ", errno " << systemError
                                         << ", step " << k);
         EmptyDirectory();
         operation.prepare();
@@ -163,25 +163,12 @@ TEST_F(FileSafetyTest, AFailingStepLosesNothing) {
 TEST_F(FileSafetyTest, APowerCutAtAnyStepLosesNothing) {
   for (const Operation& operation : Operations()) {
     for (int k = 1;; ++k) {
-      SCOPED_TRACE(testing::Message() << operation.name << ", cut at step " << k);
+      SCOPED_TRACE(::testing::Message() << operation.name << ", cut at step " << k);
       EmptyDirectory();
       operation.prepare();
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        ArmFileFault({FileFault::Kind::PowerCut, k});
-        try {
-          operation.run();
-        } catch (...) {
-          ::_exit(1);
-        }
-        ::_exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      const bool cut = WEXITSTATUS(status) == PowerCutExitCode;
-      ASSERT_TRUE(cut || WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+      const testing::CutOutcome outcome = testing::RunWithPowerCutAt(k, operation.run);
+      ASSERT_NE(outcome, testing::CutOutcome::Failed);
+      const bool cut = outcome == testing::CutOutcome::Cut;
       FreshStart();
       operation.check(!cut);
       if (!cut) break;
@@ -200,7 +187,7 @@ TEST_F(FileSafetyTest, APairOutOfStepIsMendedFromTheDataFile) {
       {2, IndexFor(DataOf(1)) + "partial"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.dataRecords << " data records, index of "
+    SCOPED_TRACE(::testing::Message() << c.dataRecords << " data records, index of "
                                     << c.index.size() << " bytes");
     const std::string data = DataOf(c.dataRecords) + "tail";  // a partial record is kept too
     WriteFile("M3Y2540.DTA", data);

@@ -1,8 +1,6 @@
 // Removing a record: what the two files hold afterwards, and that a failure or a power cut at
 // any file step of the removal loses no other record and leaves the pair in step.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "register/remove_record.h"
+#include "support/power_cut.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {
@@ -78,7 +77,7 @@ TEST_F(RemoveRecordTest, TheRecordsBehindMoveDownAndTheCopiesAreGone) {
     int k;
   } cases[] = {{3, 0}, {3, 1}, {3, 2}, {1, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.count << " records, removing " << c.k);
+    SCOPED_TRACE(::testing::Message() << c.count << " records, removing " << c.k);
     Year(c.count);
     // An earlier copy of either name is overwritten, and gone afterwards.
     WriteFile("TEMP.NME", "left from before");
@@ -97,7 +96,7 @@ TEST_F(RemoveRecordTest, TheRecordsBehindMoveDownAndTheCopiesAreGone) {
 TEST_F(RemoveRecordTest, AFailingStepKeepsEveryRecordInStep) {
   for (const int systemError : {ENOSPC, EIO}) {
     for (int k = 1;; ++k) {
-      SCOPED_TRACE(testing::Message() << "errno " << systemError << ", step " << k);
+      SCOPED_TRACE(::testing::Message() << "errno " << systemError << ", step " << k);
       Year(4);
       ArmFileFault({FileFault::Kind::Fail, k, systemError});
       const bool removed = RemoveFromYearFiles(2, IoMode::Reporting);
@@ -119,24 +118,12 @@ TEST_F(RemoveRecordTest, AFailingStepKeepsEveryRecordInStep) {
 
 TEST_F(RemoveRecordTest, APowerCutAtAnyStepLeavesTheRecordWhollyThereOrWhollyGone) {
   for (int k = 1;; ++k) {
-    SCOPED_TRACE(testing::Message() << "cut at step " << k);
+    SCOPED_TRACE(::testing::Message() << "cut at step " << k);
     Year(5);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ArmFileFault({FileFault::Kind::PowerCut, k});
-      try {
-        RemoveFromYearFiles(1, IoMode::Stopping);
-      } catch (...) {
-        ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    const bool cut = WEXITSTATUS(status) == PowerCutExitCode;
-    ASSERT_TRUE(cut || WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    const testing::CutOutcome outcome =
+        testing::RunWithPowerCutAt(k, [] { RemoveFromYearFiles(1, IoMode::Stopping); });
+    ASSERT_NE(outcome, testing::CutOutcome::Failed);
+    const bool cut = outcome == testing::CutOutcome::Cut;
     FreshStart();
     const std::string data = ReadFile("M3Y2540.DTA");
     EXPECT_TRUE(data == DataOf(5) || data == DataOf(5, 1)) << data.size() << " bytes";

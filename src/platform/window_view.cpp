@@ -203,10 +203,17 @@ void WindowView::ScaleRow(int pageRow) {
   const std::uint16_t* firsts = columnFirst_.data();
   std::uint32_t* scaled = scaledRows_.data() + static_cast<std::size_t>(pageRow) * width;
   for (int o = 0; o < width; ++o) scaled[o] = rgb[firsts[o]];
+  // Without Mix's test for two alike colours: on a row of text it is a coin toss the processor
+  // guesses wrong half the time, which costs more than the mixing.
   for (const StraddlingColumn& column : straddling_) {
+    const std::uint32_t first = scaled[column.shown];
     const std::uint32_t second = rgb[firsts[column.shown] + 1];
-    std::uint32_t& pixel = scaled[column.shown];
-    if (pixel != second) pixel = Mix(pixel, second, column.share);
+    const std::uint32_t share = column.share;
+    const std::uint32_t redBlue =
+        ((first & 0xFF00FF) * share + (second & 0xFF00FF) * (256 - share)) >> 8;
+    const std::uint32_t green =
+        ((first & 0x00FF00) * share + (second & 0x00FF00) * (256 - share)) >> 8;
+    scaled[column.shown] = (redBlue & 0xFF00FF) | (green & 0x00FF00);
   }
 }
 

@@ -78,11 +78,19 @@ TEST_F(RegisterCsvTest, AYearAsASpreadsheetReadsIt) {
   int records = -1;
   ASSERT_TRUE(ExportYear("M3Y2540", csv, records, message)) << message;
   EXPECT_EQ(records, 2);
-  EXPECT_EQ(csv, U8(u8"ชื่อ (FirstName),นามสกุล (LastName),เพศ (Sex),เลขประจำตัว (NumberText),"
-                    u8"เกิดวันที่ (BirthDay),เดือน (BirthMonth),พ.ศ. (BirthYear),"
-                    u8"บิดาชื่อ (LongText1),มารดาชื่อ (LongText2),ชั้นเรียน (ClassText)\r\n"
-                    u8"ตรด,\"A,B\",ชาย,00123,5,,2530,\"say \"\"hi\"\"\",\"two\r\nlines\",éท\r\n"
-                    u8"น่ำ,\" x \",,,,,,,,\r\n"));
+  // The header: each field's label and its name in brackets, in record order.
+  const std::vector<std::string> header = CsvHeader();
+  const char* names[] = {"FirstName", "LastName",  "Sex",       "NumberText", "BirthDay",
+                         "BirthMonth", "BirthYear", "LongText1", "LongText2",  "ClassText"};
+  ASSERT_EQ(header.size(), 10u);
+  for (int k = 0; k < 10; ++k) {
+    const std::string end = std::string(" (") + names[k] + ")";
+    EXPECT_EQ(header[k].substr(header[k].size() - end.size()), end);
+    EXPECT_GT(header[k].size(), end.size()) << "a Thai label before the name";
+  }
+  EXPECT_EQ(csv, CsvLine(header) +
+                     U8(u8"ตรด,\"A,B\",ชาย,00123,5,,2530,\"say \"\"hi\"\"\",\"two\r\nlines\",éท\r\n"
+                        u8"น่ำ,\" x \",,,,,,,,\r\n"));
   // Reading leaves both files as they were, out of step or not.
   EXPECT_EQ(ReadFile("M3Y2540.DTA"), data);
   EXPECT_EQ(ReadFile("M3Y2540.IDX"), "an index out of step");

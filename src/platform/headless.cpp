@@ -217,6 +217,8 @@ class ScriptedPrinterPort : public PrinterPort {
     return Peek();
   }
   std::string Destination() const override { return destination_->Destination(); }
+  void EndJob() override { destination_->EndJob(); }
+  std::string LastPrintout() const override { return destination_->LastPrintout(); }
   int Initialisations() const { return initialisations_; }
 
  private:

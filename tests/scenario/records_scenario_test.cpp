@@ -166,7 +166,8 @@ TEST(AddRecordsScenario, NothingIsLostAtAnyFileStepOfAnAppendAndAChange) {
   std::string seeded;
   std::string seededIndex;
   for (int k = 0; k < Seeded; ++k) {
-    const Person p = Typed(Ascii("P" + std::to_string(k)), Male, MoThree);
+    // Appended: GCC 12 at -O3 mistakes "P" + a temporary string for an overlapping copy.
+    const Person p = Typed(Ascii(std::string("P").append(std::to_string(k))), Male, MoThree);
     seeded += p.Bytes();
     seededIndex += p.IndexBytes();
   }

@@ -15,39 +15,20 @@
 #include "records/register_files.h"
 #include "support/power_cut.h"
 #include "support/scratch_directory.h"
+#include "support/year_bytes.h"
 
 namespace tabian {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::IndexFor;
+
+std::string DataOf(int count) { return testing::NumberedYear(count); }
 
 std::array<CountedString, 6> Names(const std::string& stem) {
   std::array<CountedString, 6> names;
   for (int k = 0; k < 6; ++k) names[k] = CountedString::Ascii(stem + std::to_string(k));
   return names;
-}
-
-std::string PersonBytes(int k) {
-  PersonRecord person;
-  person.FirstName = CountedString::Ascii("First" + std::to_string(k));
-  person.LastName = CountedString::Ascii("Last" + std::to_string(k));
-  person.NumberText = CountedString::Ascii(std::to_string(1000 + k));
-  const PersonRecordBytes bytes = EncodePersonRecord(person);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-std::string DataOf(int count) {
-  std::string data;
-  for (int k = 0; k < count; ++k) data += PersonBytes(k);
-  return data;
-}
-
-// The index the data file gives: each IndexRecord is the first 52 bytes of its PersonRecord.
-std::string IndexFor(const std::string& data) {
-  std::string index;
-  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize)
-    index += data.substr(at, IndexRecordSize);
-  return index;
 }
 
 // One whole-file write of the register: the files before it, the write, and what a fresh start

@@ -14,9 +14,12 @@
 #include "records/register_files.h"
 #include "screen/display_code.h"
 #include "support/scratch_directory.h"
+#include "support/year_bytes.h"
 
 namespace tabian {
 namespace {
+
+using testing::IndexFor;
 
 namespace fs = std::filesystem;
 
@@ -36,18 +39,6 @@ PersonRecord Record(const std::array<std::string, 10>& codes) {
       &PersonRecord::ClassText};
   for (int k = 0; k < 10; ++k) p.*fields[k] = CountedString::FromBytes(codes[k]);
   return p;
-}
-
-// The index a data file gives, made again record by record.
-std::string IndexFor(const std::string& data) {
-  std::string index;
-  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize) {
-    PersonRecordBytes person{};
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), PersonRecordSize, person.begin());
-    const IndexRecordBytes bytes = EncodeIndexRecord(MakeIndexRecord(DecodePersonRecord(person)));
-    index.append(bytes.begin(), bytes.end());
-  }
-  return index;
 }
 
 std::string Dc8(std::u8string_view text) { return Dc(text).Bytes(); }

@@ -15,9 +15,12 @@
 #include "records/register_csv.h"
 #include "records/register_files.h"
 #include "support/scratch_directory.h"
+#include "support/year_bytes.h"
 
 namespace tabian {
 namespace {
+
+using testing::IndexFor;
 
 namespace fs = std::filesystem;
 
@@ -31,13 +34,6 @@ std::string DataOf(const std::string& prefix, int count) {
     data.append(bytes.begin(), bytes.end());
   }
   return data;
-}
-
-std::string IndexFor(const std::string& data) {
-  std::string index;
-  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize)
-    index += data.substr(at, IndexRecordSize);
-  return index;
 }
 
 std::string CsvOf(const std::string& prefix, int count) {
@@ -106,7 +102,7 @@ TEST_F(ImportSafetyTest, AFailingStepLeavesTheYearAsItWasOrComplete) {
   for (const Year& year : Years) {
     for (const int systemError : {ENOSPC, EIO}) {
       for (int k = 1;; ++k) {
-        SCOPED_TRACE(testing::Message() << year.name << ", errno " << systemError << ", step " << k);
+        SCOPED_TRACE(::testing::Message() << year.name << ", errno " << systemError << ", step " << k);
         Prepare(year);
         ArmFileFault({FileFault::Kind::Fail, k, systemError});
         bool completed = true;
@@ -138,7 +134,7 @@ TEST_F(ImportSafetyTest, AFailingStepLeavesTheYearAsItWasOrComplete) {
 TEST_F(ImportSafetyTest, APowerCutAtAnyStepLeavesTheYearAsItWasOrComplete) {
   for (const Year& year : Years) {
     for (int k = 1;; ++k) {
-      SCOPED_TRACE(testing::Message() << year.name << ", cut at step " << k);
+      SCOPED_TRACE(::testing::Message() << year.name << ", cut at step " << k);
       Prepare(year);
       const pid_t child = ::fork();
       ASSERT_GE(child, 0);

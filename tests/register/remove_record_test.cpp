@@ -13,35 +13,15 @@
 #include "register/remove_record.h"
 #include "support/power_cut.h"
 #include "support/scratch_directory.h"
+#include "support/year_bytes.h"
 
 namespace tabian {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::IndexFor;
 
-std::string PersonBytes(int k) {
-  PersonRecord person;
-  person.FirstName = CountedString::Ascii("First" + std::to_string(k));
-  person.LastName = CountedString::Ascii("Last" + std::to_string(k));
-  person.NumberText = CountedString::Ascii(std::to_string(1000 + k));
-  const PersonRecordBytes bytes = EncodePersonRecord(person);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-// The data file of records 0 to count - 1, without the one numbered `without`.
-std::string DataOf(int count, int without = -1) {
-  std::string data;
-  for (int k = 0; k < count; ++k)
-    if (k != without) data += PersonBytes(k);
-  return data;
-}
-
-std::string IndexFor(const std::string& data) {
-  std::string index;
-  for (std::size_t at = 0; at + PersonRecordSize <= data.size(); at += PersonRecordSize)
-    index += data.substr(at, IndexRecordSize);
-  return index;
-}
+std::string DataOf(int count, int without = -1) { return testing::NumberedYear(count, without); }
 
 class RemoveRecordTest : public ScratchDirectoryTest {
  protected:

@@ -40,16 +40,7 @@ PageAction ActionOfKey(std::uint8_t ascii, std::uint8_t scan) {
 // is boxed in the box's own accent ink and its caption may be coloured; in MonoMode the white
 // title frame carries the caption, as for every key button.
 void EdgedEnterButton(std::uint8_t edge, std::uint8_t captionInk) {
-  const CountedString& caption = ScreenTexts().EnterCaption;
-  if (MonoMode) {
-    TitleFrame(5, 230, 170, 280, 190, caption);
-    return;
-  }
-  BevelPanel(230, 171, 280, 195, 7, 15, 8);
-  SetInk(edge);
-  Box(230, 171, 280, 195);
-  SetInk(captionInk);
-  PutText(235, 175, caption);
+  KeyButton(230, 171, 280, 195, ScreenTexts().EnterCaption, ButtonBox::OnEdge, edge, captionInk);
 }
 
 void ShowMissingFileBox() {
@@ -115,10 +106,10 @@ int HelpIntroBox() {
   PutText(CentredX(22) - 1, 139, texts.HelpTitle);
   SetInk(15);
   PutText(CentredX(22), 140, texts.HelpTitle);
-  KeyButton(230, 176, 280, 200, ScreenTexts().EnterCaption, false);
+  KeyButton(230, 176, 280, 200, ScreenTexts().EnterCaption, ButtonBox::None);
   SetInk(11);
   PutText(283, 180, texts.OpenLabel);
-  KeyButton(230, 206, 280, 230, ScreenTexts().EscCaption, false);
+  KeyButton(230, 206, 280, 230, ScreenTexts().EscCaption, ButtonBox::None);
   SetInk(11);
   PutText(283, 210, texts.KeepOutLabel);
   SetInk(15);

@@ -14,7 +14,9 @@
 #include "screen/disk_error.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
 #include "screen/message_box.h"
+#include "screen/screen_texts.h"
 #include "screen/text.h"
 
 namespace tabian {
@@ -29,16 +31,7 @@ constexpr int OpeningPanelMs = 3000;
 
 // The run's Enter button, boxed in the panel's accent ink.
 void EnterButton(std::uint8_t accent) {
-  const CountedString caption = CountedString::Ascii("Enter");
-  if (MonoMode) {
-    TitleFrame(5, 230, 170, 280, 190, caption);
-    return;
-  }
-  BevelPanel(230, 171, 280, 195, 7, 15, 8);
-  SetInk(accent);
-  Box(229, 170, 281, 196);
-  SetInk(0);
-  PutText(235, 175, caption);
+  KeyButton(230, 171, 280, 195, ScreenTexts().EnterCaption, ButtonBox::Outside, accent);
 }
 
 // A closing panel: the text centred at y 145, the Enter button and its explanation; it waits

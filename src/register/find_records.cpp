@@ -16,7 +16,9 @@
 #include "screen/field_editor.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
 #include "screen/message_box.h"
+#include "screen/screen_texts.h"
 #include "screen/text.h"
 
 namespace tabian {
@@ -100,19 +102,10 @@ void PrintShownRecord(const PersonRecord& record, int k) {
 
 void EndNotice() {
   const FindTextCatalogue& t = FindTexts();
-  const CountedString enter = CountedString::Ascii("Enter");
   InsetPanel(190, 120, 450, 225, 8, 7, 0, 5);
   SetInk(14);
   PutText(CentredTextX(t.EndNotice), 145, t.EndNotice);
-  if (MonoMode) {
-    TitleFrame(5, 250, 170, 300, 190, enter);
-  } else {
-    BevelPanel(250, 171, 300, 195, 7, 15, 8);
-    SetInk(5);
-    Box(250, 171, 300, 195);
-    SetInk(0);
-    PutText(255, 175, enter);
-  }
+  KeyButton(250, 171, 300, 195, ScreenTexts().EnterCaption, ButtonBox::OnEdge, 5);
   SetInk(15);
   PutText(303, 175, t.EndEnterLabel);
   while (ReadChar() != KeyEnter) {

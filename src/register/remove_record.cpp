@@ -11,6 +11,7 @@
 #include "screen/disk_error.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
+#include "screen/key_button.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
 
@@ -22,18 +23,9 @@ constexpr std::uint8_t KeyCtrlC = 3;
 constexpr std::uint8_t KeyEsc = 27;
 constexpr std::uint8_t KeyEnter = 13;
 
-// A key button of the question: a title frame in mono, else a raised panel boxed in brown.
+// A key button of the question: its face reaches 5 pixels below the row it stands for.
 void QuestionButton(int x1, int y1, int x2, int y2, const char* caption) {
-  const CountedString text = CountedString::Ascii(caption);
-  if (MonoMode) {
-    TitleFrame(5, x1, y1, x2, y2, text);
-    return;
-  }
-  BevelPanel(x1, y1 + 1, x2, y2 + 5, 7, 15, 8);
-  SetInk(6);
-  Box(x1, y1 + 1, x2, y2 + 5);
-  SetInk(0);
-  PutText(x1 + 5, y1 + 5, text);
+  KeyButton(x1, y1 + 1, x2, y2 + 5, CountedString::Ascii(caption), ButtonBox::OnEdge, 6);
 }
 
 void AskToRemove() {

@@ -80,8 +80,8 @@ char DiskErrorPrompt() {
   }
   SetInk(14);
   PutText(CentredX(29), 150, texts.DiskQuestion);
-  KeyButton(230, 176, 280, 200, texts.RetryCaption, false);
-  KeyButton(230, 206, 280, 230, texts.GiveUpCaption, false);
+  KeyButton(230, 176, 280, 200, texts.RetryCaption, ButtonBox::None);
+  KeyButton(230, 206, 280, 230, texts.GiveUpCaption, ButtonBox::None);
   SetInk(1);
   PutText(283, 180, texts.RetryLabel);
   PutText(283, 210, texts.GiveUpLabel);

@@ -1,4 +1,4 @@
-// The grey key buttons of the shell's questions.
+// The grey key buttons of the questions and notices.
 #include "screen/key_button.h"
 
 #include "screen/frames.h"
@@ -7,17 +7,19 @@
 
 namespace tabian {
 
-void KeyButton(int x1, int y1, int x2, int y2, const CountedString& caption, bool boxed) {
+void KeyButton(int x1, int y1, int x2, int y2, const CountedString& caption, ButtonBox box,
+               std::uint8_t boxInk, std::uint8_t captionInk) {
   if (MonoMode) {
     TitleFrame(5, x1, y1 - 1, x2, y2 - 5, caption);
     return;
   }
   BevelPanel(x1, y1, x2, y2, 7, 15, 8);
-  if (boxed) {
-    SetInk(6);
-    Box(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
+  if (box != ButtonBox::None) {
+    SetInk(boxInk);
+    const int out = box == ButtonBox::Outside ? 1 : 0;
+    Box(x1 - out, y1 - out, x2 + out, y2 + out);
   }
-  SetInk(0);
+  SetInk(captionInk);
   PutText(x1 + 5, y1 + 4, caption);
 }
 

@@ -165,8 +165,8 @@ bool ConfirmExit() {
   InsetPanel(168, 112, 472, 255, 7, 15, 0, 6);
   SetInk(14);
   MessageBox(27, 180, 120, 460, 150, texts.ExitQuestion);
-  KeyButton(210, 171, 260, 195, ScreenTexts().EnterCaption, true);
-  KeyButton(210, 201, 260, 225, ScreenTexts().EscCaption, true);
+  KeyButton(210, 171, 260, 195, ScreenTexts().EnterCaption, ButtonBox::Outside);
+  KeyButton(210, 201, 260, 225, ScreenTexts().EscCaption, ButtonBox::Outside);
   SetInk(11);
   PutText(263, 175, texts.ExitEnterLabel);
   PutText(263, 205, texts.ExitEscLabel);

@@ -55,7 +55,7 @@ void ShowLogoError() {
   InsetPanel(168, 88, 472, 215, 7, 15, 0, 6);
   Centred(110, 14, texts.LogoErrorLine1);
   Centred(135, 14, texts.LogoErrorLine2);
-  KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, true);
+  KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, ButtonBox::Outside);
   SetInk(10);
   PutText(298, 175, texts.LogoEnterLabel);
   while (ReadChar() != 13) {

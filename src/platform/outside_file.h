@@ -19,4 +19,14 @@ bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string
 // bytes as the whole new content of path; false with a message, the old file untouched.
 bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::string& message);
 
+// What every writer outside the program's own files shares (the spreadsheet file, the virtual
+// printer's PDFs, a printer device or file).
+// Every byte to the descriptor: interrupted calls and short writes go on; a write that takes
+// nothing fails with EIO.
+bool WriteAll(int descriptor, const void* bytes, std::size_t count);
+// The folder a path names its file in ("." when none; "/" for the root), trailing slashes aside.
+std::string FolderOf(const std::string& path);
+// Syncs a folder, so a rename in it survives a power cut; a folder that cannot be opened is left.
+void SyncFolder(const std::string& folder);
+
 }  // namespace tabian

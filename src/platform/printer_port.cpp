@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/outside_file.h"
 #include "platform/virtual_printer.h"
 
 namespace tabian {
@@ -23,17 +24,6 @@ constexpr std::uint8_t Selected = 0x10;
 constexpr std::uint8_t IoError = 0x08;
 // A file takes every byte at once: selected and not busy.
 constexpr std::uint8_t FileReady = NotBusy | Selected;
-
-bool WriteAll(int descriptor, const std::uint8_t* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t put = ::write(descriptor, bytes, count);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes += put;
-    count -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
 
 class DescriptorPort : public PrinterPort {
  public:

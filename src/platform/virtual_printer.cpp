@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/outside_file.h"
+
 namespace tabian {
 
 namespace {
@@ -19,39 +21,14 @@ namespace {
 constexpr std::uint8_t Ready = 0x90;  // selected, not busy
 constexpr std::uint8_t IoError = 0x08;
 
-bool WriteAll(int descriptor, const std::uint8_t* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t put = ::write(descriptor, bytes, count);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes += put;
-    count -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
 }
 
-std::string ParentOf(const std::string& path) {
-  const std::string trimmed = WithoutTrailingSlashes(path);
-  const std::size_t slash = trimmed.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : trimmed.substr(0, slash);
-}
-
 std::string Joined(const std::string& folder, const std::string& name) {
   const std::string trimmed = WithoutTrailingSlashes(folder);
   return trimmed == "/" ? "/" + name : trimmed + "/" + name;
-}
-
-void SyncDirectory(const std::string& directory) {
-  const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
 }
 
 // A file written under a temporary name in its final directory, and put in place only whole
@@ -102,7 +79,7 @@ class TemporaryFile {
     if (result != 0) return false;
     ::close(descriptor_);
     descriptor_ = -1;
-    SyncDirectory(ParentOf(target));
+    SyncFolder(FolderOf(target));
     return true;
   }
 
@@ -170,7 +147,7 @@ std::uint8_t VirtualPrinterPort::Status() {
   if (::stat(folder.c_str(), &status) == 0) {
     return S_ISDIR(status.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0 ? Ready : IoError;
   }
-  return errno == ENOENT && ::access(ParentOf(folder).c_str(), W_OK | X_OK) == 0 ? Ready : IoError;
+  return errno == ENOENT && ::access(FolderOf(folder).c_str(), W_OK | X_OK) == 0 ? Ready : IoError;
 }
 
 bool VirtualPrinterPort::BeginJob() {
@@ -218,7 +195,7 @@ int PrintFileToPdf(const std::string& in, const std::string& out, std::string& m
     return 2;
   }
   TemporaryFile file;
-  if (!file.Create(ParentOf(out), "print-file")) {
+  if (!file.Create(FolderOf(out), "print-file")) {
     message = "cannot write " + out + ": " + std::strerror(errno);
     ::close(input);
     return 2;

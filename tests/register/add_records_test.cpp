@@ -17,6 +17,7 @@
 #include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "support/screen_rig.h"
+#include "support/year_bytes.h"
 
 namespace tabian {
 namespace {
@@ -59,10 +60,7 @@ std::string PersonKeys() {
 class AddRecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DataFileName = CountedString::Ascii("M3Y2540.DTA");
-    IndexFileName = CountedString::Ascii("M3Y2540.IDX");
-    DataFile.Assign("M3Y2540.DTA");
-    IndexFile.Assign("M3Y2540.IDX");
+    testing::UseStartYear();
     TitleText = CountedString::Ascii("TITLE 2540");
     RememberedSex.Clear();
     RememberedClassText.Clear();

@@ -29,10 +29,7 @@ class RemoveRecordTest : public ScratchDirectoryTest {
     ScratchDirectoryTest::SetUp();
     ClearFileFault();
     previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
-    DataFileName = CountedString::Ascii("M3Y2540.DTA");
-    IndexFileName = CountedString::Ascii("M3Y2540.IDX");
-    DataFile.Assign("M3Y2540.DTA");
-    IndexFile.Assign("M3Y2540.IDX");
+    testing::UseStartYear();
   }
   void TearDown() override {
     ClearFileFault();

@@ -15,6 +15,7 @@
 #include "screen/disk_error.h"
 #include "screen/ink.h"
 #include "support/screen_rig.h"
+#include "support/year_bytes.h"
 
 namespace tabian {
 namespace {
@@ -63,10 +64,7 @@ TEST(ListedName, TheBaseNameOfAtMostEightCharacters) {
 class YearFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DataFileName = CountedString::Ascii("M3Y2540.DTA");
-    IndexFileName = CountedString::Ascii("M3Y2540.IDX");
-    DataFile.Assign("M3Y2540.DTA");
-    IndexFile.Assign("M3Y2540.IDX");
+    testing::UseStartYear();
     TitleText = CountedString::Ascii("TITLE 2540");
     WorkYear = CountedString::Ascii("2540");
     InstallErrorHandler();

@@ -1,10 +1,12 @@
 // A year's files as bytes, for the tests that write a year and read back what an operation left:
-// numbered persons, a data file of them, and the index a data file gives.
+// numbered persons, a data file of them, the index a data file gives, and the start-up year
+// made the current one.
 #pragma once
 
 #include <algorithm>
 #include <string>
 
+#include "records/globals.h"
 #include "records/records.h"
 
 namespace tabian::testing {
@@ -38,6 +40,14 @@ inline std::string IndexFor(const std::string& data) {
     index.append(bytes.begin(), bytes.end());
   }
   return index;
+}
+
+// The start-up year M3Y2540 made the current one: its names, and the two files bound to them.
+inline void UseStartYear() {
+  DataFileName = CountedString::Ascii("M3Y2540.DTA");
+  IndexFileName = CountedString::Ascii("M3Y2540.IDX");
+  DataFile.Assign("M3Y2540.DTA");
+  IndexFile.Assign("M3Y2540.IDX");
 }
 
 }  // namespace tabian::testing

@@ -29,6 +29,7 @@ namespace tabian {
 
 int MenuItem = 1;
 char MenuChoice = '1';
+bool CertificateDateHeld = false;
 
 namespace {
 
@@ -91,10 +92,20 @@ void StatusLine(int item) {
 }
 
 void MakeDateTexts(int dayOfWeek, CountedString& dateText, CountedString& weekdayName) {
+  const CountedString setDay = TodayDay;
+  const CountedString setMonthName = TodayMonthName;
+  const CountedString setYear = TodayYear;
   MakeTodayTexts();
   const CountedString space = CountedString::Ascii(" ");
   dateText = TodayDay + space + TodayMonthName + space + TodayYear;
   weekdayName = ShellTexts().WeekdayNames[static_cast<std::size_t>(dayOfWeek % 7)];
+  // The menu's own date line is always the day's; the certificate date the operator has just set
+  // is put back for the operation chosen next.
+  if (CertificateDateHeld) {
+    TodayDay = setDay;
+    TodayMonthName = setMonthName;
+    TodayYear = setYear;
+  }
 }
 
 void DrawMenuScreen() {
@@ -179,15 +190,20 @@ bool ConfirmExit() {
 
 void MenuLoop() {
   MenuItem = 1;
+  CertificateDateHeld = false;
   for (;;) {
     MainMenu();
+    const char chosen = MenuChoice;
     switch (MenuChoice) {
       case '1': AddRecords(); break;
       case '2': PrintRun(); break;
       case '3': FindRecords(); break;
       case '4': ChooseYear(); break;
       case ';': ShowHelp(); break;
-      case 'h': EditCertificateDate(); break;
+      case 'h':
+        EditCertificateDate();
+        CertificateDateHeld = true;
+        break;
       case 'q': EditSignatoryNames(); break;
       case '5':
         if (ConfirmExit()) return;
@@ -195,6 +211,11 @@ void MenuLoop() {
         break;
       default: break;
     }
+    // Departure: the PC set the certificate date from the clock every time it drew the menu, so a
+    // date set here with Alt-F1 was gone before any certificate could carry it. The date set here
+    // now holds through the help and the names screen until an operation that may print or
+    // change records has run; after that the menu takes the day's date again.
+    if (chosen >= '1' && chosen <= '4') CertificateDateHeld = false;
     // Whatever the operation printed is one print job: on the virtual printer, one PDF.
     EndPrintJob();
   }

@@ -104,6 +104,35 @@ TEST(CertificateScenario, ARunPrintsBothCertificatesWithTheDateAndSignerChosenOn
   EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 2 * 52);
 }
 
+TEST(CertificateScenario, ADateSetAtTheMenuHoldsForTheNextRunAndTheOneAfterHasTheDaysDate) {
+  ScenarioDir dir;
+  WriteYear(dir, {Boy});
+  // Alt-F1 at the menu: 31 March 2570 and signer 2; the help on the way (it keeps the date). Item
+  // 2 prints the boy with title 2 as a P certificate and the finished box is closed; item 2 again
+  // prints him once more.
+  const std::string keys =
+      "Space Alt-F1 \"31\" Enter \",bok8,\" Enter \"2570\" Enter Down Enter "
+      "F1 Esc "
+      "Right Enter Ctrl-P 2 P Enter "
+      "Enter Ctrl-P 2 P Enter Esc Esc";
+  const RunResult run = RunProgram(dir, PrintingTo(keys, "out.prn"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  const std::string printed = dir.ReadFile("out.prn");
+  testing::ReferenceRun("menu-date").Expect("printer.prn", printed);
+
+  const std::size_t firstEnd = printed.find("\r\n\x0c") + 2;
+  ASSERT_NE(firstEnd, std::string::npos + 2);
+  // The first certificate carries the date set at the menu and no other year; the second the
+  // clock's (5 March 2569).
+  const std::string first = printed.substr(0, firstEnd);
+  const std::string second = printed.substr(firstEnd);
+  EXPECT_NE(first.find("31"), std::string::npos);
+  EXPECT_NE(first.find("2570"), std::string::npos);
+  EXPECT_EQ(first.find("2569"), std::string::npos);
+  EXPECT_NE(second.find("2569"), std::string::npos);
+  EXPECT_EQ(second.find("2570"), std::string::npos);
+}
+
 TEST(CertificateScenario, APrinterThatCannotBeReachedIsCancelledAndTheRunGoesOn) {
   ScenarioDir dir;
   WriteYear(dir, {Boy, Girl});

@@ -189,6 +189,9 @@ bool ThaiCombinationRefused(std::uint8_t next, std::uint8_t last) {
   return false;
 }
 
+// MAI EK, MAI THO, MAI TRI and MAI CHATTAWA.
+bool IsToneMark(std::uint8_t code) { return In(code, 224, 227); }
+
 // The extra glyphs of plain input: Alt with a letter, by scan code.
 std::uint8_t ExtraGlyph(std::uint8_t scan) {
   switch (scan) {
@@ -287,6 +290,23 @@ class FieldSession {
     SetColor(entryColour_);
   }
 
+  // Every Thai keyboard of today types a tone mark before SARA AM, where the stored order (and
+  // the font's placement of the mark) has 207 first: the tone mark is taken back, 207 put where
+  // it belongs and the tone mark drawn again over it. A 207 that does not fit leaves the tone
+  // mark where it was.
+  void PutSaraAmBeforeTone(bool block) {
+    const std::uint8_t tone = text_.Last();
+    EraseLast(block);
+    Append(SaraAm, block);
+    Append(tone, block);
+  }
+
+  // True when the text ends in a tone mark that SARA AM may go under.
+  bool TakesSaraAmBeforeTone() const {
+    if (text_.Length() < 2 || !IsToneMark(text_.Last())) return false;
+    return !ThaiCombinationRefused(SaraAm, text_[text_.Length() - 2]);
+  }
+
   void Finish(bool block) { EraseCursor(block); }
 
  private:
@@ -333,6 +353,10 @@ void EditText(FieldSession& session) {
     } else if (code == EnterCode) {
       session.Finish(thaiInput);
       return;
+    } else if (thaiInput && code == SaraAm && session.TakesSaraAmBeforeTone()) {
+      // Departure: the PC refused SARA AM after a tone mark, so the order every Thai keyboard of
+      // today types (NO NU, MAI THO, SARA AM) lost the SARA AM with a beep.
+      session.PutSaraAmBeforeTone(thaiInput);
     } else if (!session.Empty() &&
                (thaiInput ? ThaiCombinationRefused(code, session.Last())
                           : code == UnderlineCode && session.Last() == UnderlineCode)) {

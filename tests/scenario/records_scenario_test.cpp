@@ -48,9 +48,10 @@ struct Person {
 };
 
 // Fields 2 to 10; an empty sex or class is left empty at the form (Enter alone).
-std::string Fields(const std::string& sex, const std::string& klass, const std::string& year = "2530") {
+std::string Fields(const std::string& sex, const std::string& klass, const std::string& year = "2530",
+                   const std::string& last = "lkp") {
   auto item = [](const std::string& keys) { return keys.empty() ? "Enter " : "\"" + keys + "\" Enter "; };
-  return item("lkp") + item(sex) + item("4417") + item("12") + item("dk") + item(year) +
+  return item(last) + item(sex) + item("4417") + item("12") + item("dk") + item(year) +
          item("okp") + item("'kp") + item(klass);
 }
 
@@ -325,6 +326,28 @@ TEST(RecordsReference, YearSwitch) {
     for (const char* name : {"year", "year-typed", "year-again", "menu-new-year"})
       reference.ExpectFile(name + m + ".png", dir.Shot(name + m + ".png"));
   }
+}
+
+// น้ำ and ค่ำ typed in both orders (the tone mark before SARA AM, as keyboards type them today,
+// and after it) are stored alike, SARA AM first, and drawn as the stored order draws them.
+TEST(RecordsReference, ThaiTypingOrder) {
+  const testing::ReferenceRun reference("thai-typing-order");
+  ScenarioDir dir;
+  auto shot = [&](const std::string& name) { return "shot:" + dir.Shot(name + ".png") + " "; };
+  const std::string keys = std::string(AddItem) + "\"ohe\" Enter " +
+                           Fields("=", ",!$", "2530", "8je") + shot("today") + "Ctrl-C \"oeh\" Enter " +
+                           Fields("", "", "2530", "8ej") + "Ctrl-C " + StopAdding +
+                           Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  reference.ExpectFile("M3Y2540.DTA", dir.PathOf("M3Y2540.DTA"));
+  reference.ExpectFile("M3Y2540.IDX", dir.PathOf("M3Y2540.IDX"));
+  const std::string index = dir.ReadFile("M3Y2540.IDX");
+  ASSERT_EQ(index.size(), 104u);
+  const std::string names = Field({183, 207, 225}, 25) + Field({163, 207, 224}, 25);
+  EXPECT_EQ(index.substr(0, 52), names);
+  EXPECT_EQ(index.substr(52, 52), names);
+  reference.ExpectFile("form-today.png", dir.Shot("today.png"));
 }
 
 }  // namespace

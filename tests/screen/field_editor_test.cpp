@@ -185,6 +185,28 @@ TEST(EditField, ToneMarkOverAnUpperVowelIsRaisedAndErasedAtItsRaisedPlace) {
   EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{183, 207})), "same");
 }
 
+// Today's Thai keyboards type a tone mark before SARA AM; the text keeps 207 before the tone mark,
+// as the old order gives it, and the screen shows the same word.
+TEST(EditField, SaraAmAfterAToneMarkGoesBeforeItInTheText) {
+  // o = NO NU 183, 8 = KHO KHWAI 163, h = MAI THO 225.
+  ExpectSequences({
+      {"today's order", 0, "\"ohe\" Enter", {183, 207, 225}, 0, 0},
+      {"the old order", 0, "\"oeh\" Enter", {183, 207, 225}, 0, 0},
+      {"MAI EK, inside a word", 0, "\"8je8\" Enter", {163, 207, 224, 163}, 0, 0},
+      {"then Backspace takes the tone mark", 0, "\"ohe\" Backspace Enter", {183, 207}, 0, 0},
+      {"twice Backspace", 0, "\"ohe\" Backspace Backspace Enter", {183}, 0, 0},
+      // The rules for SARA AM itself still hold: never after a vowel below, nor after THANTHAKHAT.
+      {"after SARA U and a tone mark", 0, "\"d6je\" Enter", {161, 215, 224}, 1, 0},
+      {"after THANTHAKHAT", 0, "\"dNe\" Enter", {161, 228}, 1, 0},
+      {"SARA AM twice", 0, "\"ohee\" Enter", {183, 207, 225}, 1, 0},
+  });
+  // A full field refuses the SARA AM and keeps the tone mark over its consonant.
+  Editing full;
+  EXPECT_EQ(Codes(full.Type(0, "\"dohe\" Enter", FieldX, FieldX + 16)), "161 183 225");
+  EXPECT_EQ(full.Beeps(), 1);
+  EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{161, 183, 225})), "same");
+}
+
 TEST(EditField, ACodePastTheLimitBeepsAndIsRemoved) {
   // A two-digit day field: 165 + 2 cells = 181.
   Editing day;
@@ -265,7 +287,7 @@ TEST(EditField, EnterAtOnceGivesAnEmptyTextWhateverItHeld) {
   EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString())), "same");
 }
 
-// Words a clerk types, each as a Thai typist types it (the tone mark over SARA AM after it).
+// Words a clerk types, each as a Thai typist of old typed it (the tone mark over SARA AM after it).
 TEST(EditField, ThaiWordsTypeWithoutARefusal) {
   const struct {
     const char* keys;

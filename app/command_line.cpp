@@ -4,10 +4,12 @@
 namespace tabian {
 
 const char* const UsageText =
-    "usage: tabian [N] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
+    "usage: tabian [N] [--home] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
     "              [--printer PATH] [--wav FILE] [--showcase DIR] [--print-file IN OUT.pdf]\n"
     "              [--export STEM [FILE.csv]] [--import STEM FILE.csv] [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
+    "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
+    "                 folder (made on first start); without it, the current folder\n"
     "  --mono         run as on a Hercules monochrome adapter (720x348)\n"
     "  --headless     no window and no sound card; virtual time (for tests and automation)\n"
     "  --keys FILE    feed keys from a key script, then (in the window) the keyboard\n"
@@ -37,7 +39,9 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       target = arguments[++i];
       return true;
     };
-    if (item == "--mono") {
+    if (item == "--home") {
+      line.home = true;
+    } else if (item == "--mono") {
       line.backend.mono = true;
     } else if (item == "--headless") {
       line.backend.headless = true;
@@ -91,6 +95,22 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     return false;
   }
   return true;
+}
+
+void AnchorPaths(CommandLine& line, const std::string& base) {
+  auto anchor = [&](std::string& path) {
+    if (!path.empty() && path[0] != '/') path = base + "/" + path;
+  };
+  anchor(line.backend.keysFile);
+  anchor(line.backend.wavFile);
+  // The system's print service is named, not a path.
+  if (line.backend.printerPath != "system" && line.backend.printerPath.rfind("system:", 0) != 0)
+    anchor(line.backend.printerPath);
+  anchor(line.showcaseDirectory);
+  anchor(line.printFileIn);
+  anchor(line.printFileOut);
+  anchor(line.exportFile);
+  anchor(line.importFile);
 }
 
 }  // namespace tabian

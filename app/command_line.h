@@ -12,6 +12,8 @@ struct CommandLine {
   // The start-up number as typed ("" when none); unreadable text counts as 0 later on.
   std::string argument;
   BackendOptions backend;
+  // --home: work in the clerk's register folder (made on first start), not the current one.
+  bool home = false;
   bool help = false;
   bool version = false;
   // --showcase DIR: draw the screen furniture and the font into PNG files and end.
@@ -33,5 +35,10 @@ extern const char* const UsageText;
 // option when they are not valid.
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error);
+
+// Before the program moves into the register folder: every path given on the command line that
+// is relative to the folder it was started in is made absolute from base, so it still names the
+// same file afterwards.
+void AnchorPaths(CommandLine& line, const std::string& base);
 
 }  // namespace tabian

@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "csv_run.h"
 #include "platform/backend.h"
+#include "platform/home_folder.h"
 #include "platform/key_script.h"
 #include "platform/program_end.h"
 #include "platform/wav.h"
@@ -54,6 +55,17 @@ int main(int argc, char** argv) {
     std::cout << "tabian 0.1.0\n";
     return 0;
   }
+  if (line.home) {
+    // Departure: the PC program worked in the folder it was started in. Installed as a desktop
+    // program it is started from a launcher, so it keeps the register in the clerk's own folder.
+    std::string folder;
+    AnchorPaths(line, CurrentFolder());
+    if (!RegisterHomeFolder(folder, error) || !EnterWorkFolder(folder, error)) {
+      std::cerr << "tabian: " << error << "\n";
+      return 2;
+    }
+  }
+  line.backend.workFolder = CurrentFolder();
   if (!line.printFileIn.empty()) {
     std::string message;
     const int code = PrintFileToPdf(line.printFileIn, line.printFileOut, message);

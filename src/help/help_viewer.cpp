@@ -121,7 +121,7 @@ int HelpIntroBox() {
 }
 
 bool HelpFileExists(RecordFile& file) {
-  if (file.Reset(HelpPageBytes, IoMode::Reporting) != DosError::None) return false;
+  if (file.ResetShipped(HelpPageBytes, IoMode::Reporting) != DosError::None) return false;
   file.Close(IoMode::Reporting);
   return true;
 }
@@ -133,7 +133,7 @@ void HelpViewer(RecordFile& file) {
     ShowMissingFileBox();
     return;
   }
-  while (file.Reset(HelpPageBytes, IoMode::Reporting) != DosError::None)
+  while (file.ResetShipped(HelpPageBytes, IoMode::Reporting) != DosError::None)
     if (DiskErrorPrompt() != 'R') return;
 
   std::int32_t pages = 0;

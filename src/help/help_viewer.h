@@ -1,5 +1,5 @@
-// The help viewer: F1 on the main menu asks whether to open the help, then shows HELP.VGA from
-// the current directory one page per screen (help_page.h gives its records). The operator pages
+// The help viewer: F1 on the main menu asks whether to open the help, then shows HELP.VGA (the
+// current directory's, else the installed one) one page per screen (help_page.h gives its records). The operator pages
 // with Enter, PgDn, PgUp, Home and End and leaves with Esc; a closing box ends every visit that
 // opened the file. The pages are drawn on the page the menu left shown.
 #pragma once

@@ -18,6 +18,8 @@ struct BackendOptions {
   std::string clockStart;
   // Where LPT1 goes; empty for the LPT1 environment variable, else LPT1.PRN appended to.
   std::string printerPath;
+  // The folder the program works in, named in the window's title; empty for none.
+  std::string workFolder;
   // Everything the speaker plays is also written to this WAV file; empty for none.
   std::string wavFile;
 };

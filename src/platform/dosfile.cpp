@@ -16,6 +16,7 @@
 
 #include "platform/critical_error.h"
 #include "platform/file_calls.h"
+#include "platform/home_folder.h"
 #include "platform/program_end.h"
 
 namespace tabian {
@@ -92,6 +93,26 @@ int RecordFile::Reset(int recordSize, IoMode mode) {
     return Fail(DosErrorOf(error, Step::Open, path), error, mode);
   }
   return Adopt(descriptor, path, recordSize, false, protectedMedium);
+}
+
+int RecordFile::ResetShipped(int recordSize, IoMode mode) {
+  if (IsOpen()) CloseDescriptor();
+  struct stat status;
+  const std::string own = ResolveFileName(name_);
+  if (::lstat(own.c_str(), &status) == 0 || file_calls::OutsideCurrentDirectory(name_))
+    return Reset(recordSize, mode);
+  const std::string folder = InstalledDataFolder();
+  if (folder.empty()) return Reset(recordSize, mode);
+  const std::string path = folder + "/" + name_;
+  const int descriptor = file_calls::Open(path, O_RDONLY | O_NONBLOCK);
+  if (descriptor < 0) return Reset(recordSize, mode);
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return Reset(recordSize, mode);
+  }
+  // The installed copy is the system's, never the program's to change: a write fails as on a
+  // write-protected disk.
+  return Adopt(descriptor, path, recordSize, false, true);
 }
 
 int RecordFile::Rewrite(int recordSize, IoMode mode) {

@@ -50,6 +50,10 @@ class RecordFile {
   int Reset(int recordSize, IoMode mode = IoMode::Stopping);
   // Creates the file, or truncates an existing one; a file still open is closed first.
   int Rewrite(int recordSize, IoMode mode = IoMode::Stopping);
+  // For a file the program ships (the logo, the help): the current folder's own copy when there
+  // is one, opened as Reset opens it; else the copy in the installed data folder (home_folder.h),
+  // for reading only. Missing from both, it fails as Reset does.
+  int ResetShipped(int recordSize, IoMode mode = IoMode::Stopping);
   int Seek(std::int32_t record, IoMode mode = IoMode::Stopping);
   // One record at the current position, which then moves on by one.
   int Read(void* record, IoMode mode = IoMode::Stopping);

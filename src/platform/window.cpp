@@ -55,6 +55,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   WindowBackend(const BackendOptions& options, std::deque<ScriptItem> script)
       : mono_(options.mono),
         wavFile_(options.wavFile),
+        workFolder_(options.workFolder),
         player_(std::move(script)),
         printer_(MakePrinterPort(PrinterDestination(options.printerPath))),
         start_(std::chrono::steady_clock::now()) {
@@ -278,12 +279,15 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     if (closed_) throw WindowClosed();
   }
 
-  // The title names the PDF the virtual printer wrote last, so the operator knows where to find it.
+  // The title names the folder the program works in and the PDF the virtual printer wrote last in
+  // it, so the operator knows where the register and the printouts are.
   void TitleLastPrintout() {
     SDL_Window* window = view_.Window();
     if (window == nullptr) return;
-    const std::string printout = printer_->LastPrintout();
-    const std::string title = printout.empty() ? "tabian" : "tabian - " + printout;
+    std::string title = "tabian";
+    if (!workFolder_.empty()) title += " - " + workFolder_;
+    if (const std::string printout = printer_->LastPrintout(); !printout.empty())
+      title += " - " + printout;
     if (title != SDL_GetWindowTitle(window)) SDL_SetWindowTitle(window, title.c_str());
   }
 
@@ -373,6 +377,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
 
   bool mono_;
   std::string wavFile_;
+  std::string workFolder_;
   KeyScriptPlayer player_;
   std::unique_ptr<PrinterPort> printer_;
   std::chrono::steady_clock::time_point start_;

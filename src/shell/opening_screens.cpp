@@ -42,7 +42,7 @@ std::int16_t ReadWord(RecordFile& file) {
 
 bool CheckLogoFile() {
   RecordFile logo("LOGO.PIC");
-  logo.Reset(1);
+  logo.ResetShipped(1);
   std::int32_t size = 0;
   logo.FileSize(size);
   logo.Close();
@@ -74,7 +74,7 @@ void ShowCreditBox() {
 void ShowLogo(int x, int y, const CountedString& fileName, std::uint8_t colour) {
   if (MonoMode) colour = 1;
   RecordFile logo(FileNameOf(fileName));
-  logo.Reset(1);
+  logo.ResetShipped(1);
   const int firstColumn = ReadWord(logo);
   const int topRow = ReadWord(logo);
   const int lastColumn = ReadWord(logo);

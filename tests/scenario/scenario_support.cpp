@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +95,13 @@ RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int time
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.Work().c_str()) != 0) _exit(126);
+    setenv("TABIAN_DATA", (dir.Root() + "/no-installed-data").c_str(), 1);
+    for (const auto& [name, value] : options.environment) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
     FILE* out = std::fopen(outPath.c_str(), "w");
     FILE* err = std::fopen(errPath.c_str(), "w");
     if (out == nullptr || err == nullptr) _exit(126);

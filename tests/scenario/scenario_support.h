@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tabian::scenario {
@@ -48,6 +50,10 @@ struct RunOptions {
   std::vector<std::string> arguments;              // added after the defaults
   bool headless = true;
   bool keysOption = true;                          // pass --keys with the script
+  // Variables set (nullopt: removed) in the program's environment. Unless named here,
+  // TABIAN_DATA names a folder that does not exist, so a run sees only the files of its own
+  // directory and never the build's installed data.
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment;
 };
 
 // The options of a run with this key script (and --mono when asked), the defaults otherwise.

@@ -255,7 +255,7 @@ class WindowSmoke : public ::testing::Test {
     program_ = Spawn({TABIAN_BINARY}, Environment(), dir_->Work(), programOutput_);
     const auto deadline = Clock::now() + milliseconds(15000);
     while (window_.empty() && Clock::now() < deadline && Running()) {
-      std::istringstream found(Tool({"xdotool", "search", "--name", "^tabian$"}));
+      std::istringstream found(Tool({"xdotool", "search", "--name", "^tabian( |$)"}));
       found >> window_;
       if (window_.empty()) std::this_thread::sleep_for(milliseconds(100));
     }
@@ -322,6 +322,11 @@ TEST_F(WindowSmoke, WindowShowsWhatTheHeadlessRunShowsAndEndsOnRealKeys) {
   StartInWindow();
   EXPECT_GE(WaitForScreen(headless[0], milliseconds(15000)), SameScreen) << "the opening screen";
   EXPECT_GE(WaitForScreen(headless[1], milliseconds(60000)), SameScreen) << "the main menu";
+  // By now the title names the folder the register is kept in.
+  const std::string title = Tool({"xdotool", "getwindowname", window_});
+  EXPECT_NE(title.find(" - " + std::filesystem::canonical(dir_->Work()).string()),
+            std::string::npos)
+      << title;
 
   Keys({"Escape"});
   EXPECT_GE(WaitForScreen(headless[2], milliseconds(10000)), SameScreen) << "the exit question";

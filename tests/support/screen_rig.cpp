@@ -73,6 +73,8 @@ Rig::Rig(const RigOptions& options) {
                ("tabian-shell-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
   std::filesystem::create_directories(directory_);
   std::filesystem::current_path(directory_);
+  if (const char* data = std::getenv("TABIAN_DATA")) previousData_ = data;
+  ::setenv("TABIAN_DATA", "", 1);
 
   HeadlessSettings settings;
   settings.script = ParseKeyScript(options.keys);
@@ -100,6 +102,10 @@ Rig::~Rig() {
   MonoMode = false;
   backend_.reset();
   std::filesystem::current_path(previous_);
+  if (previousData_)
+    ::setenv("TABIAN_DATA", previousData_->c_str(), 1);
+  else
+    ::unsetenv("TABIAN_DATA");
   std::error_code ignored;
   std::filesystem::remove_all(directory_, ignored);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ class Rig {
  private:
   std::filesystem::path directory_;
   std::filesystem::path previous_;
+  // The installed data folder is switched off for the rig's life (put back after): its files are
+  // the rig directory's alone, never the build tree's shipped logo and help.
+  std::optional<std::string> previousData_;
   std::unique_ptr<HeadlessBackend> backend_;
   struct Snoop;
   std::unique_ptr<Snoop> snoop_;

@@ -6,7 +6,8 @@ namespace tabian {
 const char* const UsageText =
     "usage: tabian [N] [--home] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
     "              [--printer PATH] [--wav FILE] [--showcase DIR] [--print-file IN OUT.pdf]\n"
-    "              [--export STEM [FILE.csv]] [--import STEM FILE.csv] [--help] [--version]\n"
+    "              [--export STEM [FILE.csv]] [--import STEM FILE.csv [--encoding NAME]]\n"
+    "              [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
     "                 folder (made on first start); without it, the current folder\n"
@@ -24,11 +25,14 @@ const char* const UsageText =
     "  --export STEM [FILE.csv]  write the year STEM (as M3Y2540) as a UTF-8 spreadsheet file,\n"
     "                 to standard output without FILE, and end\n"
     "  --import STEM FILE.csv    add the rows of FILE to the year STEM (made if missing), all\n"
-    "                 or nothing, and end\n";
+    "                 or nothing, and end; the file may be UTF-8, UTF-16 with a byte order\n"
+    "                 mark or Windows-874 (Thai Windows), its fields split by commas or tabs\n"
+    "  --encoding NAME  read the imported file as utf-8 or windows-874, not as guessed\n";
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
   bool haveArgument = false;
+  bool encodingNamed = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& item = arguments[i];
     auto value = [&](std::string& target) {
@@ -77,6 +81,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         error = "option --import needs a year stem and a spreadsheet file";
         return false;
       }
+    } else if (item == "--encoding") {
+      std::string name;
+      if (!value(name)) return false;
+      if (!CsvEncodingNamed(name, line.importEncoding)) {
+        error = "option --encoding: utf-8 or windows-874, not " + name;
+        return false;
+      }
+      encodingNamed = true;
     } else if (item == "--showcase") {
       if (!value(line.showcaseDirectory)) return false;
     } else if (item.size() > 1 && item[0] == '-' && !(item[1] >= '0' && item[1] <= '9')) {
@@ -92,6 +104,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
   }
   if (!line.exportStem.empty() && !line.importStem.empty()) {
     error = "options --export and --import: one at a time";
+    return false;
+  }
+  if (encodingNamed && line.importStem.empty()) {
+    error = "option --encoding goes with --import";
     return false;
   }
   return true;

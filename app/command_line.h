@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "records/csv_encoding.h"
 
 namespace tabian {
 
@@ -27,6 +28,8 @@ struct CommandLine {
   std::string exportFile;
   std::string importStem;
   std::string importFile;
+  // --encoding NAME: the import reads the file in this encoding instead of guessing.
+  CsvEncoding importEncoding = CsvEncoding::Guess;
 };
 
 extern const char* const UsageText;

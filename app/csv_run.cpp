@@ -98,7 +98,7 @@ int RunExport(const std::string& typedStem, const std::string& file) {
   }
 }
 
-int RunImport(const std::string& typedStem, const std::string& file) {
+int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding encoding) {
   const std::string stem = CheckedStem(typedStem);
   if (stem.empty()) return 2;
   std::string error;
@@ -112,16 +112,23 @@ int RunImport(const std::string& typedStem, const std::string& file) {
     return 1;
   }
   try {
-    const ImportOutcome outcome = ImportYear(stem, csv);
+    const ImportOutcome outcome = ImportYear(stem, csv, encoding);
     if (!outcome.refusals.empty()) {
       for (std::size_t k = 0; k < outcome.refusals.size() && k < RefusalsShown; ++k) {
         const CsvRefusal& refusal = outcome.refusals[k];
-        std::cerr << file << ", line " << refusal.line << ", column " << refusal.column << ": "
-                  << refusal.what << "\n";
+        if (refusal.line == 0)
+          std::cerr << file << ": " << refusal.what << "\n";
+        else
+          std::cerr << file << ", line " << refusal.line << ", column " << refusal.column << ": "
+                    << refusal.what << "\n";
       }
       if (outcome.refusals.size() > RefusalsShown)
         std::cerr << "... and " << outcome.refusals.size() - RefusalsShown << " more\n";
-      std::cerr << "tabian: nothing imported; " << stem << " is as it was\n";
+      std::cerr << "tabian: the file was read as " << outcome.readAs
+                << (encoding == CsvEncoding::Guess ? " (as guessed; --encoding names another)" : "")
+                << "\n"
+                << "tabian: nothing imported; " << stem << " is as it was\n"
+                << "tabian: " << SaveAsUtf8Hint << "\n";
       return 1;
     }
     std::cout << "tabian: " << outcome.added << (outcome.added == 1 ? " record" : " records")

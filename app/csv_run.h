@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "records/csv_encoding.h"
+
 namespace tabian {
 
 // Without a file the CSV goes to standard output.
 int RunExport(const std::string& stem, const std::string& file);
-int RunImport(const std::string& stem, const std::string& file);
+int RunImport(const std::string& stem, const std::string& file, CsvEncoding encoding);
 
 }  // namespace tabian

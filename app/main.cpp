@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     return code;
   }
   if (!line.exportStem.empty()) return RunExport(line.exportStem, line.exportFile);
-  if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile);
+  if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding);
   if (!line.showcaseDirectory.empty()) line.backend.headless = true;
 
   std::unique_ptr<Backend> backend;

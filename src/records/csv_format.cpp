@@ -17,7 +17,7 @@ void PassLineBreak(std::string_view bytes, std::size_t& at, int& line) {
 }  // namespace
 
 bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
-             std::size_t maxRows) {
+             std::size_t maxRows, char separator) {
   rows.clear();
   std::size_t at = 0;
   int line = 1;
@@ -63,17 +63,17 @@ bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
           field.text += c;
           ++at;
         }
-        if (at < bytes.size() && bytes[at] != ',' && !IsLineBreak(bytes[at])) {
+        if (at < bytes.size() && bytes[at] != separator && !IsLineBreak(bytes[at])) {
           fault = {line, column, "text after the closing quote of a field"};
           return false;
         }
       } else {
         const std::size_t from = at;
-        while (at < bytes.size() && bytes[at] != ',' && !IsLineBreak(bytes[at])) ++at;
+        while (at < bytes.size() && bytes[at] != separator && !IsLineBreak(bytes[at])) ++at;
         field.text.assign(bytes.substr(from, at - from));
       }
       row.fields.push_back(std::move(field));
-      if (at < bytes.size() && bytes[at] == ',') {
+      if (at < bytes.size() && bytes[at] == separator) {
         ++at;
         continue;
       }

@@ -31,11 +31,12 @@ struct CsvFault {
   std::string what;
 };
 
-// The rows of bytes; a line with nothing on it is no row. False with the fault of the first
+// The rows of bytes, their fields split by separator (',' or a tab, as a spreadsheet saves "text"
+// files); a line with nothing on it is no row. False with the fault of the first
 // field that cannot be read (a quoted field never closed, or text after its closing quote), or
 // at the first row beyond maxRows, so that a file of a great many tiny rows is never held whole.
 bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
-             std::size_t maxRows = static_cast<std::size_t>(-1));
+             std::size_t maxRows = static_cast<std::size_t>(-1), char separator = ',');
 
 // One field as it is written, quoted where it must be.
 std::string CsvQuoted(std::string_view text);

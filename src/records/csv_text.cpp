@@ -2,8 +2,11 @@
 #include "records/csv_text.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <vector>
 
+#include "records/csv_encoding.h"
 #include "screen/display_code.h"
 
 namespace tabian {
@@ -29,57 +32,66 @@ int MarkRank(std::uint8_t code) {
   return -1;
 }
 
-void EncodeUtf8(char32_t letter, std::string& out) {
-  if (letter < 0x80) {
-    out += static_cast<char>(letter);
-  } else if (letter < 0x800) {
-    out += static_cast<char>(0xC0 | (letter >> 6));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  } else {
-    // Every letter of the table and every private-use letter lies below U+10000.
-    out += static_cast<char>(0xE0 | (letter >> 12));
-    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
+// A Latin letter written as its base letter and a combining accent, and the letter they make.
+struct Composition {
+  char32_t base;
+  char32_t accent;
+  char32_t letter;
+};
+
+// The canonical compositions of the accented letters of Latin-1: the letters the DisplayCode
+// has are among them, and the others are then named as the one letter they are.
+std::vector<Composition> LatinCompositions() {
+  // Each row: a run of letters from `first` on, with their base letters and accents (grave 0300,
+  // acute 0301, circumflex 0302, tilde 0303, diaeresis 0308, ring 030A, cedilla 0327).
+  struct Run {
+    char32_t first;
+    const char* bases;
+    std::array<char32_t, 6> accents;
+  };
+  static const Run runs[] = {
+      {0xC0, "AAAAAA", {0x300, 0x301, 0x302, 0x303, 0x308, 0x30A}},
+      {0xC7, "C", {0x327}},
+      {0xC8, "EEEE", {0x300, 0x301, 0x302, 0x308}},
+      {0xCC, "IIII", {0x300, 0x301, 0x302, 0x308}},
+      {0xD1, "N", {0x303}},
+      {0xD2, "OOOOO", {0x300, 0x301, 0x302, 0x303, 0x308}},
+      {0xD9, "UUUU", {0x300, 0x301, 0x302, 0x308}},
+      {0xDD, "Y", {0x301}},
+  };
+  std::vector<Composition> compositions;
+  for (const Run& run : runs) {
+    for (std::size_t k = 0; run.bases[k] != '\0'; ++k) {
+      const auto base = static_cast<char32_t>(run.bases[k]);
+      const char32_t letter = run.first + static_cast<char32_t>(k);
+      compositions.push_back({base, run.accents[k], letter});
+      // The small letters stand 0x20 above the capitals, as in ASCII.
+      compositions.push_back({base + 0x20, run.accents[k], letter + 0x20});
+    }
   }
+  compositions.push_back({U'y', 0x308, 0xFF});
+  return compositions;
 }
 
-// One letter from utf8 at `at`, which moves past it; nullopt for bytes that are not UTF-8
-// (overlong forms and surrogates included).
-std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-  const unsigned char lead = byte(at);
-  int extra = 0;
-  char32_t value = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    ++at;
-    return lead;
+// The letters of text with every Latin base letter and accent that make one letter composed
+// into it (as Unicode's composed form, NFC, has them).
+std::vector<char32_t> Composed(const std::vector<char32_t>& letters) {
+  static const std::vector<Composition> compositions = LatinCompositions();
+  std::vector<char32_t> out;
+  for (const char32_t letter : letters) {
+    if (!out.empty() && letter >= 0x300 && letter <= 0x36F) {
+      const auto found = std::find_if(compositions.begin(), compositions.end(),
+                                      [&](const Composition& c) {
+                                        return c.base == out.back() && c.accent == letter;
+                                      });
+      if (found != compositions.end()) {
+        out.back() = found->letter;
+        continue;
+      }
+    }
+    out.push_back(letter);
   }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-    value = lead & 0x1F;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    value = lead & 0x0F;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    value = lead & 0x07;
-    least = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (at + extra >= utf8.size()) return std::nullopt;
-  for (int i = 1; i <= extra; ++i) {
-    const unsigned char next = byte(at + i);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (next & 0x3F);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-    return std::nullopt;
-  at += 1 + extra;
-  return value;
+  return out;
 }
 
 std::string LetterName(char32_t letter) {
@@ -92,7 +104,7 @@ std::string LetterName(char32_t letter) {
   if (((letter > 0x20 && letter < 0x7F) || letter >= 0xA0) && !(letter >= 0x2028 && letter <= 0x202E) &&
       !(letter >= 0x2066 && letter <= 0x2069) && letter != 0xFEFF) {
     name += " (";
-    EncodeUtf8(letter, name);
+    AppendUtf8(letter, name);
     name += ")";
   }
   return name;
@@ -105,13 +117,13 @@ std::string CsvTextOf(const CountedString& text) {
   for (int i = 0; i < text.Length(); ++i) {
     const std::uint8_t code = text[i];
     if (code == SaraAmCode && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
-      EncodeUtf8(*UnicodeOf(text[i + 1]), out);
-      EncodeUtf8(*UnicodeOf(SaraAmCode), out);
+      AppendUtf8(*UnicodeOf(text[i + 1]), out);
+      AppendUtf8(*UnicodeOf(SaraAmCode), out);
       ++i;
       continue;
     }
     const std::optional<char32_t> letter = UnicodeOf(code);
-    EncodeUtf8(letter ? *letter : LetterlessBase + code, out);
+    AppendUtf8(letter ? *letter : LetterlessBase + code, out);
   }
   return out;
 }
@@ -150,6 +162,13 @@ std::string OrderedOnce(std::string codes) {
       i += 2;
       continue;
     }
+    // NIKHAHIT and SARA AA after a letter: SARA AM as text taken out of a PDF writes it.
+    if (i + 1 < codes.size() && code == NikhahitCode && at(i + 1) == SaraAaCode && !out.empty() &&
+        !IsMarkCode(static_cast<std::uint8_t>(out.back()))) {
+      out += static_cast<char>(SaraAmCode);
+      ++i;
+      continue;
+    }
     // A tone mark before SARA AM, as Unicode stores it.
     if (IsToneMark(code) && i + 1 < codes.size() && at(i + 1) == SaraAmCode) {
       out += static_cast<char>(SaraAmCode);
@@ -175,19 +194,24 @@ void PutMarksInEditorOrder(std::string& codes) {
 
 bool CodesOfCsvText(std::string_view utf8, std::string& codes, CsvTextFault& fault) {
   codes.clear();
-  std::size_t at = 0;
-  for (int letterNumber = 1; at < utf8.size(); ++letterNumber) {
-    const std::optional<char32_t> letter = DecodeUtf8(utf8, at);
+  std::vector<char32_t> letters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> letter = NextUtf8Letter(utf8, at);
     if (!letter) {
-      fault = {letterNumber, "bytes that are not UTF-8"};
+      fault = {static_cast<int>(Composed(letters).size()) + 1, "bytes that are not UTF-8"};
       return false;
     }
-    std::optional<std::uint8_t> code = CodeOf(*letter);
-    if (!code && *letter >= LetterlessBase && *letter <= LetterlessBase + 255 &&
-        !UnicodeOf(static_cast<std::uint8_t>(*letter - LetterlessBase)))
-      code = static_cast<std::uint8_t>(*letter - LetterlessBase);
+    letters.push_back(*letter);
+  }
+  letters = Composed(letters);
+  for (std::size_t k = 0; k < letters.size(); ++k) {
+    const char32_t letter = letters[k];
+    std::optional<std::uint8_t> code = CodeOf(letter);
+    if (!code && letter >= LetterlessBase && letter <= LetterlessBase + 255 &&
+        !UnicodeOf(static_cast<std::uint8_t>(letter - LetterlessBase)))
+      code = static_cast<std::uint8_t>(letter - LetterlessBase);
     if (!code) {
-      fault = {letterNumber, "the letter " + LetterName(*letter) + " has no code"};
+      fault = {static_cast<int>(k) + 1, "the letter " + LetterName(letter) + " has no code"};
       return false;
     }
     codes += static_cast<char>(*code);

@@ -6,12 +6,15 @@
 // may hold) become the private-use letter U+F700 + code, so that no byte is lost on the way out
 // and back.
 //
-// Read in, the text is put in the order the field editor stores: a tone mark written before
-// SARA AM goes after it; SARA AM written as NIKHAHIT and SARA AA around a tone mark (the
-// compatibility decomposition) becomes SARA AM and the tone mark; the marks over and under one
-// letter stand below vowel or PHINTHU first, then upper vowel, NIKHAHIT, MAITAIKHU or YAMAKKAN,
-// then tone mark or THANTHAKHAT, however they were typed. A text the field editor can store
-// with Thai input is never changed by this, so a text written out and read back in is the same.
+// Read in, a Latin letter written as its base letter and a combining accent is the one letter
+// (as NFC composes it), and the text is put in the order the field editor stores: a tone mark
+// written before SARA AM goes after it; SARA AM written as NIKHAHIT and SARA AA, alone or around
+// a tone mark (the compatibility decomposition, as text copied out of a PDF has it), becomes SARA
+// AM (and the tone mark); the marks over and under one letter stand below vowel or PHINTHU first,
+// then upper vowel, NIKHAHIT, MAITAIKHU or YAMAKKAN, then tone mark or THANTHAKHAT, however they
+// were typed. A text the field editor can store with Thai input is never changed by this but for
+// NIKHAHIT typed before SARA AA, which is stored as the SARA AM it shows, so that every SARA AM of
+// a year is the same code; any other text written out and read back in is the same.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/dosdir.h"
 #include "platform/file_replacement.h"
 #include "platform/program_end.h"
+#include "records/csv_encoding.h"
 #include "records/csv_format.h"
 #include "records/csv_text.h"
 #include "records/globals.h"
@@ -42,8 +43,6 @@ static_assert([] {
   for (const FieldColumn& column : Columns) bytes += 1 + column.capacity;
   return bytes == PersonRecordSize;
 }(), "the columns are the record's fields without gaps");
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string DataNameOf(const std::string& stem) { return stem + ".DTA"; }
 std::string IndexNameOf(const std::string& stem) { return stem + ".IDX"; }
@@ -144,15 +143,26 @@ std::int32_t RecordCountOf(const std::string& name, int recordSize,
   return count;
 }
 
-// The rows of csv as records, each with the line it starts on, a byte order mark, the header
-// and blank lines passed over; false with the refusals when any row cannot be stored.
-bool CheckRows(std::string_view csv, std::vector<PersonRecord>& people, std::vector<int>& lines,
-               std::vector<CsvRefusal>& refusals) {
-  if (csv.substr(0, ByteOrderMark.size()) == ByteOrderMark) csv.remove_prefix(ByteOrderMark.size());
+// The rows of the file's bytes as records, each with the line it starts on, the header and blank
+// lines passed over; false with the refusals when the bytes are no text or any row cannot be
+// stored. readAs says what the bytes were taken for.
+bool CheckRows(std::string_view bytes, CsvEncoding encoding, std::vector<PersonRecord>& people,
+               std::vector<int>& lines, std::vector<CsvRefusal>& refusals, std::string& readAs) {
+  CsvText text;
+  std::string reason;
+  const bool decoded = DecodeCsvBytes(bytes, encoding, text, reason);
+  readAs = text.readAs;
+  if (!decoded) {
+    refusals.push_back({0, 0, reason});
+    return false;
+  }
+  const std::string_view csv = text.utf8;
+  const char separator = CsvSeparatorOf(csv, Columns.size());
+  readAs += separator == '\t' ? ", fields split by tabs" : ", fields split by commas";
   std::vector<CsvRow> rows;
   CsvFault fault;
   // A year holds at most MaxYearRecords, and one row more may be the header.
-  if (!ReadCsv(csv, rows, fault, MaxYearRecords + 1)) {
+  if (!ReadCsv(csv, rows, fault, MaxYearRecords + 1, separator)) {
     if (rows.size() > static_cast<std::size_t>(MaxYearRecords))
       fault.what = "the file has more rows than the " + std::to_string(MaxYearRecords) +
                    " records a year holds";
@@ -252,11 +262,11 @@ bool ExportYear(const std::string& stem, std::string& csv, int& records, std::st
   return true;
 }
 
-ImportOutcome ImportYear(const std::string& stem, std::string_view csv) {
+ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEncoding encoding) {
   ImportOutcome outcome;
   std::vector<PersonRecord> people;
   std::vector<int> lines;
-  if (!CheckRows(csv, people, lines, outcome.refusals)) return outcome;
+  if (!CheckRows(bytes, encoding, people, lines, outcome.refusals, outcome.readAs)) return outcome;
 
   // The data file decides how many records the year holds; its index is mended to it.
   const std::string dataName = DataNameOf(stem);

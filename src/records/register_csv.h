@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/csv_encoding.h"
+
 namespace tabian {
 
 // The largest number of records a year holds: record numbers are signed 16-bit.
@@ -35,19 +37,24 @@ struct CsvRefusal {
 };
 
 struct ImportOutcome {
+  // What the file was read as: its encoding and separator ("Windows-874, fields split by tabs").
+  std::string readAs;
   int added = 0;
   // The records of the year afterwards.
   int held = 0;
-  // In the order of the file; empty when the rows were added.
+  // In the order of the file; empty when the rows were added. A refusal of the whole file (bytes
+  // that are no text in its encoding) has line 0.
   std::vector<CsvRefusal> refusals;
 };
 
-// Appends the rows of csv to the year of stem, creating the year when neither of its files
-// exists, and makes it the current year (DataFileName, IndexFileName). A UTF-8 byte order mark,
-// the header row and blank lines are passed over; a file without rows leaves a year that is there
+// Appends the rows of a spreadsheet file's bytes (read as csv_encoding.h tells, or in the
+// encoding asked for) to the year of stem, creating the year when neither of its files exists,
+// and makes it the current year (DataFileName, IndexFileName). A byte order mark, the header row
+// and blank lines are passed over; a file without rows leaves a year that is there
 // untouched. File failures stop the program (RunTimeError) with the year as it was, or with the
 // rows in its data file when the failure came after that file was replaced (the error then says
 // so, and the index is made again at the year's next opening).
-ImportOutcome ImportYear(const std::string& stem, std::string_view csv);
+ImportOutcome ImportYear(const std::string& stem, std::string_view bytes,
+                         CsvEncoding encoding = CsvEncoding::Guess);
 
 }  // namespace tabian

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
+#include "records/csv_encoding.h"
 #include "records/csv_format.h"
 #include "records/csv_text.h"
 #include "screen/counted_string.h"
@@ -30,6 +31,18 @@ void CheckCodes(bool holds, const std::string& codes, const std::string& back) {
 
 int FuzzCsvImport(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
+  // Whatever the bytes are taken for, the text made of them is UTF-8 through and through.
+  for (const CsvEncoding encoding : {CsvEncoding::Guess, CsvEncoding::Windows874}) {
+    CsvText text;
+    std::string reason;
+    if (!DecodeCsvBytes(bytes, encoding, text, reason)) {
+      Check(!reason.empty() && !text.readAs.empty());
+      continue;
+    }
+    for (std::size_t at = 0; at < text.utf8.size();) Check(NextUtf8Letter(text.utf8, at).has_value());
+    const char separator = CsvSeparatorOf(text.utf8, 10);
+    Check(separator == ',' || separator == '\t');
+  }
   std::vector<CsvRow> rows;
   CsvFault fault;
   if (!ReadCsv(bytes, rows, fault)) {

@@ -9,6 +9,7 @@
 #include "records/csv_text.h"
 #include "records/editor_typed_text.h"
 #include "screen/counted_string.h"
+#include "screen/display_code.h"
 
 namespace tabian {
 namespace {
@@ -79,9 +80,34 @@ TEST(CsvText, SaraAmWithEveryToneMarkInEveryWrittenOrder) {
           U8(u8"นํ") + tone + U8(u8"า")})
       EXPECT_EQ(Imported(written), stored) << written;
   }
-  // Without a tone mark, NIKHAHIT and SARA AA are two codes the field editor types as well.
-  EXPECT_EQ(Imported(U8(u8"ทํา")), Codes({181, 222, 206}));
+  // Without a tone mark too (as text copied out of a PDF has it), but not where the NIKHAHIT
+  // leans on another mark or begins the text.
+  EXPECT_EQ(Imported(U8(u8"ทํา")), Codes({181, 207}));
   EXPECT_EQ(Imported(U8(u8"ทำ")), Codes({181, 207}));
+  EXPECT_EQ(Imported(U8(u8"ทุํา")), Codes({181, 215, 222, 206}));
+  EXPECT_EQ(Imported(U8(u8"ํา")), Codes({222, 206}));
+}
+
+// As macOS and some spreadsheets write them: the base letter and a combining accent.
+TEST(CsvText, LatinLettersWrittenApartAreTheOneLetter) {
+  struct Case {
+    std::string written;
+    std::string codes;
+  } cases[] = {
+      {"Ce\xCC\x81line", Codes({'C', 130, 'l', 'i', 'n', 'e'})},       // e + acute
+      {"A\xCC\x8A E\xCC\x81", Codes({143, ' ', 144})},               // capitals
+      {"c\xCC\xA7u\xCC\x88", Codes({135, 129})},                     // cedilla, diaeresis
+      {"o\xCC\x82u\xCC\x80i\xCC\x88", Codes({147, 151, 139})},
+      {U8(u8"é") + "\xCC\x81", ""},  // the second accent has nothing to go with
+  };
+  for (const Case& c : cases) {
+    std::string codes;
+    CsvTextFault fault;
+    EXPECT_EQ(CodesOfCsvText(c.written, codes, fault), !c.codes.empty()) << c.written;
+    if (!c.codes.empty()) {
+      EXPECT_EQ(codes, c.codes) << c.written;
+    }
+  }
 }
 
 TEST(CsvText, MarksOfOneLetterTakeTheEditorsOrder) {
@@ -108,13 +134,19 @@ TEST(CsvText, MarksOfOneLetterTakeTheEditorsOrder) {
 TEST(CsvText, WhatTheEditorTypesComesBackUnchanged) {
   std::mt19937 random(17);
   int marks = 0;
+  int saraAms = 0;
   for (int text = 0; text < 3000; ++text) {
     const std::string codes = EditorTypedText(random, 25);
     for (const char code : codes) marks += static_cast<std::uint8_t>(code) >= 215;
     const std::string utf8 = CsvTextOf(CountedString::FromBytes(codes));
-    ASSERT_EQ(Imported(utf8), codes) << utf8;
+    const std::string expected = ImportedFormOf(codes);
+    saraAms += expected != codes;
+    ASSERT_EQ(Imported(utf8), expected) << utf8;
+    // What was read in once goes out and comes back unchanged.
+    ASSERT_EQ(Imported(CsvTextOf(CountedString::FromBytes(expected))), expected) << utf8;
   }
   EXPECT_GT(marks, 4000) << "the texts hold marks enough to matter";
+  EXPECT_GT(saraAms, 0) << "no text typed NIKHAHIT before SARA AA";
 }
 
 TEST(CsvText, WhatWasTakenInOnceComesBackAsItIs) {
@@ -138,7 +170,8 @@ TEST(CsvText, LettersWithoutACodeAndBytesThatAreNotUtf8) {
       {U8(u8"กฃ"), 2, "U+0E03 (ฃ)"},           // an obsolete consonant
       {U8(u8"๑๒"), 1, "U+0E51 (๑)"},           // Thai digits
       {U8(u8"ab`"), 3, "U+0060 (`)"},
-      {U8(u8"e\u0301"), 2, "U+0301"},           // a Latin accent written apart
+      {U8(u8"x\u0301"), 2, "U+0301"},           // an accent no letter is composed with
+      {U8(u8"an\u0303"), 2, "U+00F1 (ñ)"},      // composed, a letter without a code
       {U8(u8"A😀"), 2, "U+01F600"},
       {U8(u8"\uF741"), 1, "U+F741"},            // private use for a code that has a letter
       {"A\x80", 2, "not UTF-8"},                // a lone continuation byte

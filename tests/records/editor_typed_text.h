@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "screen/display_code.h"
+
 namespace tabian {
 
 // The field editor's combination rules in Thai input: the next code is refused after the last
@@ -61,6 +63,24 @@ inline std::string EditorTypedText(std::mt19937& random, int maxLength) {
     codes += static_cast<char>(next);
   }
   return codes;
+}
+
+// The one change an import makes to a text the editor types: NIKHAHIT typed after a letter and
+// followed by SARA AA is the SARA AM it shows.
+inline std::string ImportedFormOf(const std::string& codes) {
+  std::string out;
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    const auto code = static_cast<std::uint8_t>(codes[k]);
+    const bool afterLetter = !out.empty() && !IsMarkCode(static_cast<std::uint8_t>(out.back()));
+    if (code == 222 && k + 1 < codes.size() && static_cast<std::uint8_t>(codes[k + 1]) == 206 &&
+        afterLetter) {
+      out += static_cast<char>(207);
+      ++k;
+    } else {
+      out += codes[k];
+    }
+  }
+  return out;
 }
 
 }  // namespace tabian

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "records/csv_encoding.h"
 #include "records/csv_format.h"
 #include "records/editor_typed_text.h"
 #include "records/globals.h"
@@ -99,13 +100,18 @@ TEST_F(RegisterCsvTest, AYearThatIsNotThereIsSaidSo) {
 TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
   constexpr int capacities[] = {25, 25, 5, 11, 3, 12, 5, 35, 35, 8};
   std::mt19937 random(2540);
+  // The year as it is, and as it comes back: byte for byte but for NIKHAHIT typed before SARA
+  // AA, which comes back as the SARA AM it shows.
   std::string data;
+  std::string imported;
   for (int k = 0; k < 1000; ++k) {
     std::array<std::string, 10> fields;
     for (int f = 0; f < 10; ++f) fields[f] = EditorTypedText(random, capacities[f]);
     // Now and then what only a file can hold: printer mode codes and line breaks.
     if (k % 50 == 0) fields[7] = "\x01\x13" "a\r\nb\nc\r";
     data += Bytes(EncodePersonRecord(Record(fields)));
+    for (std::string& field : fields) field = ImportedFormOf(field);
+    imported += Bytes(EncodePersonRecord(Record(fields)));
   }
   WriteFile("M3Y2540.DTA", data);
   WriteFile("M3Y2540.IDX", IndexFor(data));
@@ -113,8 +119,9 @@ TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
   const ImportOutcome outcome = ImportYear("M1Y2599", Export("M3Y2540"));
   ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
   EXPECT_EQ(outcome.added, 1000);
-  EXPECT_EQ(ReadFile("M1Y2599.DTA"), data);
-  EXPECT_EQ(ReadFile("M1Y2599.IDX"), IndexFor(data));
+  EXPECT_EQ(ReadFile("M1Y2599.DTA"), imported);
+  EXPECT_EQ(ReadFile("M1Y2599.IDX"), IndexFor(imported));
+  EXPECT_NE(imported, data) << "no text typed NIKHAHIT before SARA AA";
   EXPECT_EQ(FileNameOf(DataFileName), "M1Y2599.DTA") << "the imported year is the current one";
 }
 
@@ -198,7 +205,8 @@ TEST_F(RegisterCsvTest, ARefusedRowKeepsTheWholeFileOut) {
       {"a value too long", good + "A,B,,123456789012,,,,,,\r\n", {{2, 4}}, "12 codes"},
       {"25 codes and a mark", U8(u8"กกกกกกกกกกกกกกกกกกกกกกกกก่,B,,1,,,,,,\r\n"), {{1, 1}},
        "26 codes"},
-      {"not UTF-8", good + "A,\xE9,,1,,,,,,\r\n", {{2, 2}}, "not UTF-8"},
+      // Neither UTF-8 nor Windows-874 (0xFC is no letter there): the whole file, at line 0.
+      {"an unknown encoding", good + "A,\xE9\xFC,,1,,,,,,\r\n", {{0, 0}}, "nor Windows-874"},
       {"a quote never closed", good + "A,\"B,,1,,,,,,\r\n", {{2, 2}}, "never closed"},
       // Every row is checked, and each refusal points at its own line, after values that hold
       // line breaks too.
@@ -235,6 +243,140 @@ TEST_F(RegisterCsvTest, ARefusedRowKeepsTheWholeFileOut) {
       }
     }
   }
+}
+
+// The text of a file in another encoding: UTF-16 (little- or big-endian) or Windows-874.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto unit = [&](char32_t value) {
+    const char high = static_cast<char>(value >> 8);
+    const char low = static_cast<char>(value & 0xFF);
+    out += bigEndian ? std::string{high, low} : std::string{low, high};
+  };
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t letter = *NextUtf8Letter(utf8, at);
+    if (letter >= 0x10000) {
+      unit(0xD800 + ((letter - 0x10000) >> 10));
+      unit(0xDC00 + ((letter - 0x10000) & 0x3FF));
+    } else {
+      unit(letter);
+    }
+  }
+  return out;
+}
+
+std::string Windows874(const std::string& utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t letter = *NextUtf8Letter(utf8, at);
+    out += static_cast<char>(letter < 0x80 ? letter : 0xA1 + (letter - 0x0E01));
+  }
+  return out;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// One class list as the spreadsheets of today save it: each file brings the same records.
+TEST_F(RegisterCsvTest, EveryWayASpreadsheetSavesTextBringsTheSameRecords) {
+  const std::string rows = U8(u8"น้ำ,ใจดี,ชาย,1021,9,มีนาคม,2556,นายคำ,นางสาย,ม.3\r\n"
+                              u8"ค่ำ,\"ทอง, คำ\",หญิง,1022,30,มกราคม,2550,นายทำ,นางจำ,ม.3\r\n");
+  const std::string commas = HeaderLine() + rows;
+  // The same rows split by tabs: the comma inside the quoted value stays, the others go.
+  const std::string tabs = Replaced(Replaced(Replaced(commas, ",", "\t"), "ทอง\t คำ", "ทอง, คำ"),
+                                    "\t(", ",(");
+  const std::string decomposedAm = Replaced(commas, U8(u8"ำ"), U8(u8"ํา"));
+  ASSERT_NE(decomposedAm, commas);
+  const struct {
+    const char* name;
+    std::string bytes;
+    CsvEncoding encoding;
+    const char* readAs;
+  } files[] = {
+      {"UTF-8", commas, CsvEncoding::Guess, "UTF-8, fields split by commas"},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + commas, CsvEncoding::Guess,
+       "UTF-8 with a byte order mark, fields split by commas"},
+      {"UTF-8, tabs", tabs, CsvEncoding::Guess, "UTF-8, fields split by tabs"},
+      {"UTF-8 asked for", "\xEF\xBB\xBF" + tabs, CsvEncoding::Utf8, "tabs"},
+      {"Unicode text", Utf16(tabs, false), CsvEncoding::Guess, "UTF-16 LE, fields split by tabs"},
+      {"UTF-16 BE", Utf16(commas, true), CsvEncoding::Guess, "UTF-16 BE, fields split by commas"},
+      {"Thai Windows", Windows874(commas), CsvEncoding::Guess, "Windows-874, fields split by commas"},
+      {"Thai Windows, tabs", Windows874(tabs), CsvEncoding::Windows874, "Windows-874, fields split by tabs"},
+      {"SARA AM decomposed", decomposedAm, CsvEncoding::Guess, "UTF-8"},
+      {"SARA AM decomposed, Unicode text", Utf16(decomposedAm, false), CsvEncoding::Guess, "UTF-16"},
+  };
+  std::string first;
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    const ImportOutcome outcome = ImportYear("M3Y2540", file.bytes, file.encoding);
+    ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_NE(outcome.readAs.find(file.readAs), std::string::npos) << outcome.readAs;
+    const std::string data = ReadFile("M3Y2540.DTA");
+    if (first.empty()) first = data;
+    EXPECT_EQ(data, first);
+  }
+  const std::string expected = Bytes(EncodePersonRecord(
+      Record({Dc8(u8"น้ำ"), Dc8(u8"ใจดี"), Dc8(u8"ชาย"), "1021", "9", Dc8(u8"มีนาคม"), "2556",
+              Dc8(u8"นายคำ"), Dc8(u8"นางสาย"), Dc8(u8"ม.3")})));
+  EXPECT_EQ(first.substr(0, PersonRecordSize), expected);
+  EXPECT_EQ(first.substr(PersonRecordSize + 26, 26),
+            "\x07" + Dc8(u8"ทอง, คำ") + std::string(25 - 7, '\0'))
+      << "the comma inside the quotes";
+}
+
+TEST_F(RegisterCsvTest, LatinLettersWrittenApartAreComposedInEveryEncoding) {
+  const std::string composed = U8(u8"Céline,Ågren,,1,,,,,,\r\n");
+  const std::string apart = "Ce\xCC\x81line,A\xCC\x8Agren,,1,,,,,,\r\n";
+  ASSERT_TRUE(ImportYear("M3Y2540", composed).refusals.empty());
+  const std::string data = ReadFile("M3Y2540.DTA");
+  for (const std::string& bytes : {apart, Utf16(apart, false), Utf16(apart, true)}) {
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    const ImportOutcome outcome = ImportYear("M3Y2540", bytes);
+    ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
+    EXPECT_EQ(ReadFile("M3Y2540.DTA"), data);
+  }
+}
+
+TEST_F(RegisterCsvTest, BytesThatAreNoTextInTheirEncodingAreRefusedWhole) {
+  const std::string row = U8(u8"เกก,B,,1,,,,,,\r\n");
+  const struct {
+    const char* name;
+    std::string bytes;
+    CsvEncoding encoding;
+    const char* says;
+  } files[] = {
+      {"neither", "A,\xA1\xFF,,1,,,,,,\r\n", CsvEncoding::Guess, "nor Windows-874 (its byte 3 (0xFF)"},
+      {"UTF-8 asked for", Windows874(U8(u8"น้ำ,B,,1,,,,,,\r\n")), CsvEncoding::Utf8,
+       "the bytes at 0 are not UTF-8"},
+      {"Windows-874 asked for", "A,\x81,,1,,,,,,\r\n", CsvEncoding::Windows874,
+       "byte 2 (0x81) is no letter of Windows-874"},
+      {"UTF-16 cut in half", Utf16(row, false).substr(0, 9), CsvEncoding::Guess, "half a letter"},
+      {"UTF-16 with a lone surrogate", std::string("\xFF\xFE" "A\0\x00\xD8", 6), CsvEncoding::Guess,
+       "broken letter at byte 4"},
+      {"UTF-16 without its mark", Utf16(row, false).substr(2), CsvEncoding::Guess, "zero bytes"},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    const ImportOutcome outcome = ImportYear("M3Y2540", file.bytes, file.encoding);
+    ASSERT_EQ(outcome.refusals.size(), 1u);
+    EXPECT_EQ(outcome.refusals.front().line, 0);
+    EXPECT_NE(outcome.refusals.front().what.find(file.says), std::string::npos)
+        << outcome.refusals.front().what;
+    EXPECT_TRUE(fs::is_empty(".")) << "no year is made";
+  }
+  // Windows-874 that happens to be UTF-8 as well (เกก is E0 A1 A1, a letter of another script
+  // in UTF-8) is read as UTF-8 unless the operator says otherwise.
+  const ImportOutcome guessed = ImportYear("M3Y2540", Windows874(row));
+  ASSERT_EQ(guessed.refusals.size(), 1u);
+  EXPECT_NE(guessed.refusals.front().what.find("U+0861"), std::string::npos);
+  const ImportOutcome told = ImportYear("M3Y2540", Windows874(row), CsvEncoding::Windows874);
+  ASSERT_TRUE(told.refusals.empty()) << told.refusals.front().what;
+  EXPECT_EQ(ReadFile("M3Y2540.IDX").substr(0, 4), "\x03" + Dc8(u8"เกก"));
 }
 
 TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {

@@ -113,9 +113,37 @@ TEST(CsvScenario, ARefusedFileLeavesNothingBehind) {
   for (const char* where : {"bad.csv, line 3, column 4: NumberText, letter 1: the letter U+0E51",
                             "bad.csv, line 4, column 9: 8 columns, 10 expected",
                             "bad.csv, line 5, column 4: NumberText: 12 codes, the field holds 11",
-                            "tabian: nothing imported; M3Y2541 is as it was"})
+                            "tabian: the file was read as UTF-8, fields split by commas (as "
+                            "guessed; --encoding names another)",
+                            "tabian: nothing imported; M3Y2541 is as it was",
+                            "\"CSV UTF-8 (comma delimited)\""})
     EXPECT_NE(run.standardError.find(where), std::string::npos) << run.standardError;
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"LOGO.PIC", "bad.csv"}));
+
+  // Bytes of no encoding the import knows: the message says what was tried, for the whole file.
+  dir.WriteFile("odd.csv", "A,\xA1\xFF,,1,,,,,,\r\n");
+  const RunResult odd = RunProgram(dir, Command({"--import", "M3Y2541", "odd.csv"}));
+  EXPECT_EQ(odd.exitCode, 1);
+  for (const char* says : {"odd.csv: the file is neither UTF-8 (its bytes at 2 are not) nor "
+                           "Windows-874 (its byte 3 (0xFF) is no letter of Windows-874)",
+                           "read as an unknown encoding", "CSV UTF-8"})
+    EXPECT_NE(odd.standardError.find(says), std::string::npos) << odd.standardError;
+}
+
+TEST(CsvScenario, ASheetSavedOnThaiWindowsComesInAsGuessedOrAsTold) {
+  ScenarioDir dir;
+  // ส ม ช า ย in Windows-874, a tab between the fields.
+  dir.WriteFile("thai.txt", "\xCA\xC1\xAA\xD2\xC2\tB\t\t1\t\t\t\t\t\t\r\n");
+  const RunResult run = RunProgram(dir, Command({"--import", "M3Y2540", "thai.txt"}));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX").substr(0, 6), "\x05\xC6\xBF\xA8\xCE\xC0");
+  // Told it is UTF-8, the same file is refused and nothing is added.
+  const RunResult told =
+      RunProgram(dir, Command({"--import", "M3Y2540", "thai.txt", "--encoding", "UTF-8"}));
+  EXPECT_EQ(told.exitCode, 1);
+  for (const char* says : {"thai.txt: the bytes at 0 are not UTF-8", "read as UTF-8\n"})
+    EXPECT_NE(told.standardError.find(says), std::string::npos) << told.standardError;
+  EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 52);
 }
 
 TEST(CsvScenario, TheCommandsOwnMistakes) {
@@ -137,6 +165,9 @@ TEST(CsvScenario, TheCommandsOwnMistakes) {
       {{"--export", "M3Y2541"}, 1, "there is no year M3Y2541 here"},
       {{"--import", "M3Y2540", "missing.csv"}, 1, "cannot read missing.csv"},
       {{"--import", "M3Y2540", "."}, 1, "not a regular file"},
+      {{"--import", "M3Y2540", "list.csv", "--encoding", "latin-1"}, 2,
+       "option --encoding: utf-8 or windows-874, not latin-1"},
+      {{"--export", "M3Y2540", "--encoding", "utf-8"}, 2, "--encoding goes with --import"},
   };
   for (const Case& c : cases) {
     const RunResult run = RunProgram(dir, Command(c.arguments));

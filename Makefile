@@ -12,8 +12,9 @@ FUZZ_SECONDS ?= 20
 SOAK_RUNS ?= 100
 SOAK_KEYS ?= 3000
 RELEASE_BUILD ?= build-rel
+PACKAGE_BUILD ?= build-pkg
 
-.PHONY: setup build run test release fuzz soak demo clean
+.PHONY: setup build run test release fuzz soak demo package clean
 
 # Installs whatever is missing: as root with apt-get, otherwise it prints the line to run.
 setup:
@@ -82,5 +83,11 @@ soak: setup
 	$(TEST_BUILD)/tools/soak $(TEST_BUILD)/app/tabian $(TEST_BUILD)/LOGO.PIC --runs $(SOAK_RUNS) \
 	  --keys $(SOAK_KEYS) --jobs $(JOBS) --keep $(TEST_BUILD)/soak-failures
 
+# The Debian package, dist/tabian_VERSION_ARCH.deb, from a Release build of its own, checked with
+# lintian (tools/make_deb.sh).
+package: PACKAGES += dpkg-dev lintian desktop-file-utils
+package: setup
+	tools/make_deb.sh $(PACKAGE_BUILD) dist $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(PACKAGE_BUILD)

@@ -1,0 +1,102 @@
+// Makes the desktop icon from the logo's picture: make_icon IN.pbm SIZE OUT.png
+// The round emblem in the middle of the logo, in the yellow the opening screen draws it in, on the
+// main menu's blue, in a square with rounded corners; smoothed, since a desktop shows it small.
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string NextToken(std::istream& in) {
+  std::string token;
+  while (in >> token) {
+    if (token[0] != '#') return token;
+    std::string rest;
+    std::getline(in, rest);
+  }
+  return {};
+}
+
+// A plain (P1) PBM, as assets/logo.pbm is kept.
+bool ReadPlainPbm(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& bits) {
+  std::ifstream in(path);
+  if (!in || NextToken(in) != "P1") return false;
+  width = std::stoi(NextToken(in));
+  height = std::stoi(NextToken(in));
+  bits.assign(static_cast<std::size_t>(width) * height, 0);
+  for (auto& bit : bits) {
+    char c = 0;
+    do {
+      if (!in.get(c)) return false;
+    } while (c != '0' && c != '1');
+    bit = c == '1';
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: make_icon IN.pbm SIZE OUT.png\n";
+    return 2;
+  }
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> bits;
+  if (!ReadPlainPbm(argv[1], width, height, bits)) {
+    std::cerr << "make_icon: " << argv[1] << " is not a plain PBM picture\n";
+    return 1;
+  }
+  const int size = std::stoi(argv[2]);
+  // The emblem: the disc about the middle of the picture, without the frame and the laurels.
+  const double side = std::min(width, height);
+  const double left = (width - side) / 2, top = (height - side) / 2;
+  const double emblem = side * 0.46;
+  constexpr int Samples = 4;
+  const double radius = size * 0.18;  // of the rounded corners
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      int inside = 0, lit = 0;
+      for (int sy = 0; sy < Samples; ++sy) {
+        for (int sx = 0; sx < Samples; ++sx) {
+          const double px = x + (sx + 0.5) / Samples, py = y + (sy + 0.5) / Samples;
+          // Outside the rounded square: transparent.
+          const double cx = std::clamp(px, radius, size - radius);
+          const double cy = std::clamp(py, radius, size - radius);
+          if (std::hypot(px - cx, py - cy) > radius) continue;
+          ++inside;
+          const int bx = static_cast<int>(left + px / size * side);
+          const int by = static_cast<int>(top + py / size * side);
+          if (bx >= 0 && bx < width && by >= 0 && by < height &&
+              std::hypot(bx + 0.5 - width / 2.0, by + 0.5 - height / 2.0) <= emblem &&
+              bits[static_cast<std::size_t>(by) * width + bx])
+            ++lit;
+        }
+      }
+      const double cover = static_cast<double>(lit) / std::max(inside, 1);
+      std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+      // EGA blue 0x0000AA under EGA yellow 0xFFFF55.
+      pixel[0] = static_cast<std::uint8_t>(std::lround(0xFF * cover));
+      pixel[1] = static_cast<std::uint8_t>(std::lround(0xFF * cover));
+      pixel[2] = static_cast<std::uint8_t>(std::lround(0xAA + (0x55 - 0xAA) * cover));
+      pixel[3] = static_cast<std::uint8_t>(std::lround(255.0 * inside / (Samples * Samples)));
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(size);
+  image.height = static_cast<png_uint_32>(size);
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, argv[3], 0, rgba.data(), 0, nullptr)) {
+    std::cerr << "make_icon: " << argv[3] << " cannot be written: " << image.message << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -10,6 +10,7 @@
 #include "records/record_form.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"
+#include "register/remembered_year.h"
 #include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "screen/field_editor.h"
@@ -148,6 +149,12 @@ void ListYearFiles(const std::string& extension) {
   }
 }
 
+CountedString YearTitleOf(const CountedString& stem) {
+  const RegisterTextCatalogue& texts = RegisterTexts();
+  return texts.TitlePrefix + CountedString{stem[1]} + texts.TitleMiddle +
+         CountedString::Ascii(stem.Bytes().substr(3, 4));
+}
+
 void ChooseYear() {
   if (!DiskReadyProbe()) return;
   FlipPage(VisualPage);
@@ -163,9 +170,10 @@ void ChooseYear() {
       continue;
     }
     if (SwitchTo(stem)) {
-      const RegisterTextCatalogue& texts = RegisterTexts();
-      TitleText = texts.TitlePrefix + CountedString{stem[1]} + texts.TitleMiddle +
-                  CountedString::Ascii(stem.Bytes().substr(3, 4));
+      TitleText = YearTitleOf(stem);
+      // Departure: the PC started on M3Y2540 every time; the year chosen here is opened at the
+      // next start.
+      RememberYear(stem);
       return;
     }
     // The screen is drawn again on the page shown, and the stem asked again.

@@ -29,8 +29,10 @@ std::string ListedName(const std::string& name);
 // Builds YearFileList from the files with the extension (".DTA") and draws their names in five
 // columns in the current ink.
 void ListYearFiles(const std::string& extension);
+// TitleText for a checked year stem, as the year screen makes it.
+CountedString YearTitleOf(const CountedString& stem);
 // The operation of main-menu item 4; on success DataFileName, IndexFileName, the two handles and
-// TitleText name the chosen year.
+// TitleText name the chosen year, and the next start opens it (remembered_year.h).
 void ChooseYear();
 
 }  // namespace tabian

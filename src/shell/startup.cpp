@@ -10,6 +10,8 @@
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "records/register_files.h"
+#include "register/remembered_year.h"
+#include "register/year_files.h"
 #include "screen/disk_error.h"
 #include "screen/ink.h"
 #include "shell/menu.h"
@@ -50,6 +52,23 @@ void SetYearTexts() {
   TitleText = RecordTexts().TitleLabel + WorkYear;
   DataFileName = CountedString::Ascii("M3Y") + WorkYear + CountedString::Ascii(".DTA");
   IndexFileName = CountedString::Ascii("M3Y") + WorkYear + CountedString::Ascii(".IDX");
+}
+
+// The year chosen last on the year screen, when it is there and opens; else M3Y2540, which stops
+// the program when it cannot be opened, as it always did.
+void OpenStartYear() {
+  const CountedString remembered = RememberedYear();
+  if (!remembered.Empty()) {
+    DataFileName = remembered + CountedString::Ascii(".DTA");
+    IndexFileName = remembered + CountedString::Ascii(".IDX");
+    // Departure: the PC always started on M3Y2540 under a title that named no class.
+    if (PrepareYearFiles(IoMode::Reporting)) {
+      TitleText = YearTitleOf(remembered);
+      return;
+    }
+    SetYearTexts();
+  }
+  PrepareYearFiles(IoMode::Stopping);
 }
 
 }  // namespace
@@ -104,8 +123,7 @@ int RunTabian(const std::string& argument) {
   RememberedSex.Clear();
   RememberedClassText.Clear();
   SetYearTexts();
-
-  PrepareYearFiles(IoMode::Stopping);
+  OpenStartYear();
 
   GraphicsOpen graphics;
   OpenGraphics();

@@ -2,6 +2,7 @@
 // stop value, the carried fields, changing a record just added, and the screens as stored
 // reference runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -157,6 +158,62 @@ TEST(YearFilesScenario, AChosenYearTakesTheNextRecordsAndTheTitle) {
   EXPECT_EQ(dir.SizeOf("M1Y2599.IDX"), 52);
   EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
   EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+}
+
+// The year chosen on the year screen is the one the next start opens, under its own title, and
+// the records added then go into it; stored whole, the second start's menu and the files.
+TEST(RecordsReference, TheNextStartOpensTheYearChosenLast) {
+  const testing::ReferenceRun reference("remembered-year");
+  ScenarioDir dir;
+  const RunResult first =
+      RunProgram(dir, Keys("Space Right Right Right Enter \"m1y2599\" Enter " + std::string(Leave)));
+  ASSERT_EQ(first.exitCode, 0) << first.standardError;
+  EXPECT_EQ(dir.ReadFile("YEAR.DAT"), "M1Y2599\r\n");
+
+  const std::string keys = "Space shot:" + dir.Shot("menu.png") + " Enter \"okp\" Enter " +
+                           Fields("=", ",!$") + "Ctrl-C " + StopAdding + Leave;
+  const RunResult second = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(second.exitCode, 0) << second.standardError;
+  EXPECT_EQ(dir.SizeOf("M1Y2599.DTA"), 174);
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0) << "made by the first start only";
+  reference.ExpectFile("menu.png", dir.Shot("menu.png"));
+  reference.ExpectFile("M1Y2599.DTA", dir.PathOf("M1Y2599.DTA"));
+  reference.ExpectFile("M1Y2599.IDX", dir.PathOf("M1Y2599.IDX"));
+}
+
+// A YEAR.DAT that names no year that is there is as none: the start is on M3Y2540, and YEAR.DAT
+// is left as it was.
+TEST(YearFilesScenario, AStartWithoutARememberedYearThatOpensIsOnM3Y2540) {
+  const struct {
+    const char* name;
+    std::string remembered;
+    bool yearFolder;  // M1Y2599.DTA is a folder, which cannot be opened
+  } cases[] = {
+      {"a year whose files are gone", "M1Y2599\r\n", false},
+      {"not a year stem", "M9Y2599\r\n", false},
+      {"too short", "M1Y25", false},
+      {"lower case, from elsewhere", "m1y2599\r\n", false},
+      {"a year that does not open", "M1Y2599\r\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenarioDir dir;
+    dir.WriteFile("YEAR.DAT", c.remembered);
+    if (c.yearFolder) ::mkdir(dir.PathOf("M1Y2599.DTA").c_str(), 0755);
+    const RunResult run = RunProgram(dir, Keys("Space " + std::string(Leave)));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+    EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+    EXPECT_EQ(dir.ReadFile("YEAR.DAT"), c.remembered);
+  }
+  // The remembered year with only its data file is mended and opened, as any year is.
+  ScenarioDir dir;
+  dir.WriteFile("YEAR.DAT", "M1Y2599\r\n");
+  dir.WriteFile("M1Y2599.DTA", "");
+  const RunResult run = RunProgram(dir, Keys("Space " + std::string(Leave)));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.SizeOf("M1Y2599.IDX"), 0);
+  EXPECT_FALSE(dir.Exists("M3Y2540.DTA"));
 }
 
 // A power cut or a failing disk at every file step of a run that adds a record and changes it:

@@ -1,20 +1,16 @@
 // Building the run's backend from the command line's options, and reading --clock.
 #include "platform/backend.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/file_steps.h"
 #include "platform/headless.h"
+#include "platform/host/files.h"
+#include "platform/host/local_time.h"
 #include "platform/key_script.h"
+#include "platform/outside_file.h"
 #include "platform/program_end.h"
 #include "platform/window.h"
 
@@ -51,13 +47,11 @@ std::optional<int> Digits(const std::string& text, std::size_t at, std::size_t c
 }
 
 ClockStart LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const host::LocalTime now = host::LocalNow();
   ClockStart start;
-  start.date = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+  start.date = now.date;
   // A leap second is shown as the last second of its minute, as DOS had no 60th second.
-  start.time = {local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), 0};
+  start.time = {now.time.hour, now.time.minute, std::min(now.time.second, 59), 0};
   return start;
 }
 
@@ -67,42 +61,24 @@ constexpr std::int64_t LargestKeyScript = 4 * 1024 * 1024;
 
 std::deque<ScriptItem> ReadScriptFile(const std::string& path) {
   if (path.empty()) return {};
-  // O_NONBLOCK: a FIFO given as the script must not hang the start; it is refused below.
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) {
-    throw KeyScriptError(0, std::string("the file cannot be read: ") + std::strerror(errno));
-  }
-  struct Closer {
-    int descriptor;
-    ~Closer() { ::close(descriptor); }
-  } closer{descriptor};
-  struct stat status;
-  if (::fstat(descriptor, &status) != 0) {
-    throw KeyScriptError(0, std::string("the file cannot be read: ") + std::strerror(errno));
-  }
-  if (S_ISDIR(status.st_mode)) throw KeyScriptError(0, "the file cannot be read: a directory");
-  if (!S_ISREG(status.st_mode)) {
-    throw KeyScriptError(0, "the file cannot be read: not a regular file");
-  }
-  if (status.st_size > LargestKeyScript) {
-    throw KeyScriptError(0, "the file is larger than " +
-                                std::to_string(LargestKeyScript / (1024 * 1024)) +
-                                " MB, too large for a key script");
-  }
   std::string text;
-  char buffer[65536];
-  while (true) {
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      throw KeyScriptError(0, std::string("the file cannot be read: ") + std::strerror(errno));
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    // The file may have grown since it was looked at.
-    if (static_cast<std::int64_t>(text.size()) > LargestKeyScript) {
+  const ReadRefusal refusal = ReadBounded(path, LargestKeyScript, text);
+  switch (refusal.kind) {
+    case ReadRefusal::Kind::None:
+      break;
+    case ReadRefusal::Kind::Unreadable:
+      throw KeyScriptError(0, "the file cannot be read: " + refusal.reason);
+    case ReadRefusal::Kind::Directory:
+      throw KeyScriptError(0, "the file cannot be read: a directory");
+    case ReadRefusal::Kind::NotRegular:
+      throw KeyScriptError(0, "the file cannot be read: not a regular file");
+    case ReadRefusal::Kind::TooLarge:
+      throw KeyScriptError(0, "the file is larger than " +
+                                  std::to_string(LargestKeyScript / (1024 * 1024)) +
+                                  " MB, too large for a key script");
+    case ReadRefusal::Kind::GrewTooLarge:
+      // The file grew since it was looked at.
       throw KeyScriptError(0, "the file is too large for a key script");
-    }
   }
   return ParseKeyScript(text);
 }
@@ -111,14 +87,15 @@ std::deque<ScriptItem> ReadScriptFile(const std::string& path) {
 // run, not found out after it. A file made only for the look is removed again.
 void CheckSoundFile(const std::string& path) {
   if (path.empty()) return;
-  struct stat status;
-  const bool existed = ::lstat(path.c_str(), &status) == 0;
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (descriptor < 0) {
-    throw ProgramEnd(2, "the sound cannot be written to " + path + ": " + std::strerror(errno));
+  const host::Kind before = host::Look(path).kind;
+  const bool existed = before != host::Kind::Missing && before != host::Kind::Unknown;
+  host::Handle handle = host::NoHandle;
+  if (const host::HostError error = host::Open(path, host::Opening::AppendOutside, handle);
+      error.Failed()) {
+    throw ProgramEnd(2, "the sound cannot be written to " + path + ": " + error.reason);
   }
-  ::close(descriptor);
-  if (!existed) ::unlink(path.c_str());
+  host::Close(handle);
+  if (!existed) host::Remove(path);
 }
 
 }  // namespace

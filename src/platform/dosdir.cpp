@@ -1,11 +1,10 @@
 // FindFirst / FindNext over the current directory, matching names as DOS matched 8.3 names.
 #include "platform/dosdir.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/host/files.h"
 
 namespace tabian {
 
@@ -54,32 +53,30 @@ bool DosPatternMatches(const std::string& pattern, const std::string& name) {
 int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& rec) {
   rec.pending.clear();
   // Opened by its relative name, so the depth of the current directory never matters.
-  DIR* directory = ::opendir(".");
-  if (directory == nullptr) return PathNotFound;
+  std::vector<std::string> names;
+  if (host::ListFolder(".", names).Failed()) return PathNotFound;
   std::vector<SearchRec> found;
-  while (const dirent* entry = ::readdir(directory)) {
-    const std::string name = entry->d_name;
+  for (const std::string& name : names) {
     if (name.empty() || name[0] == '.') continue;
     if (!DosPatternMatches(pattern, name)) continue;
-    struct stat status;
-    if (::stat(name.c_str(), &status) != 0) continue;
+    const host::FileStatus status = host::LookThrough(name);
     SearchRec match;
     match.name = name;
-    if (S_ISDIR(status.st_mode)) {
+    if (status.kind == host::Kind::Directory) {
       // As in DOS, directories are found only when the search asks for them.
       if ((attributes & FileAttr::Directory) == 0) continue;
       match.attr = FileAttr::Directory;
-    } else if (S_ISREG(status.st_mode)) {
+    } else if (status.kind == host::Kind::Regular) {
       match.attr = FileAttr::Archive;
-      match.size = status.st_size;
+      match.size = status.size;
     } else {
-      // Pipes, sockets and devices were never entries of a DOS directory.
+      // Pipes, sockets and devices were never entries of a DOS directory; nor is a name that
+      // cannot be looked at.
       continue;
     }
-    if ((status.st_mode & 0222) == 0) match.attr |= FileAttr::ReadOnly;
+    if (status.readOnly) match.attr |= FileAttr::ReadOnly;
     found.push_back(std::move(match));
   }
-  ::closedir(directory);
   if (found.empty()) return NoMoreFiles;
   // Departure: DOS handed out matches in the order of the directory's slots, which on a FAT
   // disk was mostly the order of creation; a Linux directory has no such order to give, so the

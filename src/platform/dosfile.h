@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/files.h"
+
 namespace tabian {
 
 enum class IoMode { Stopping, Reporting };
@@ -42,7 +44,7 @@ class RecordFile {
 
   void Assign(const std::string& name);
   const std::string& Name() const { return name_; }
-  bool IsOpen() const { return descriptor_ >= 0; }
+  bool IsOpen() const { return handle_ != host::NoHandle; }
 
   // Opens an existing file for reading and writing; a file still open is closed first. A file
   // with the read-only attribute (no write permission for anyone) is refused with 5. On a
@@ -74,18 +76,18 @@ class RecordFile {
 
  private:
   friend class TextFile;
-  // Reports a failure: returns dosError, or throws RunTimeError in stopping mode.
-  int Fail(int dosError, int systemError, IoMode mode);
+  // Reports a failure: returns its DOS number, or throws RunTimeError in stopping mode.
+  int Fail(const host::HostError& error, IoMode mode);
   int WriteBytes(const void* bytes, std::int64_t count, IoMode mode);
-  // Closes the descriptor, flushing what was written; the errno of a failure, else 0.
-  int CloseDescriptor();
-  // Takes an opened descriptor as the file's, at record 0.
-  int Adopt(int descriptor, const std::string& path, int recordSize, bool written,
+  // Closes the file, flushing what was written; what failed, if anything.
+  host::HostError CloseHandle();
+  // Takes an opened file as this one, at record 0.
+  int Adopt(host::Handle handle, const std::string& path, int recordSize, bool written,
             bool protectedMedium);
 
   std::string name_;
   std::string openedPath_;
-  int descriptor_ = -1;
+  host::Handle handle_ = host::NoHandle;
   int recordSize_ = 0;
   std::int64_t position_ = 0;
   bool written_ = false;

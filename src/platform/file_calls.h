@@ -1,54 +1,64 @@
-// Inside the platform's file layer: the system calls that touch the disk, each one a counted
-// step (file_steps.h), and how a failing call becomes a DOS error number.
+// Inside the platform's file layer: the host's calls that touch the disk, each one a counted
+// step (file_steps.h), and how their failures are reported in the PC's terms.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstdint>
 #include <string>
 
+#include "platform/host/files.h"
+
 namespace tabian::file_calls {
 
-// What a failing system call was doing: it decides the DOS number and the critical-error code.
-enum class Step { Open, Read, Write, Other };
+using host::Handle;
+using host::HostError;
+using host::Opening;
+using host::Step;
 
-// Each returns what the system call returns, with errno set on failure; a fault armed at this
-// step makes it fail without calling the system. Interrupted calls are retried. Opening for
-// reading only, reading, and closing a file not written to are not counted steps.
-int Open(const std::string& path, int flags, mode_t permissions = 0);
-ssize_t ReadAt(int descriptor, void* bytes, std::size_t count, std::int64_t offset);
-ssize_t WriteAt(int descriptor, const void* bytes, std::size_t count, std::int64_t offset);
-// fsync; a file system that cannot sync (EINVAL) counts as synced.
-int Sync(int descriptor);
-int CloseDescriptor(int descriptor, bool written = true);
-// ftruncate: the file ends at length.
-int Truncate(int descriptor, std::int64_t length);
-int Rename(const std::string& from, const std::string& to);
-int Unlink(const std::string& path);
+// Each does what the host call of its name does; a fault armed at this step makes it fail
+// without calling the host. Opening for reading only, reading, and closing a file not written
+// to are not counted steps.
+HostError Open(const std::string& path, Opening opening, Handle& handle);
+HostError ReadAt(Handle handle, void* bytes, std::size_t count, std::int64_t offset,
+                 std::size_t& got);
+HostError WriteAt(Handle handle, const void* bytes, std::size_t count, std::int64_t offset,
+                  std::size_t& put);
+HostError Sync(Handle handle);
+HostError CloseHandle(Handle handle, bool written = true);
+HostError Truncate(Handle handle, std::int64_t length);
+HostError Rename(const std::string& from, const std::string& to);
+HostError Remove(const std::string& path);
 // Syncs the current directory, so a rename in it survives a power cut; one step.
-int SyncDirectory();
+HostError SyncDirectory();
 
-// The DOS error number of a failing call (recording a critical error first where DOS would have
-// raised one), and the reason given with a run-time error.
-int DosErrorOf(int systemError, Step step, const std::string& path = std::string());
-std::string Reason(int dosError, int systemError);
+// The DOS error number of a failure, recording the critical error DOS would have raised first;
+// and the reason given with a run-time error.
+int Report(const HostError& error);
+std::string Reason(const HostError& error);
 
-// DOS's read-only attribute is a file without any write permission.
-bool ReadOnlyAttribute(mode_t mode);
+// A failure the file layer finds itself, without asking the host, in the words the system gives
+// for it.
+HostError Refusal(int dosError, const char* words = "");
+namespace Words {
+constexpr const char* Directory = "Is a directory";
+constexpr const char* PermissionDenied = "Permission denied";
+constexpr const char* Busy = "Device or resource busy";
+constexpr const char* NoSuchFile = "No such file or directory";
+constexpr const char* NoSpace = "No space left on device";
+constexpr const char* Invalid = "Invalid argument";
+constexpr const char* Link = "a symbolic link, which the program does not follow";
+constexpr const char* NotRegular = "not a regular file";
+}  // namespace Words
+// A write to a file opened read-only because its medium is: what a write-protected disk gave.
+HostError WriteProtectedWrite();
 
 // The program keeps its files in the current directory: a name with a folder in it is not one of
 // them.
 bool OutsideCurrentDirectory(const std::string& name);
 
-// Why a name may not be opened: the DOS number and the system error behind it; 0 when it may.
-struct Refusal {
-  int dosError = 0;
-  int systemError = 0;
-};
 // A folder in the name, a link, a directory or a device is refused before anything is opened (a
 // FIFO would block the open), and so is a file with the read-only attribute: the program's files
 // are regular files of the current directory. A name that does not exist yet passes unless it
 // must exist.
-Refusal Inspect(const std::string& path, bool mustExist);
+HostError Inspect(const std::string& path, bool mustExist);
 
 }  // namespace tabian::file_calls

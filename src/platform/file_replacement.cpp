@@ -1,20 +1,17 @@
 // A whole file replaced through a synced temporary and one rename.
 #include "platform/file_replacement.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/critical_error.h"
 #include "platform/file_calls.h"
 #include "platform/program_end.h"
 
 namespace tabian {
 
-using file_calls::DosErrorOf;
+using file_calls::HostError;
+using file_calls::Opening;
+using file_calls::Refusal;
 using file_calls::Step;
+namespace Words = file_calls::Words;
 
 std::string TemporaryNameFor(const std::string& name) { return "." + name + ".new"; }
 
@@ -24,18 +21,18 @@ FileReplacement::FileReplacement(const std::string& name, int recordSize,
 
 FileReplacement::~FileReplacement() { Abandon(); }
 
-int FileReplacement::Fail(int dosError, int systemError, IoMode mode) {
+int FileReplacement::Fail(const HostError& error, IoMode mode) {
+  const int dosError = file_calls::Report(error);
   Abandon();
-  if (mode == IoMode::Stopping)
-    throw RunTimeError(dosError, name_, file_calls::Reason(dosError, systemError));
+  if (mode == IoMode::Stopping) throw RunTimeError(dosError, name_, file_calls::Reason(error));
   return dosError;
 }
 
 void FileReplacement::Abandon() {
-  if (descriptor_ >= 0) file_calls::CloseDescriptor(descriptor_);
-  descriptor_ = -1;
+  if (handle_ != host::NoHandle) file_calls::CloseHandle(handle_);
+  handle_ = host::NoHandle;
   pending_.clear();
-  if (!temporary_.empty()) file_calls::Unlink(temporary_);
+  if (!temporary_.empty()) file_calls::Remove(temporary_);
   temporary_.clear();
   prepared_ = false;
 }
@@ -44,39 +41,35 @@ int FileReplacement::Begin(IoMode mode) {
   Abandon();
   renamed_ = false;
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
-    return Fail(DosErrorOf(injected, Step::Open), injected, mode);
+    return Fail(host::ErrorOfCode(injected, Step::Open), mode);
   target_ = ResolveFileName(name_);
-  if (const file_calls::Refusal refused = file_calls::Inspect(target_, false);
-      refused.dosError != 0) {
-    return Fail(refused.dosError, refused.systemError, mode);
-  }
-  struct stat old;
-  const bool replacing = ::lstat(target_.c_str(), &old) == 0;
+  if (const HostError refused = file_calls::Inspect(target_, false); refused.Failed())
+    return Fail(refused, mode);
+  const host::FileStatus old = host::Look(target_);
+  const bool replacing = old.kind != host::Kind::Missing && old.kind != host::Kind::Unknown;
 
   const std::string temporary =
       temporaryName_.empty() ? TemporaryNameFor(target_) : ResolveFileName(temporaryName_);
-  struct stat left;
   // What a power cut left of an earlier replacement (or anything else under the name, a link
   // included: removing a link never touches what it points to).
-  if (::lstat(temporary.c_str(), &left) == 0) {
-    if (S_ISDIR(left.st_mode)) return Fail(DosError::AccessDenied, EISDIR, mode);
-    if (file_calls::Unlink(temporary) != 0) {
-      const int error = errno;
-      return Fail(DosErrorOf(error, Step::Other, temporary), error, mode);
-    }
+  if (const host::Kind left = host::Look(temporary).kind;
+      left != host::Kind::Missing && left != host::Kind::Unknown) {
+    if (left == host::Kind::Directory)
+      return Fail(Refusal(DosError::AccessDenied, Words::Directory), mode);
+    if (const HostError error = file_calls::Remove(temporary); error.Failed())
+      return Fail(error, mode);
   }
-  // O_EXCL with O_NOFOLLOW: the temporary is a new file of this directory, never a link's target.
-  const int descriptor =
-      file_calls::Open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-  if (descriptor < 0) {
-    const int error = errno;
-    return Fail(DosErrorOf(error, Step::Open, temporary), error, mode);
+  // The temporary is a new file of this directory, never a link's target.
+  host::Handle handle = host::NoHandle;
+  if (const HostError error = file_calls::Open(temporary, Opening::CreateNew, handle);
+      error.Failed()) {
+    return Fail(error, mode);
   }
-  descriptor_ = descriptor;
+  handle_ = handle;
   temporary_ = temporary;
   size_ = 0;
   // The file keeps the permissions it had; a new one gets the usual ones.
-  if (replacing) ::fchmod(descriptor_, old.st_mode & 07777);
+  if (replacing) host::SetPermissions(handle_, old.permissions);
   return DosError::None;
 }
 
@@ -85,9 +78,9 @@ int FileReplacement::Write(const void* record, IoMode mode) {
 }
 
 int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mode) {
-  if (descriptor_ < 0) return Fail(DosError::FileNotOpen, 0, mode);
+  if (handle_ == host::NoHandle) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
-    return Fail(DosErrorOf(injected, Step::Write), injected, mode);
+    return Fail(host::ErrorOfCode(injected, Step::Write), mode);
   const auto* data = static_cast<const std::uint8_t*>(bytes);
   pending_.insert(pending_.end(), data, data + count);
   constexpr std::size_t BlockBytes = 64 * 1024;
@@ -98,14 +91,15 @@ int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mo
 int FileReplacement::WritePending(IoMode mode) {
   std::size_t done = 0;
   while (done < pending_.size()) {
-    const ssize_t put = file_calls::WriteAt(descriptor_, pending_.data() + done,
-                                            pending_.size() - done, size_ + done);
-    if (put < 0) {
-      const int error = errno;
-      return Fail(DosErrorOf(error, Step::Write), error, mode);
+    std::size_t put = 0;
+    if (const HostError error = file_calls::WriteAt(handle_, pending_.data() + done,
+                                                    pending_.size() - done,
+                                                    size_ + static_cast<std::int64_t>(done), put);
+        error.Failed()) {
+      return Fail(error, mode);
     }
-    if (put == 0) return Fail(DosError::DiskWriteFailed, ENOSPC, mode);
-    done += static_cast<std::size_t>(put);
+    if (put == 0) return Fail(Refusal(DosError::DiskWriteFailed, Words::NoSpace), mode);
+    done += put;
   }
   size_ += static_cast<std::int64_t>(done);
   pending_.clear();
@@ -113,18 +107,12 @@ int FileReplacement::WritePending(IoMode mode) {
 }
 
 int FileReplacement::Prepare(IoMode mode) {
-  if (descriptor_ < 0) return Fail(DosError::FileNotOpen, 0, mode);
+  if (handle_ == host::NoHandle) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const int error = WritePending(mode); error != DosError::None) return error;
-  if (file_calls::Sync(descriptor_) != 0) {
-    const int error = errno;
-    return Fail(DosErrorOf(error, Step::Write), error, mode);
-  }
-  const int closed = file_calls::CloseDescriptor(descriptor_);
-  descriptor_ = -1;
-  if (closed != 0) {
-    const int error = errno;
-    return Fail(DosErrorOf(error, Step::Write), error, mode);
-  }
+  if (const HostError error = file_calls::Sync(handle_); error.Failed()) return Fail(error, mode);
+  const HostError closed = file_calls::CloseHandle(handle_);
+  handle_ = host::NoHandle;
+  if (closed.Failed()) return Fail(closed, mode);
   prepared_ = true;
   return DosError::None;
 }
@@ -133,20 +121,15 @@ int FileReplacement::Commit(IoMode mode) {
   if (!prepared_) {
     if (const int error = Prepare(mode); error != DosError::None) return error;
   }
-  if (temporary_.empty()) return Fail(DosError::FileNotOpen, 0, mode);
+  if (temporary_.empty()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
-    return Fail(DosErrorOf(injected, Step::Other), injected, mode);
-  if (file_calls::Rename(temporary_, target_) != 0) {
-    const int error = errno;
-    return Fail(DosErrorOf(error, Step::Other, target_), error, mode);
-  }
+    return Fail(host::ErrorOfCode(injected, Step::Other), mode);
+  if (const HostError error = file_calls::Rename(temporary_, target_); error.Failed())
+    return Fail(error, mode);
   temporary_.clear();
   prepared_ = false;
   renamed_ = true;
-  if (file_calls::SyncDirectory() != 0) {
-    const int error = errno;
-    return Fail(DosErrorOf(error, Step::Write), error, mode);
-  }
+  if (const HostError error = file_calls::SyncDirectory(); error.Failed()) return Fail(error, mode);
   return DosError::None;
 }
 

@@ -56,7 +56,7 @@ class FileReplacement {
   const std::string& TemporaryName() const { return temporary_; }
 
  private:
-  int Fail(int dosError, int systemError, IoMode mode);
+  int Fail(const host::HostError& error, IoMode mode);
   // Writes what Write has gathered: a copy of many records goes to the disk in whole blocks.
   int WritePending(IoMode mode);
 
@@ -65,7 +65,7 @@ class FileReplacement {
   std::string target_;
   std::string temporary_;
   std::string temporaryName_;
-  int descriptor_ = -1;
+  host::Handle handle_ = host::NoHandle;
   bool prepared_ = false;
   bool renamed_ = false;
   std::int64_t size_ = 0;

@@ -1,9 +1,7 @@
 // The counted file steps and the one fault that can be armed among them.
 #include "platform/file_steps.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
+#include "platform/host/environment.h"
 
 namespace tabian {
 
@@ -63,9 +61,9 @@ std::optional<FileFault> ParseFileFault(const std::string& text, std::string& er
 }
 
 bool ArmFileFaultFromEnvironment(std::string& error) {
-  const char* text = std::getenv("TABIAN_FILE_FAULT");
-  if (text == nullptr || *text == '\0') return true;
-  const auto fault = ParseFileFault(text, error);
+  const std::optional<std::string> text = host::Variable("TABIAN_FILE_FAULT");
+  if (!text || text->empty()) return true;
+  const auto fault = ParseFileFault(*text, error);
   if (!fault) return false;
   ArmFileFault(*fault);
   return true;
@@ -86,7 +84,7 @@ int FileStep(FileStepKind kind) {
   if (!armed || stepsTaken != armed->step) return 0;
   const FileFault fault = *armed;
   armed.reset();
-  if (fault.kind == FileFault::Kind::PowerCut) ::_exit(PowerCutExitCode);
+  if (fault.kind == FileFault::Kind::PowerCut) host::EndAtOnce(PowerCutExitCode);
   return fault.systemError;
 }
 

@@ -12,6 +12,18 @@
 
 namespace tabian {
 
+// Why a bounded read of an outside file gave nothing.
+struct ReadRefusal {
+  enum class Kind { None, Unreadable, Directory, NotRegular, TooLarge, GrewTooLarge };
+  Kind kind = Kind::None;
+  // The system's words, for Unreadable.
+  std::string reason;
+};
+// The whole regular file into bytes, at most maxBytes of it (a file that grows while it is read
+// is held to the same bound); bytes stay empty when refused. The open never waits, so a FIFO
+// named by mistake is refused rather than hung on.
+ReadRefusal ReadBounded(const std::string& path, std::int64_t maxBytes, std::string& bytes);
+
 // The whole file into bytes; false with a message naming the file when it is missing, not a
 // regular file, larger than maxBytes or unreadable.
 bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string& bytes,
@@ -21,9 +33,6 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
 
 // What every writer outside the program's own files shares (the spreadsheet file, the virtual
 // printer's PDFs, a printer device or file).
-// Every byte to the descriptor: interrupted calls and short writes go on; a write that takes
-// nothing fails with EIO.
-bool WriteAll(int descriptor, const void* bytes, std::size_t count);
 // The folder a path names its file in ("." when none; "/" for the root), trailing slashes aside.
 std::string FolderOf(const std::string& path);
 // Syncs a folder, so a rename in it survives a power cut; a folder that cannot be opened is left.

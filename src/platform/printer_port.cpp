@@ -1,16 +1,9 @@
 // The LPT1 destinations: a file appended to, or a printer device with its real status.
 #include "platform/printer_port.h"
 
-#include <fcntl.h>
-#include <linux/lp.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-
-#include "platform/outside_file.h"
+#include "platform/host/environment.h"
+#include "platform/host/files.h"
+#include "platform/host/printer_device.h"
 #include "platform/virtual_printer.h"
 
 namespace tabian {
@@ -18,22 +11,20 @@ namespace tabian {
 namespace {
 
 constexpr std::uint8_t NotBusy = 0x80;
-constexpr std::uint8_t Acknowledge = 0x40;
-constexpr std::uint8_t OutOfPaper = 0x20;
 constexpr std::uint8_t Selected = 0x10;
 constexpr std::uint8_t IoError = 0x08;
 // A file takes every byte at once: selected and not busy.
 constexpr std::uint8_t FileReady = NotBusy | Selected;
 
-class DescriptorPort : public PrinterPort {
+class HandlePort : public PrinterPort {
  public:
-  explicit DescriptorPort(std::string destination) : destination_(std::move(destination)) {}
-  ~DescriptorPort() override {
-    if (descriptor_ >= 0) ::close(descriptor_);
+  explicit HandlePort(std::string destination) : destination_(std::move(destination)) {}
+  ~HandlePort() override {
+    if (handle_ != host::NoHandle) host::Close(handle_);
   }
   bool Write(const std::uint8_t* bytes, std::size_t count) override {
-    if (descriptor_ < 0 && !Open()) return false;
-    return WriteAll(descriptor_, bytes, count);
+    if (handle_ == host::NoHandle && !Open()) return false;
+    return !host::WriteAll(handle_, bytes, count).Failed();
   }
   // Nothing is held back in the program, so what was written is already at the destination.
   void Flush() override {}
@@ -42,64 +33,46 @@ class DescriptorPort : public PrinterPort {
  protected:
   // Opening never waits: a FIFO nobody reads from, or a device that holds the open, is a printer
   // that is switched off. Once open, writes wait for the destination as a printer's port does.
-  bool OpenWith(int flags) {
-    if (descriptor_ >= 0) return true;
-    do {
-      descriptor_ = ::open(destination_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    } while (descriptor_ < 0 && errno == EINTR);
-    if (descriptor_ < 0) return false;
-    const int status = ::fcntl(descriptor_, F_GETFL);
-    if (status >= 0) ::fcntl(descriptor_, F_SETFL, status & ~O_NONBLOCK);
-    return true;
+  bool OpenWith(host::Opening opening) {
+    if (handle_ != host::NoHandle) return true;
+    return !host::Open(destination_, opening, handle_).Failed();
   }
 
   std::string destination_;
-  int descriptor_ = -1;
+  host::Handle handle_ = host::NoHandle;
 };
 
-class FilePrinterPort : public DescriptorPort {
+class FilePrinterPort : public HandlePort {
  public:
-  using DescriptorPort::DescriptorPort;
-  bool Open() override { return OpenWith(O_WRONLY | O_CREAT | O_APPEND); }
+  using HandlePort::HandlePort;
+  bool Open() override { return OpenWith(host::Opening::AppendOutside); }
   // A file is always ready once it is open; one that cannot be opened is a printer in error.
   std::uint8_t Status() override { return Open() ? FileReady : IoError; }
   std::uint8_t Initialise() override { return Status(); }
 };
 
-class DevicePrinterPort : public DescriptorPort {
+class DevicePrinterPort : public HandlePort {
  public:
-  using DescriptorPort::DescriptorPort;
-  bool Open() override { return OpenWith(O_WRONLY | O_NOCTTY); }
+  using HandlePort::HandlePort;
+  bool Open() override { return OpenWith(host::Opening::WriteDevice); }
   std::uint8_t Status() override {
-    int status = 0;
-    if (!Open() || ::ioctl(descriptor_, LPGETSTATUS, &status) != 0) return IoError;
-    return BiosPrinterStatus(status);
+    if (!Open()) return IoError;
+    return host::PrinterDeviceStatus(handle_).value_or(IoError);
   }
   std::uint8_t Initialise() override {
-    // A device that is not a parallel port (a USB printer class device) cannot be reset; its
-    // status is still what the program asks for.
-    if (Open()) ::ioctl(descriptor_, LPRESET);
+    // A device that cannot be reset (a USB printer's) still gives the status the program asks
+    // for.
+    if (Open()) host::ResetPrinterDevice(handle_);
     return Status();
   }
 };
 
 }  // namespace
 
-std::uint8_t BiosPrinterStatus(int kernelStatus) {
-  std::uint8_t status = 0;
-  // The busy line reaches the port inverted: a set bit is a printer that is not busy.
-  if (kernelStatus & LP_PBUSY) status |= NotBusy;
-  if (!(kernelStatus & LP_PACK)) status |= Acknowledge;
-  if (kernelStatus & LP_POUTPA) status |= OutOfPaper;
-  if (kernelStatus & LP_PSELECD) status |= Selected;
-  if (!(kernelStatus & LP_PERRORP)) status |= IoError;
-  return status;
-}
-
 std::string PrinterDestination(const std::string& path) {
   if (!path.empty()) return path;
-  if (const char* variable = std::getenv("LPT1"); variable != nullptr && *variable != '\0') {
-    return variable;
+  if (const auto variable = host::Variable("LPT1"); variable && !variable->empty()) {
+    return *variable;
   }
   // Departure: the PC's LPT1 was the parallel port. Few machines still have a printer there, so
   // unless another destination is named LPT1 is the virtual printer, one PDF per print job.
@@ -107,12 +80,11 @@ std::string PrinterDestination(const std::string& path) {
 }
 
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination) {
-  struct stat status;
-  const bool exists = ::stat(destination.c_str(), &status) == 0;
-  if (destination.ends_with('/') || (exists && S_ISDIR(status.st_mode))) {
+  const host::Kind kind = host::LookThrough(destination).kind;
+  if (destination.ends_with('/') || kind == host::Kind::Directory) {
     return std::make_unique<VirtualPrinterPort>(destination);
   }
-  if (exists && S_ISCHR(status.st_mode)) {
+  if (kind == host::Kind::Device) {
     return std::make_unique<DevicePrinterPort>(destination);
   }
   return std::make_unique<FilePrinterPort>(destination);

@@ -21,8 +21,5 @@ std::string PrinterDestination(const std::string& path);
 // character device the device port; anything else the file port. Nothing is opened or made
 // until the port is used.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination);
-// The BIOS status byte for the status lines the kernel's printer status call reports: the BIOS
-// inverts the error and acknowledge lines and drops the unused low bits.
-std::uint8_t BiosPrinterStatus(int kernelStatus);
 
 }  // namespace tabian

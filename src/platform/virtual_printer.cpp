@@ -1,17 +1,12 @@
 // The virtual printer's jobs: a PDF per job, written safely into the printout folder.
 #include "platform/virtual_printer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/host/files.h"
+#include "platform/host/local_time.h"
 #include "platform/outside_file.h"
 
 namespace tabian {
@@ -37,56 +32,46 @@ class TemporaryFile {
  public:
   // Creates DIRECTORY/STEM-XXXXXX.partial.
   bool Create(const std::string& directory, const std::string& stem) {
-    path_ = Joined(directory, stem + "-XXXXXX.partial");
-    descriptor_ = ::mkostemps(path_.data(), 8, O_CLOEXEC);
-    if (descriptor_ < 0) return false;
-    // A temporary file is made private; the printout is an ordinary file like any other.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(descriptor_, 0666 & ~mask);
-    return true;
+    error_ = host::CreateTemporary(directory, stem + "-", ".partial", handle_, path_);
+    return !error_.Failed();
   }
   ~TemporaryFile() { Abandon(); }
   bool Write(const std::uint8_t* bytes, std::size_t count) {
-    return descriptor_ >= 0 && WriteAll(descriptor_, bytes, count);
+    if (handle_ == host::NoHandle) return false;
+    error_ = host::WriteAll(handle_, bytes, count);
+    return !error_.Failed();
   }
   void Abandon() {
-    if (descriptor_ >= 0) {
-      ::close(descriptor_);
-      ::unlink(path_.c_str());
-      descriptor_ = -1;
+    if (handle_ != host::NoHandle) {
+      host::Close(handle_);
+      host::Remove(path_);
+      handle_ = host::NoHandle;
     }
   }
   // Syncs the file and renames it to `target`. With `replace` false a taken name is never
-  // overwritten: false is answered with errno EEXIST.
+  // overwritten: the failure then says the name is taken.
   bool Commit(const std::string& target, bool replace) {
-    if (descriptor_ < 0) return false;
+    if (handle_ == host::NoHandle) return false;
     if (!synced_) {
-      if (::fsync(descriptor_) != 0) return false;
+      error_ = host::Sync(handle_);
+      if (error_.Failed()) return false;
       synced_ = true;
     }
-    int result = 0;
-    if (replace) {
-      result = ::rename(path_.c_str(), target.c_str());
-    } else {
-      result = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-      if (result != 0 && errno == EINVAL) {
-        // A file system without the no-replace rename: a hard link fails on a taken name too.
-        result = ::link(path_.c_str(), target.c_str());
-        if (result == 0) ::unlink(path_.c_str());
-      }
-    }
-    if (result != 0) return false;
-    ::close(descriptor_);
-    descriptor_ = -1;
+    error_ = replace ? host::Rename(path_, target) : host::RenameNoReplace(path_, target);
+    if (error_.Failed()) return false;
+    host::Close(handle_);
+    handle_ = host::NoHandle;
     SyncFolder(FolderOf(target));
     return true;
   }
+  // What the last step that failed met.
+  const host::HostError& Error() const { return error_; }
 
  private:
   std::string path_;
-  int descriptor_ = -1;
+  host::Handle handle_ = host::NoHandle;
   bool synced_ = false;
+  host::HostError error_;
 };
 
 }  // namespace
@@ -115,11 +100,9 @@ std::string LocalJobStamp() {
     // No backend: a print file rendered on its own.
   }
   if (!fromClock) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    date = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
-    time = {local.tm_hour, local.tm_min, local.tm_sec, 0};
+    const host::LocalTime now = host::LocalNow();
+    date = now.date;
+    time = now.time;
   }
   char stamp[48];
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", date.year, date.month,
@@ -142,17 +125,15 @@ VirtualPrinterPort::~VirtualPrinterPort() { EndJob(); }
 
 std::uint8_t VirtualPrinterPort::Status() {
   // Ready while the folder can be written, or made where it is missing.
-  struct stat status;
   const std::string folder = WithoutTrailingSlashes(folder_);
-  if (::stat(folder.c_str(), &status) == 0) {
-    return S_ISDIR(status.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0 ? Ready : IoError;
-  }
-  return errno == ENOENT && ::access(FolderOf(folder).c_str(), W_OK | X_OK) == 0 ? Ready : IoError;
+  const host::Kind kind = host::LookThrough(folder).kind;
+  if (kind == host::Kind::Missing) return host::FolderWritable(FolderOf(folder)) ? Ready : IoError;
+  return kind == host::Kind::Directory && host::FolderWritable(folder) ? Ready : IoError;
 }
 
 bool VirtualPrinterPort::BeginJob() {
   const std::string folder = WithoutTrailingSlashes(folder_);
-  if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  if (host::MakeFolder(folder).Failed()) return false;
   auto job = std::make_unique<Job>();
   job->stamp = stamp_();
   if (!job->file.Create(folder, job->stamp)) return false;
@@ -181,45 +162,46 @@ void VirtualPrinterPort::EndJob() {
       lastPrintout_ = target;
       return;
     }
-    if (errno != EEXIST) return;
+    if (!job->file.Error().nameTaken) return;
   }
 }
 
 int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message) {
-  const int input = ::open(in.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  struct stat status;
-  if (input < 0 || ::fstat(input, &status) != 0 || !S_ISREG(status.st_mode)) {
+  host::Handle input = host::NoHandle;
+  const host::HostError opened = host::Open(in, host::Opening::ReadOutside, input);
+  if (opened.Failed() || host::LookAt(input).kind != host::Kind::Regular) {
     message = "cannot read the print file " + in +
-              (input < 0 ? std::string(": ") + std::strerror(errno) : ": not a regular file");
-    if (input >= 0) ::close(input);
+              (opened.Failed() ? ": " + opened.reason : std::string(": not a regular file"));
+    if (!opened.Failed()) host::Close(input);
     return 2;
   }
   TemporaryFile file;
   if (!file.Create(FolderOf(out), "print-file")) {
-    message = "cannot write " + out + ": " + std::strerror(errno);
-    ::close(input);
+    message = "cannot write " + out + ": " + file.Error().reason;
+    host::Close(input);
     return 2;
   }
   VirtualPrinter printer(
       [&file](const std::uint8_t* bytes, std::size_t count) { return file.Write(bytes, count); });
   std::vector<std::uint8_t> buffer(1 << 16);
-  bool readFailed = false;
+  std::int64_t offset = 0;
+  host::HostError readError;
   for (;;) {
-    const ssize_t got = ::read(input, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) readFailed = true;
-    if (got <= 0) break;
-    printer.Feed({buffer.data(), static_cast<std::size_t>(got)});
+    std::size_t got = 0;
+    readError = host::ReadAt(input, buffer.data(), buffer.size(), offset, got);
+    if (readError.Failed() || got == 0) break;
+    offset += static_cast<std::int64_t>(got);
+    printer.Feed({buffer.data(), got});
     if (printer.Failed()) break;
   }
-  ::close(input);
-  if (readFailed) {
-    message = "cannot read the print file " + in + ": " + std::strerror(errno);
+  host::Close(input);
+  if (readError.Failed()) {
+    message = "cannot read the print file " + in + ": " + readError.reason;
     return 2;
   }
   const bool printed = printer.EndJob();
   if (printer.Failed()) {
-    message = "cannot write " + out + ": " + std::strerror(errno);
+    message = "cannot write " + out + ": " + file.Error().reason;
     return 2;
   }
   if (!printed) {
@@ -227,7 +209,7 @@ int PrintFileToPdf(const std::string& in, const std::string& out, std::string& m
     return 1;
   }
   if (!file.Commit(out, true)) {
-    message = "cannot write " + out + ": " + std::strerror(errno);
+    message = "cannot write " + out + ": " + file.Error().reason;
     return 2;
   }
   return 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/host/local_time.h"
 #include "platform/printer_port.h"
 #include "platform/program_end.h"
 #include "platform/services.h"
@@ -154,12 +155,13 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
 
   // Clock
   DosDate GetDate() override {
-    const std::tm local = LocalNow().first;
-    return DosDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+    return LocalNow().first.date;
   }
   DosTime GetTime() override {
     const auto [local, milliseconds] = LocalNow();
-    return DosTime{local.tm_hour, local.tm_min, local.tm_sec, milliseconds / 10};
+    DosTime time = local.time;
+    time.hundredths = milliseconds / 10;
+    return time;
   }
   void Delay(int milliseconds) override {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -199,7 +201,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
 
  private:
   // The menu's clock asks for the time at every poll; the calendar is worked out once a second.
-  std::pair<std::tm, int> LocalNow() {
+  std::pair<host::LocalTime, int> LocalNow() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     auto milliseconds =
@@ -208,7 +210,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     if (milliseconds < 0) milliseconds += 1000;
     if (seconds != localSecond_) {
       localSecond_ = seconds;
-      localtime_r(&seconds, &local_);
+      local_ = host::LocalTimeOf(static_cast<std::int64_t>(seconds));
     }
     return {local_, static_cast<int>(milliseconds)};
   }
@@ -383,7 +385,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point lastLook_;
   std::time_t localSecond_ = -1;
-  std::tm local_{};
+  host::LocalTime local_{};
   WindowView view_;
   SquareWave audio_;
   Surface* surface_ = nullptr;

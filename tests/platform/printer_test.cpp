@@ -1,5 +1,6 @@
 // LPT1 destinations: where they are, the file port's appending and status, BIOS status bytes.
 #include "platform/printer_port.h"
+#include "platform/posix/printer_status.h"
 
 #include <gtest/gtest.h>
 #include <linux/lp.h>
@@ -99,7 +100,7 @@ TEST(BiosPrinterStatus, MapsTheKernelsStatusLinesToTheBiosByte) {
       // The low bits of the port are not status.
       {LP_PBUSY | LP_PACK | LP_PSELECD | LP_PERRORP | 0x07, 0x90},
   };
-  for (const Case& c : cases) EXPECT_EQ(BiosPrinterStatus(c.kernel), c.bios) << c.kernel;
+  for (const Case& c : cases) EXPECT_EQ(host::BiosPrinterStatus(c.kernel), c.bios) << c.kernel;
 }
 
 class RecordingPort : public PrinterPort {

@@ -30,8 +30,6 @@ namespace {
 
 // The BIOS type-ahead buffer held 15 keys.
 constexpr std::size_t TypeAheadCapacity = 15;
-// The longest a wait sleeps before it looks again at the script and the window.
-constexpr int WaitSliceMilliseconds = 100;
 // How often a polling loop looks at the desktop's events: each look costs several system calls,
 // and a key 20 ms late is still far quicker than anyone types.
 constexpr std::chrono::milliseconds PollLookInterval(20);
@@ -115,7 +113,8 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
         typeAhead_.pop_front();
         return key;
       }
-      Pump(WaitSlice());
+      // Asleep on the desktop's events until a key, a window event or the next chore.
+      Pump(ClampedWait(UntilNextChore()));
     }
   }
 
@@ -149,7 +148,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
                                     .count();
       if (left <= 0) return false;
       // Asleep on the desktop's events: a key, a window event or the deadline wakes it.
-      Pump(static_cast<int>(std::min(left, UntilNextChore())));
+      Pump(ClampedWait(std::min(left, UntilNextChore())));
     }
   }
 
@@ -176,7 +175,9 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
         std::this_thread::sleep_for(left);
         return;
       }
-      Pump(static_cast<int>(std::min<std::int64_t>(wholeMilliseconds, WaitSliceMilliseconds)));
+      // A key or a window event wakes the wait early only to be handled; the sleep goes on to
+      // the end, or to letting the sound card go after a silence.
+      Pump(ClampedWait(std::min<std::int64_t>(wholeMilliseconds, UntilSoundRelease())));
     }
   }
   std::int64_t RunMilliseconds() override {
@@ -247,21 +248,24 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   // How long a wait for events may sleep before something else is due: the script's next item,
   // or letting the sound card go after a silence.
   std::int64_t UntilNextChore() {
-    std::int64_t wait = std::numeric_limits<int>::max();
+    std::int64_t wait = UntilSoundRelease();
     if (ScriptPlaying()) {
       const auto due = player_.HeadDueAt();
-      wait = due ? std::max<std::int64_t>(*due - RunMilliseconds(), 1) : 1;
+      wait = std::min(wait, due ? std::max<std::int64_t>(*due - RunMilliseconds(), 1) : 1);
     }
-    if (const auto release = audio_.MillisecondsToRelease())
-      wait = std::min(wait, std::max<std::int64_t>(*release, 1));
     return wait;
   }
 
-  int WaitSlice() {
-    if (!ScriptPlaying()) return WaitSliceMilliseconds;
-    const auto due = player_.HeadDueAt();
-    const std::int64_t left = due ? *due - RunMilliseconds() : 0;
-    return static_cast<int>(std::clamp<std::int64_t>(left, 1, WaitSliceMilliseconds));
+  std::int64_t UntilSoundRelease() {
+    if (const auto release = audio_.MillisecondsToRelease())
+      return std::max<std::int64_t>(*release, 1);
+    return std::numeric_limits<int>::max();
+  }
+
+  // A wait in the range the event wait takes: at least 1 ms, at most what an int holds.
+  static int ClampedWait(std::int64_t milliseconds) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(milliseconds, 1, std::numeric_limits<int>::max()));
   }
 
   // Handles what the desktop sent, waiting up to `waitMilliseconds` for the first event, and

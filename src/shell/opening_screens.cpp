@@ -123,15 +123,17 @@ void ShowFarewell() {
 
 void FarewellWait() {
   // Departure: the PC's wait was only the 300,000 key tests, a few seconds on the machines of
-  // its day and a blink on today's; the run's clock bounds it to 3 seconds as well.
+  // its day and a blink on today's; the run's clock bounds it to 3 seconds as well, and each test
+  // sleeps until a key or the end of the 3 seconds instead of spinning.
   constexpr std::int64_t Bound = 3000;
   const std::int64_t start = RunMilliseconds();
   long counter = 1;
   bool waiting = false;
-  do {
+  for (std::int64_t left = Bound; !waiting && counter < 300000 && left > 0;
+       left = Bound - (RunMilliseconds() - start)) {
     ++counter;
-    waiting = KeyWaiting();
-  } while (!waiting && counter < 300000 && RunMilliseconds() - start < Bound);
+    waiting = KeyWaitingWithin(static_cast<int>(left));
+  }
   if (waiting) ReadChar();
 }
 

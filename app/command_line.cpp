@@ -5,9 +5,9 @@ namespace tabian {
 
 const char* const UsageText =
     "usage: tabian [N] [--home] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-    "              [--printer PATH] [--wav FILE] [--showcase DIR] [--print-file IN OUT.pdf]\n"
-    "              [--export STEM [FILE.csv]] [--import STEM FILE.csv [--encoding NAME]]\n"
-    "              [--help] [--version]\n"
+    "              [--printer PATH] [--printer-font rom|load] [--wav FILE] [--showcase DIR]\n"
+    "              [--print-file IN OUT.pdf [--bare-printer]] [--export STEM [FILE.csv]]\n"
+    "              [--import STEM FILE.csv [--encoding NAME]] [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
     "                 folder (made on first start); without it, the current folder\n"
@@ -18,10 +18,14 @@ const char* const UsageText =
     "  --printer PATH where LPT1 goes (default: $LPT1, else the virtual printer, one PDF per\n"
     "                 print job in the folder PRINTOUT); a folder or a PATH ending in / gets the\n"
     "                 PDFs, a printer device the raw bytes, any other file the raw bytes appended\n"
+    "  --printer-font rom|load  rom: never load the program's Thai characters into the printer\n"
+    "                 (it has its own); load: load them whatever LPT1 is (default: into a\n"
+    "                 printer device only)\n"
     "  --wav FILE     also write everything the speaker plays to a WAV file\n"
     "  --showcase DIR save PNG pictures of the font and the screen furniture into DIR\n"
     "  --print-file IN OUT.pdf  print the captured printer stream IN on the virtual printer\n"
-    "                 into OUT.pdf and end\n"
+    "                 into OUT.pdf and end; --bare-printer: on one with no Thai characters of its\n"
+    "                 own, as a real printer (Thai prints only from what the stream loads)\n"
     "  --export STEM [FILE.csv]  write the year STEM (as M3Y2540) as a UTF-8 spreadsheet file,\n"
     "                 to standard output without FILE, and end\n"
     "  --import STEM FILE.csv    add the rows of FILE to the year STEM (made if missing), all\n"
@@ -64,6 +68,19 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       }
     } else if (item == "--printer") {
       if (!value(line.backend.printerPath)) return false;
+    } else if (item == "--printer-font") {
+      std::string font;
+      if (!value(font)) return false;
+      if (font == "rom") {
+        line.backend.printerFont = PrinterFont::Rom;
+      } else if (font == "load") {
+        line.backend.printerFont = PrinterFont::Load;
+      } else {
+        error = "option --printer-font: rom or load, not " + font;
+        return false;
+      }
+    } else if (item == "--bare-printer") {
+      line.barePrinter = true;
     } else if (item == "--wav") {
       if (!value(line.backend.wavFile)) return false;
     } else if (item == "--print-file") {
@@ -101,6 +118,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       line.argument = item;
       haveArgument = true;
     }
+  }
+  if (line.barePrinter && line.printFileIn.empty()) {
+    error = "option --bare-printer goes with --print-file";
+    return false;
   }
   if (!line.exportStem.empty() && !line.importStem.empty()) {
     error = "options --export and --import: one at a time";

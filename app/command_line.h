@@ -22,6 +22,8 @@ struct CommandLine {
   // --print-file IN OUT: render the raw printer stream IN into the PDF OUT and end.
   std::string printFileIn;
   std::string printFileOut;
+  // --bare-printer with --print-file: a virtual printer with no Thai set of its own.
+  bool barePrinter = false;
   // --export STEM [FILE] and --import STEM FILE: the year to a spreadsheet file (standard output
   // without FILE) or from one, and end.
   std::string exportStem;

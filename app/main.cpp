@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
   line.backend.workFolder = CurrentFolder();
   if (!line.printFileIn.empty()) {
     std::string message;
-    const int code = PrintFileToPdf(line.printFileIn, line.printFileOut, message);
+    const int code = PrintFileToPdf(line.printFileIn, line.printFileOut, message,
+                                    line.barePrinter ? PrinterRom::Bare : PrinterRom::Thai);
     if (code != 0) std::cerr << "tabian: " << message << "\n";
     return code;
   }

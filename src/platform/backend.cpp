@@ -140,6 +140,7 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   }
   settings.mono = options.mono;
   settings.printerPath = options.printerPath;
+  settings.printerFont = options.printerFont;
   settings.wavFile = options.wavFile;
   return std::make_unique<HeadlessBackend>(std::move(settings));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/printer_font.h"
 #include "platform/types.h"
 
 namespace tabian {
@@ -20,6 +21,8 @@ struct BackendOptions {
   std::string printerPath;
   // The folder the program works in, named in the window's title; empty for none.
   std::string workFolder;
+  // Whether the program's Thai set is loaded into the printer (printer_font.h).
+  PrinterFont printerFont = PrinterFont::Automatic;
   // Everything the speaker plays is also written to this WAV file; empty for none.
   std::string wavFile;
 };

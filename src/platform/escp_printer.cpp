@@ -2,6 +2,7 @@
 #include "platform/escp_printer.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tabian {
 
@@ -43,9 +44,18 @@ std::size_t BitImageColumnBytes(std::uint8_t mode) {
   return 1;
 }
 
+// Definitions get numbers no other definition of the run shares, whichever printer made them.
+std::uint64_t NewShape() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
+// A code of the user-defined characters that was never defined prints nothing.
+const UserCharacter Undefined{};
+
 }  // namespace
 
-EscpPrinter::EscpPrinter(PageSink& sink) : sink_(sink) { Reset(); }
+EscpPrinter::EscpPrinter(PageSink& sink, PrinterRom rom) : sink_(sink), rom_(rom) { Reset(); }
 
 void EscpPrinter::Reset() {
   leftMargin_ = 0;
@@ -55,6 +65,7 @@ void EscpPrinter::Reset() {
   condensed_ = doubleWidthLine_ = doubleWidth_ = doubleHeight_ = false;
   emphasised_ = doubleStrike_ = underline_ = false;
   table_ = 0;
+  userSet_ = false;
   tabStops_.clear();
   pageLengthDots_ = SheetHeightDots;
 }
@@ -68,6 +79,7 @@ void EscpPrinter::EndJob() {
   skip_ = 0;
   downloadCharacters_ = 0;
   downloadHead_.clear();
+  downloadBody_.clear();
   rasterBytes_ = 0;
   rasterLiteral_ = 0;
   rasterRepeat_ = false;
@@ -75,8 +87,11 @@ void EscpPrinter::EndJob() {
 }
 
 void EscpPrinter::Take(std::uint8_t byte) {
-  if (skip_ > 0 || downloadCharacters_ > 0 || rasterBytes_ > 0 || rasterLiteral_ > 0 ||
-      rasterRepeat_) {
+  if (downloadCharacters_ > 0) {
+    TakeDownload(byte);
+    return;
+  }
+  if (skip_ > 0 || rasterBytes_ > 0 || rasterLiteral_ > 0 || rasterRepeat_) {
     SkipData(byte);
     return;
   }
@@ -121,21 +136,50 @@ void EscpPrinter::Take(std::uint8_t byte) {
   Sequence(done);
 }
 
-// Data that follows a sequence and is not printed: bit images, download characters, raster
-// graphics and the extended sequences' parameters.
+// A character of ESC &: left space, body width, right space, then three bytes (24 pins) for each
+// column of the body. Codes above 127 take their data and define nothing: a 24-pin printer's
+// user-defined characters are codes 0-127.
+void EscpPrinter::TakeDownload(std::uint8_t byte) {
+  if (downloadHead_.size() < 3) {
+    downloadHead_.push_back(byte);
+  } else {
+    downloadBody_.push_back(byte);
+  }
+  if (downloadHead_.size() < 3 || downloadBody_.size() < 3u * downloadHead_[1]) return;
+  if (downloadCode_ < 128) {
+    UserCharacter character;
+    character.columns.assign(downloadHead_[0], 0);
+    for (std::size_t i = 0; i + 2 < downloadBody_.size(); i += 3) {
+      character.columns.push_back(static_cast<std::uint32_t>(downloadBody_[i]) << 16 |
+                                  static_cast<std::uint32_t>(downloadBody_[i + 1]) << 8 |
+                                  downloadBody_[i + 2]);
+    }
+    character.columns.insert(character.columns.end(), downloadHead_[2], 0);
+    character.shape = NewShape();
+    UserSetInForce()[static_cast<std::size_t>(downloadCode_)] = std::move(character);
+  }
+  downloadHead_.clear();
+  downloadBody_.clear();
+  ++downloadCode_;
+  --downloadCharacters_;
+}
+
+// ESC : copies the ROM's codes 0-127 over the user-defined characters of the pitch in force, so a
+// download needs to define only the codes it changes.
+void EscpPrinter::CopyRomToUserCharacters() {
+  const GlyphDesign design = Style().design;
+  UserSet& set = UserSetInForce();
+  for (int code = 0; code < 128; ++code) {
+    const auto rom = PrinterGlyph(design, 0, static_cast<std::uint8_t>(code));
+    set[static_cast<std::size_t>(code)] = UserCharacter{{rom.begin(), rom.end()}, NewShape()};
+  }
+}
+
+// Data that follows a sequence and is not printed: bit images, raster graphics and the extended
+// sequences' parameters.
 void EscpPrinter::SkipData(std::uint8_t byte) {
   if (skip_ > 0) {
     --skip_;
-    return;
-  }
-  if (downloadCharacters_ > 0) {
-    downloadHead_.push_back(byte);
-    if (downloadHead_.size() == 3) {
-      // Left space, width, right space, then three bytes (24 pins) per column.
-      skip_ = 3 * static_cast<std::size_t>(downloadHead_[1]);
-      downloadHead_.clear();
-      --downloadCharacters_;
-    }
     return;
   }
   // Run-length raster data: a count below 128 is followed by count + 1 literal bytes; another
@@ -230,7 +274,16 @@ void EscpPrinter::Sequence(const std::vector<std::uint8_t>& s) {
     case '-': underline_ = On(n); break;
     case 'W': doubleWidth_ = On(n); break;
     case 'w': doubleHeight_ = On(n); break;
-    case 't': table_ = (n == 1 || n == '1') ? 1 : 0; break;
+    case 't':
+      if (n == 2 || n == '2') {
+        for (UserSet& set : user_) std::copy(set.begin(), set.begin() + 128, set.begin() + 128);
+        table_ = 2;
+      } else {
+        table_ = (n == 1 || n == '1') ? 1 : 0;
+      }
+      break;
+    case '%': userSet_ = On(n); break;
+    case ':': CopyRomToUserCharacters(); break;
     case '!':
       pitch_ = (n & 1) ? 12 : 10;
       condensed_ = (n & 4) != 0;
@@ -301,6 +354,7 @@ void EscpPrinter::Sequence(const std::vector<std::uint8_t>& s) {
       break;
     case '&':
       downloadCharacters_ = s[4] >= s[3] ? s[4] - s[3] + 1 : 0;
+      downloadCode_ = s[3];
       break;
     case '.': {
       const std::size_t rowBytes = (Word(s[6], s[7]) + 7u) / 8u;
@@ -349,9 +403,26 @@ void EscpPrinter::Print(std::uint8_t code) {
     LineFeed();
     NewPageIfPaperUsed();
   }
-  sink_.Glyph({x_, y_, table_, code, advance, Style()});
+  const UserCharacter* user = nullptr;
+  int table = 0;
+  GlyphSource(code, user, table);
+  sink_.Glyph({x_, y_, table, code, advance, Style(), user});
   x_ += advance;
   pageMarked_ = true;
+}
+
+void EscpPrinter::GlyphSource(std::uint8_t code, const UserCharacter*& user, int& table) const {
+  const UserSet& set = UserSetInForce();
+  const bool fromUserSet = code < 128 ? userSet_ : table_ == 2;
+  if (fromUserSet) {
+    const auto& defined = set[code];
+    user = defined ? &*defined : &Undefined;
+    table = 2;
+    return;
+  }
+  user = nullptr;
+  // Codes 0-127 are the same in both ROM tables; a bare ROM's table 0 has no Thai above them.
+  table = table_ == 1 || (code >= 128 && rom_ == PrinterRom::Bare) ? 1 : 0;
 }
 
 void EscpPrinter::CarriageReturn() { x_ = PrintableLeftDots + leftMargin_; }

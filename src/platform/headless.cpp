@@ -219,6 +219,8 @@ class ScriptedPrinterPort : public PrinterPort {
   std::string Destination() const override { return destination_->Destination(); }
   void EndJob() override { destination_->EndJob(); }
   std::string LastPrintout() const override { return destination_->LastPrintout(); }
+  bool IsPrinter() const override { return destination_->IsPrinter(); }
+  bool LoadsThaiSet() const override { return destination_->LoadsThaiSet(); }
   int Initialisations() const { return initialisations_; }
 
  private:
@@ -249,7 +251,7 @@ struct HeadlessBackend::State {
         clock(settings.start),
         keyboard(std::move(settings.script), clock, display),
         speaker(clock),
-        printer(MakePrinterPort(PrinterDestination(settings.printerPath))),
+        printer(MakePrinterPort(PrinterDestination(settings.printerPath), settings.printerFont)),
         wavFile(std::move(settings.wavFile)) {}
 
   Services Own() { return {&display, &keyboard, &clock, &speaker, printer.get()}; }

@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/key_script.h"
+#include "platform/printer_font.h"
 #include "platform/services.h"
 #include "platform/speaker_event.h"
 
@@ -24,6 +25,8 @@ struct HeadlessSettings {
   bool mono = false;
   // Where LPT1 goes (a file appended to; a printer device gets its real status).
   std::string printerPath = "LPT1.PRN";
+  // Whether the program's Thai set is loaded into the printer.
+  PrinterFont printerFont = PrinterFont::Automatic;
   std::string wavFile;
 };
 

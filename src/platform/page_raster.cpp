@@ -26,9 +26,13 @@ int PinRows(int pin, const GlyphStyle& style, int (&rows)[4]) {
 constexpr int UnderlinePin = PrinterPins - 1;
 constexpr std::size_t MostImages = 4096;
 
-std::uint64_t Key(int table, std::uint8_t code, const GlyphStyle& style) {
-  std::uint64_t key = static_cast<std::uint64_t>(table & 1);
-  key = key << 8 | code;
+// A drawn glyph is kept by its shape and style: the ROM's shapes are numbered by table and code,
+// user-defined characters by their definition's number above them.
+std::uint64_t Key(const PlacedGlyph& glyph) {
+  const GlyphStyle& style = glyph.style;
+  std::uint64_t key = glyph.user != nullptr
+                           ? 512 + glyph.user->shape
+                           : static_cast<std::uint64_t>(glyph.table & 1) << 8 | glyph.code;
   key = key << 1 | (style.design == GlyphDesign::TwelvePitch);
   key = key << 8 | static_cast<std::uint8_t>(style.columns);
   key = key << 1 | style.doubleWidth;
@@ -57,16 +61,18 @@ std::vector<std::uint32_t> FittedColumns(std::span<const std::uint32_t> source, 
 
 PageRaster::PageRaster(PageDone done) : done_(std::move(done)) {}
 
-const PageRaster::Image& PageRaster::Rendered(int table, std::uint8_t code,
-                                              const GlyphStyle& style) {
-  const std::uint64_t key = Key(table, code, style);
+const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
+  const GlyphStyle& style = glyph.style;
+  const std::uint64_t key = Key(glyph);
   if (auto found = images_.find(key); found != images_.end()) return found->second;
   // A stream that runs through every style of every code would fill memory with drawn glyphs;
   // a job holds a few hundred, so the store starts again long before that matters.
   if (images_.size() >= MostImages) images_.clear();
 
-  std::vector<std::uint32_t> columns =
-      FittedColumns(PrinterGlyph(style.design, table, code), style.columns);
+  const std::span<const std::uint32_t> source =
+      glyph.user != nullptr ? std::span<const std::uint32_t>(glyph.user->columns)
+                            : PrinterGlyph(style.design, glyph.table, glyph.code);
+  std::vector<std::uint32_t> columns = FittedColumns(source, style.columns);
   if (style.doubleWidth) {
     std::vector<std::uint32_t> doubled;
     for (const std::uint32_t column : columns) doubled.insert(doubled.end(), 2, column);
@@ -133,7 +139,7 @@ void PageRaster::Put(const Image& image, int x, int y) {
 }
 
 void PageRaster::Glyph(const PlacedGlyph& glyph) {
-  const Image& image = Rendered(glyph.table, glyph.code, glyph.style);
+  const Image& image = Rendered(glyph);
   if (!image.blank) Put(image, glyph.x, glyph.y);
 }
 

@@ -47,7 +47,7 @@ class PageRaster : public PageSink {
     std::vector<std::uint8_t> bits;
     bool blank = true;
   };
-  const Image& Rendered(int table, std::uint8_t code, const GlyphStyle& style);
+  const Image& Rendered(const PlacedGlyph& glyph);
   void Put(const Image& image, int x, int y);
 
   PageDone done_;

@@ -40,6 +40,11 @@ std::string LastPrintout() {
   return port != nullptr ? port->LastPrintout() : std::string();
 }
 
+bool PrinterLoadsThaiSet() {
+  const PrinterPort* port = Port();
+  return port != nullptr && port->LoadsThaiSet();
+}
+
 std::uint8_t BiosPrinter(int function, int port) {
   PrinterPort* printer = Port();
   // Only LPT1 is fitted; another port answers as a printer in error.

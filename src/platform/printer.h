@@ -20,6 +20,9 @@ void PrinterFlush();
 void EndPrintJob();
 // The PDF the last print job became; empty when none was written.
 std::string LastPrintout();
+// Whether the program's own Thai set is loaded into LPT1's printer (printer_font.h): the port then
+// sends it at the start of each job, and the program before each certificate's headings.
+bool PrinterLoadsThaiSet();
 
 // INT 17h with AH = function and DX = port (0 for LPT1): function 1 initialises the port,
 // function 2 reads the status; both return the status byte.

@@ -54,6 +54,7 @@ class FilePrinterPort : public HandlePort {
 class DevicePrinterPort : public HandlePort {
  public:
   using HandlePort::HandlePort;
+  bool IsPrinter() const override { return true; }
   bool Open() override { return OpenWith(host::Opening::WriteDevice); }
   std::uint8_t Status() override {
     if (!Open()) return IoError;
@@ -67,6 +68,52 @@ class DevicePrinterPort : public HandlePort {
   }
 };
 
+// A destination the Thai set is loaded into: once at the start of each print job, before its
+// first bytes, as a printer may have been switched off since the last one.
+class ThaiSetLoadingPort : public PrinterPort {
+ public:
+  explicit ThaiSetLoadingPort(std::unique_ptr<PrinterPort> destination)
+      : destination_(std::move(destination)) {}
+  bool Open() override { return destination_->Open(); }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override {
+    if (count == 0) return true;
+    if (!jobBegun_) {
+      const std::string& download = ThaiSetDownload(GlyphDesign::TenPitch);
+      if (!destination_->Write(reinterpret_cast<const std::uint8_t*>(download.data()),
+                               download.size()))
+        return false;
+      jobBegun_ = true;
+    }
+    return destination_->Write(bytes, count);
+  }
+  void Flush() override { destination_->Flush(); }
+  std::uint8_t Status() override { return destination_->Status(); }
+  std::uint8_t Initialise() override { return destination_->Initialise(); }
+  std::string Destination() const override { return destination_->Destination(); }
+  void EndJob() override {
+    destination_->EndJob();
+    jobBegun_ = false;
+  }
+  std::string LastPrintout() const override { return destination_->LastPrintout(); }
+  bool IsPrinter() const override { return destination_->IsPrinter(); }
+  bool LoadsThaiSet() const override { return true; }
+
+ private:
+  std::unique_ptr<PrinterPort> destination_;
+  bool jobBegun_ = false;
+};
+
+std::unique_ptr<PrinterPort> PortFor(const std::string& destination) {
+  const host::Kind kind = host::LookThrough(destination).kind;
+  if (destination.ends_with('/') || kind == host::Kind::Directory) {
+    return std::make_unique<VirtualPrinterPort>(destination);
+  }
+  if (kind == host::Kind::Device) {
+    return std::make_unique<DevicePrinterPort>(destination);
+  }
+  return std::make_unique<FilePrinterPort>(destination);
+}
+
 }  // namespace
 
 std::string PrinterDestination(const std::string& path) {
@@ -79,15 +126,14 @@ std::string PrinterDestination(const std::string& path) {
   return DefaultPrintoutFolder;
 }
 
-std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination) {
-  const host::Kind kind = host::LookThrough(destination).kind;
-  if (destination.ends_with('/') || kind == host::Kind::Directory) {
-    return std::make_unique<VirtualPrinterPort>(destination);
-  }
-  if (kind == host::Kind::Device) {
-    return std::make_unique<DevicePrinterPort>(destination);
-  }
-  return std::make_unique<FilePrinterPort>(destination);
+std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination, PrinterFont font) {
+  std::unique_ptr<PrinterPort> port = PortFor(destination);
+  // Departure: on the PC the certificate's set-up program loaded the Thai set into the printer.
+  // It does not exist here, so the program loads its own into a printer that needs it.
+  const bool load =
+      font == PrinterFont::Load || (font == PrinterFont::Automatic && port->IsPrinter());
+  if (load) return std::make_unique<ThaiSetLoadingPort>(std::move(port));
+  return port;
 }
 
 }  // namespace tabian

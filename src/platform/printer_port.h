@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer_font.h"
 #include "platform/services.h"
 
 namespace tabian {
@@ -19,7 +20,9 @@ inline constexpr const char* DefaultPrintoutFolder = "PRINTOUT/";
 std::string PrinterDestination(const std::string& path);
 // A port for the destination: a directory, or a path ending in "/", gets the virtual printer; a
 // character device the device port; anything else the file port. Nothing is opened or made
-// until the port is used.
-std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination);
+// until the port is used. Where the Thai set is loaded (`font`), the port sends it before the
+// first bytes of every print job.
+std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination,
+                                             PrinterFont font = PrinterFont::Automatic);
 
 }  // namespace tabian

@@ -79,6 +79,10 @@ class PrinterPort {
   virtual void EndJob() {}
   // The file the last print job was written to, if the destination makes one per job.
   virtual std::string LastPrintout() const { return {}; }
+  // A real printer (a printer device, a spooler's raw queue): not a file, nor the virtual printer.
+  virtual bool IsPrinter() const { return false; }
+  // The program's own Thai set is loaded into this destination (printer_font.h).
+  virtual bool LoadsThaiSet() const { return false; }
 };
 
 struct Services {

@@ -76,10 +76,10 @@ class TemporaryFile {
 
 }  // namespace
 
-VirtualPrinter::VirtualPrinter(PdfWriter::Output output)
+VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom)
     : pdf_(std::move(output)),
       raster_([this](const PageBitmap& page) { pdf_.AddPage(page); }),
-      interpreter_(raster_) {}
+      interpreter_(raster_, rom) {}
 
 bool VirtualPrinter::EndJob() {
   interpreter_.EndJob();
@@ -166,7 +166,8 @@ void VirtualPrinterPort::EndJob() {
   }
 }
 
-int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message) {
+int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message,
+                   PrinterRom rom) {
   host::Handle input = host::NoHandle;
   const host::HostError opened = host::Open(in, host::Opening::ReadOutside, input);
   if (opened.Failed() || host::LookAt(input).kind != host::Kind::Regular) {
@@ -182,7 +183,8 @@ int PrintFileToPdf(const std::string& in, const std::string& out, std::string& m
     return 2;
   }
   VirtualPrinter printer(
-      [&file](const std::uint8_t* bytes, std::size_t count) { return file.Write(bytes, count); });
+      [&file](const std::uint8_t* bytes, std::size_t count) { return file.Write(bytes, count); },
+      rom);
   std::vector<std::uint8_t> buffer(1 << 16);
   std::int64_t offset = 0;
   host::HostError readError;

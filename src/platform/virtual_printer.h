@@ -23,7 +23,7 @@ namespace tabian {
 // The printer itself: bytes in, PDF bytes out.
 class VirtualPrinter {
  public:
-  explicit VirtualPrinter(PdfWriter::Output output);
+  explicit VirtualPrinter(PdfWriter::Output output, PrinterRom rom = PrinterRom::Thai);
   void Feed(std::span<const std::uint8_t> bytes) { interpreter_.Feed(bytes); }
   // Ends the last page and the PDF. False when the output failed or no page was printed.
   bool EndJob();
@@ -66,8 +66,11 @@ class VirtualPrinterPort : public PrinterPort {
   std::string lastPrintout_;
 };
 
-// `tabian --print-file IN OUT.pdf`: renders a captured raw stream into one PDF. Returns 0, or a
-// non-zero exit code with a one-line message; OUT is then left as it was.
-int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message);
+// `tabian --print-file IN OUT.pdf [--bare-printer]`: renders a captured raw stream into one PDF,
+// on the virtual printer as it is, or on one with a bare ROM (Thai then prints only from what the
+// stream loads). Returns 0, or a non-zero exit code with a one-line message; OUT is then left as
+// it was.
+int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message,
+                   PrinterRom rom = PrinterRom::Thai);
 
 }  // namespace tabian

@@ -56,7 +56,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
         wavFile_(options.wavFile),
         workFolder_(options.workFolder),
         player_(std::move(script)),
-        printer_(MakePrinterPort(PrinterDestination(options.printerPath))),
+        printer_(MakePrinterPort(PrinterDestination(options.printerPath), options.printerFont)),
         start_(std::chrono::steady_clock::now()) {
     // A register sits at its menu for hours: the desktop's screen saver may run meanwhile.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

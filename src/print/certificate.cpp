@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/printer.h"
+#include "platform/printer_font.h"
 #include "platform/runner.h"
 #include "print/certificate_texts.h"
 #include "print/print_line.h"
@@ -146,6 +148,9 @@ void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
   PrinterSetup(10, 19);
   PrintEmptyLines(6);
   RunProgram("CRUT.COM", "31");
+  // Where the set-up program loaded the Thai set, the program loads its own into a printer that
+  // needs it (printer_font.h).
+  if (PrinterLoadsThaiSet()) PrinterSend(ThaiSetDownload(GlyphDesign::TwelvePitch));
   PrintEmptyLines(2);
   PrinterSetup(10, 36);
   PrinterSend("\x1bw1\x1bU1");

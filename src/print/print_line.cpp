@@ -125,6 +125,12 @@ std::string ModeSequence(std::uint8_t code, bool on) {
   }
 }
 
+// The table the Thai set is in. Departure: the PC returned from the graphics table with ESC t 0,
+// where its set-up program had put the Thai set. A printer the program loads its own Thai set
+// into holds it in the user-defined characters, which ESC t 2 selects; ESC t 0 would print the
+// ROM's characters in their place.
+int ThaiTable() { return PrinterLoadsThaiSet() ? 2 : 0; }
+
 bool CountUp(std::uint8_t& counter) {
   ++counter;
   return counter % 2 == 1;
@@ -141,7 +147,7 @@ std::array<Row, 3> SplitIntoRows(std::string composed) {
   composed += static_cast<char>(Space);
   for (std::size_t j = 0; j < composed.size(); ++j) {
     const std::uint8_t x = static_cast<std::uint8_t>(composed[j]);
-    if (x == TableSwitch) base.Sequence(EscapeSequence('t', CountUp(tableCount) ? 1 : 0));
+    if (x == TableSwitch) base.Sequence(EscapeSequence('t', CountUp(tableCount) ? 1 : ThaiTable()));
     if (In(x, 2, 5)) {
       const std::string sequence = ModeSequence(x, CountUp(ToggleOf(x)));
       upper.Sequence(sequence);

@@ -10,7 +10,8 @@
 //
 // Mode codes inside a text become printer control sequences; an odd count of a code switches its
 // mode on, an even count off:
-//   1  character table 1 / 0 (ESC "t" 1 / 0), base row only; counted afresh on every line
+//   1  character table 1 / 0 (ESC "t" 1 / 0, or 1 / 2 where the program loads its Thai set into
+//      the printer), base row only; counted afresh on every line
 //   2  emphasised (ESC "E" / ESC "F"), all three rows
 //   3  condensed (15 / 18), all three rows
 //   4  double-strike (ESC "G" / ESC "H"), all three rows

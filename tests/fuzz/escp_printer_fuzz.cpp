@@ -41,7 +41,8 @@ int FuzzEscpPrinter(const std::uint8_t* data, std::size_t size) {
   // job leaves the sheet clean.
   static CheckedRaster sheet;
   sheet.pages = sheet.glyphs = 0;
-  EscpPrinter printer(sheet);
+  // The first byte's low bit also chooses the ROM: with the Thai set, or bare.
+  EscpPrinter printer(sheet, size > 0 && (data[0] & 1) ? PrinterRom::Bare : PrinterRom::Thai);
   // Fed in two pieces, cut where the first byte says: a sequence may be split anywhere.
   const std::size_t cut = size == 0 ? 0 : data[0] % (size + 1);
   printer.Feed({data, cut});

@@ -156,6 +156,117 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"control codes that print nothing", S({0, 7, 17, 19, 24, 127})}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// User-defined characters: what the last code of a stream prints, as the ROM's glyph of a table or
+// as the columns of a user-defined character.
+struct UserCase {
+  const char* what;
+  std::string stream;
+  PrinterRom rom;
+  int table;                           // of the ROM, or 2 for a user-defined character
+  std::vector<std::uint32_t> columns;  // a user-defined character's, left space included
+};
+
+// ESC & 0 n n with one character: left space, two columns, right space.
+std::string Define(int code, int left, std::uint32_t a, std::uint32_t b, int right) {
+  return Esc + "&" + S({0, code, code, left, 2, right}) +
+         S({int(a >> 16), int(a >> 8 & 255), int(a & 255), int(b >> 16), int(b >> 8 & 255),
+            int(b & 255)});
+}
+
+const std::string Twelve = Esc + "M";
+const std::string DefineA = Twelve + Define('A', 1, 0x800001, 0x010080, 2);
+const std::vector<std::uint32_t> ColumnsA = {0, 0x800001, 0x010080, 0, 0};
+const std::string DefineThaiKoKai = Twelve + Define(33, 0, 0xFFFFFF, 0x000100, 28);
+const std::vector<std::uint32_t> ColumnsKoKai = [] {
+  std::vector<std::uint32_t> c(30, 0);
+  c[0] = 0xFFFFFF;
+  c[1] = 0x000100;
+  return c;
+}();
+
+class UserCharacterTest : public ::testing::TestWithParam<UserCase> {};
+
+TEST_P(UserCharacterTest, PrintsTheGlyphThePrinterHoldsForTheCode) {
+  const UserCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  struct Last : PageSink {
+    int table = -1;
+    bool user = false;
+    std::vector<std::uint32_t> columns;
+    int glyphs = 0;
+    void Glyph(const PlacedGlyph& glyph) override {
+      ++glyphs;
+      table = glyph.table;
+      user = glyph.user != nullptr;
+      columns = user ? glyph.user->columns : std::vector<std::uint32_t>{};
+    }
+    void EndPage() override {}
+  } last;
+  EscpPrinter printer(last, c.rom);
+  printer.Feed(Bytes(c.stream));
+  EXPECT_EQ(last.glyphs, 1) << "no byte of a definition is printed";
+  EXPECT_EQ(last.table, c.table);
+  EXPECT_EQ(last.user, c.table == 2);
+  EXPECT_EQ(last.columns, c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, UserCharacterTest,
+    ::testing::Values(
+        UserCase{"a definition alone leaves codes 0-127 the ROM's", DefineA + "A", PrinterRom::Thai,
+                 0, {}},
+        UserCase{"ESC % 1 prints the defined character, its spaces around its columns",
+                 DefineA + Esc + "%1" + "A", PrinterRom::Thai, 2, ColumnsA},
+        UserCase{"ESC % 0 goes back to the ROM", DefineA + Esc + "%1" + Esc + "%0" + "A",
+                 PrinterRom::Thai, 0, {}},
+        UserCase{"a code never defined prints nothing", Twelve + Esc + "%" + S({1}) + "B",
+                 PrinterRom::Thai, 2, {}},
+        UserCase{"ESC t 2 copies 0-127 to 128-255 and selects them",
+                 DefineThaiKoKai + Esc + "t" + S({2}) + "\xa1", PrinterRom::Bare, 2, ColumnsKoKai},
+        UserCase{"a code defined after ESC t 2 reaches the upper half at the next ESC t 2 only",
+                 Esc + "t" + S({2}) + DefineThaiKoKai + "\xa1", PrinterRom::Thai, 2, {}},
+        UserCase{"ESC t 1 after ESC t 2 is the ROM's graphics table",
+                 DefineThaiKoKai + Esc + "t" + S({2}) + Esc + "t1" + "\xa1", PrinterRom::Bare, 1,
+                 {}},
+        UserCase{"each pitch keeps its own definitions",
+                 DefineThaiKoKai + Esc + "t" + S({2}) + Esc + "P" + "\xa1", PrinterRom::Thai, 2,
+                 {}},
+        UserCase{"ESC @ keeps the definitions and selects the ROM again",
+                 DefineThaiKoKai + Esc + "t" + S({2}) + Esc + "@" + Twelve + "\xa1",
+                 PrinterRom::Thai, 0, {}},
+        UserCase{"... and ESC t 2 finds them again",
+                 DefineThaiKoKai + Esc + "@" + Twelve + Esc + "t2" + "\xa1", PrinterRom::Thai, 2,
+                 ColumnsKoKai},
+        UserCase{"codes above 127 take their data and define nothing",
+                 Twelve + Esc + "&" + S({0, 127, 128, 0, 1, 29, 1, 2, 3, 0, 1, 29, 4, 5, 6}) +
+                     Esc + "t" + S({2}) + "\x80",
+                 PrinterRom::Thai, 2, {}},
+        UserCase{"the Thai ROM prints Thai in table 0", "\xa1", PrinterRom::Thai, 0, {}},
+        UserCase{"a bare ROM prints its graphics set there", "\xa1", PrinterRom::Bare, 1, {}},
+        UserCase{"a bare ROM's lower half is ASCII as any", "A", PrinterRom::Bare, 0, {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(EscpPrinterTest, CopyingTheRomGivesItsGlyphsAsUserDefinedCharacters) {
+  struct Kept : PageSink {
+    std::vector<std::vector<std::uint32_t>> columns;
+    void Glyph(const PlacedGlyph& glyph) override {
+      ASSERT_NE(glyph.user, nullptr);
+      columns.push_back(glyph.user->columns);
+    }
+    void EndPage() override {}
+  } kept;
+  EscpPrinter printer(kept);
+  // ESC : at 12 cpi, then one code redefined over the copy.
+  printer.Feed(Bytes(Twelve + Esc + ":" + S({0, 0, 0}) + Define('B', 1, 7, 7, 27) + Esc +
+                     "%1" + "AB"));
+  ASSERT_EQ(kept.columns.size(), 2u);
+  const auto a = PrinterGlyph(GlyphDesign::TwelvePitch, 0, 'A');
+  EXPECT_EQ(kept.columns[0], std::vector<std::uint32_t>(a.begin(), a.end()));
+  std::vector<std::uint32_t> b(30, 0);
+  b[1] = b[2] = 7;
+  EXPECT_EQ(kept.columns[1], b);
+}
+
 TEST(EscpPrinterTest, FormFeedEndsThePageAndStartsAtTheTopOfForm) {
   Recorder page;
   EscpPrinter printer(page);

@@ -80,6 +80,39 @@ TEST_F(PrinterPortTest, CharacterDeviceThatIsNoPrinterTakesBytesButReportsAnErro
   EXPECT_EQ(port->Initialise(), 0x08);
 }
 
+TEST_F(PrinterPortTest, TheThaiSetIsLoadedIntoPrinterDevicesOrWhereverAskedAndNeverWithRom) {
+  const struct {
+    const char* destination;
+    PrinterFont font;
+    bool loads;
+  } cases[] = {
+      {"/dev/null", PrinterFont::Automatic, true},  {"/dev/null", PrinterFont::Rom, false},
+      {"LPT1.PRN", PrinterFont::Automatic, false},  {"LPT1.PRN", PrinterFont::Load, true},
+      {"PRINTOUT/", PrinterFont::Automatic, false}, {"PRINTOUT/", PrinterFont::Load, true},
+  };
+  for (const auto& c : cases) {
+    auto port = MakePrinterPort(c.destination, c.font);
+    EXPECT_EQ(port->LoadsThaiSet(), c.loads) << c.destination << " " << static_cast<int>(c.font);
+    EXPECT_EQ(port->IsPrinter(), std::string(c.destination) == "/dev/null");
+    EXPECT_EQ(port->Destination(), c.destination);
+  }
+}
+
+TEST_F(PrinterPortTest, TheThaiSetGoesBeforeTheFirstBytesOfEveryJob) {
+  auto port = MakePrinterPort("LPT1.PRN", PrinterFont::Load);
+  const std::uint8_t a[] = {'A', 'B'}, b[] = {'C'};
+  EXPECT_TRUE(port->Write(a, 0)) << "no bytes begin no job";
+  EXPECT_TRUE(port->Write(a, 2));
+  EXPECT_TRUE(port->Write(b, 1));
+  port->EndJob();
+  EXPECT_TRUE(port->Write(b, 1));
+  const std::string& download = ThaiSetDownload(GlyphDesign::TenPitch);
+  EXPECT_EQ(ReadFile("LPT1.PRN"), download + "ABC" + download + "C");
+
+  auto refusing = MakePrinterPort("no-such-directory/LPT1.PRN", PrinterFont::Load);
+  EXPECT_FALSE(refusing->Write(b, 1)) << "a download not taken is a write that failed";
+}
+
 TEST(BiosPrinterStatus, MapsTheKernelsStatusLinesToTheBiosByte) {
   struct Case {
     int kernel;

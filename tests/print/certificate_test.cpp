@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/escp_printer.h"
 #include "platform/headless.h"
+#include "platform/page_raster.h"
+#include "platform/printer.h"
+#include "platform/printer_font.h"
 #include "print/certificate_texts.h"
 #include "print/print_line.h"
 #include "print/print_texts.h"
@@ -348,6 +353,138 @@ TEST_F(CertificateTest, StreamHasItsPartsInOrder) {
   // The P certificate has one empty line before the date line where Q has its emphasised line
   // and two: otherwise the streams differ only in the heading and the margin.
   EXPECT_NE(p.size(), q.size());
+}
+
+// --- The Thai set loaded into a printer -------------------------------------------------------
+
+// The pages a stream prints, bit for bit.
+std::vector<std::vector<std::uint8_t>> PagesOf(const std::string& stream, PrinterRom rom) {
+  std::vector<std::vector<std::uint8_t>> pages;
+  PageRaster raster([&pages](const PageBitmap& page) { pages.push_back(page.bits); });
+  EscpPrinter printer(raster, rom);
+  printer.Feed({reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()});
+  printer.EndJob();
+  return pages;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+class LoadedThaiSetTest : public ScratchDirectoryTest {
+ protected:
+  void SetUp() override {
+    ScratchDirectoryTest::SetUp();
+    SetCertificateSettings();
+  }
+  void TearDown() override {
+    TitleOverride.Clear();
+    ScratchDirectoryTest::TearDown();
+  }
+  // What the program sends to a real printer: one print job through a port that loads the Thai
+  // set (a file with the loading asked for gets what a printer device gets).
+  static std::string Loaded(const std::function<void()>& print) {
+    HeadlessSettings settings;
+    settings.script = ParseKeyScript("");
+    settings.printerPath = "LOADED.PRN";
+    settings.printerFont = PrinterFont::Load;
+    std::filesystem::remove("LOADED.PRN");
+    {
+      HeadlessBackend backend(std::move(settings));
+      print();
+      EndPrintJob();
+    }
+    return ReadFile("LOADED.PRN");
+  }
+  // What the virtual printer with its own Thai set gets.
+  static std::string Ordinary(const std::function<void()>& print) {
+    PrinterCapture capture;
+    print();
+    return capture.Take();
+  }
+  // The loaded stream on a printer with no Thai of its own prints what the ordinary one prints on
+  // the virtual printer, bit for bit; the ordinary one on that printer does not.
+  static void ExpectSamePages(const std::function<void()>& print) {
+    const std::string ordinary = Ordinary(print);
+    const std::string loaded = Loaded(print);
+    const auto expected = PagesOf(ordinary, PrinterRom::Thai);
+    ASSERT_FALSE(expected.empty());
+    const auto pages = PagesOf(loaded, PrinterRom::Bare);
+    ASSERT_EQ(pages.size(), expected.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      std::size_t at = 0;
+      while (at < pages[i].size() && pages[i][at] == expected[i][at]) ++at;
+      EXPECT_EQ(at, pages[i].size()) << "page " << i + 1 << " differs first at dot row "
+                                      << at / (SheetWidthDots / 8) << ", column "
+                                      << at % (SheetWidthDots / 8) * 8;
+    }
+    EXPECT_FALSE(PagesOf(ordinary, PrinterRom::Bare) == expected)
+        << "a printer without the Thai set prints the Thai codes as something else";
+  }
+};
+
+TEST_F(LoadedThaiSetTest, EveryReferenceCertificatePrintsTheSameOnAPrinterWithoutThai) {
+  for (const ReferenceCase& c : ReferenceCases()) {
+    SCOPED_TRACE(c.name);
+    SignatureKind = static_cast<std::int16_t>(c.signatureKind);
+    TitleOverride = c.titleOverride < 0 ? CountedString() : T().Titles[c.titleOverride];
+    ExpectSamePages([&c] {
+      PrintCertificate(c.record, CertificateKind::P);
+      PrintCertificate(c.record, CertificateKind::Q);
+    });
+  }
+}
+
+TEST_F(LoadedThaiSetTest, EveryThaiLetterAndMarkAtBothPitchesPrintsTheSame) {
+  const std::uint8_t KoKai = 161, SaraAm = 207;
+  CountedString letters, marks, stacks;
+  for (int letter = 161; letter <= 214; ++letter) letters.Append(static_cast<std::uint8_t>(letter));
+  auto code = [](int value) { return static_cast<std::uint8_t>(value); };
+  for (int mark = 215; mark <= 228; ++mark) marks = marks + CountedString{KoKai, code(mark), ' '};
+  marks = marks + CountedString{KoKai, 235};
+  for (int vowel = 217; vowel <= 221; ++vowel)
+    for (int tone = 224; tone <= 228; ++tone)
+      stacks = stacks + CountedString{KoKai, code(vowel), code(tone)};
+  for (int tone = 224; tone <= 227; ++tone)
+    stacks = stacks + CountedString{KoKai, SaraAm, code(tone)};
+  ExpectSamePages([&] {
+    for (const char* pitch : {"\x1bM", "\x1bP"}) {
+      PrinterSetup(10, 19);
+      PrinterSend(pitch);
+      PrintLine(letters);
+      PrintLine(marks);
+      PrintLine(stacks);
+      PrintLine(CountedString{2} + letters + CountedString{2, 5} + marks + CountedString{5});
+    }
+    PrintFormFeed();
+  });
+}
+
+TEST_F(LoadedThaiSetTest, IsLoadedAtTheStartOfTheJobAndBeforeEveryCertificatesHeadings) {
+  const PersonRecord record = Person(u8"ชาย", "2550", u8"ม.3");
+  const std::string loaded = Loaded([&record] {
+    PrintCertificate(record, CertificateKind::P);
+    PrintCertificate(record, CertificateKind::Q);
+  });
+  // The job's leaves the printer at its power-on pitch, each certificate's at its own.
+  const std::string& atStart = ThaiSetDownload(GlyphDesign::TenPitch);
+  const std::string& perCertificate = ThaiSetDownload(GlyphDesign::TwelvePitch);
+  EXPECT_EQ(loaded.substr(0, atStart.size()), atStart);
+  EXPECT_EQ(Occurrences(loaded, atStart), 1u);
+  EXPECT_EQ(Occurrences(loaded, perCertificate), 2u);
+  // Each certificate's comes after its first six line ends, where CRUT.COM runs.
+  const std::size_t second = loaded.find(perCertificate);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(loaded.substr(atStart.size(), second - atStart.size()),
+            "\x1bl\x0a\x1b" "3\x13\x1bx\x01\x1bM" "\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(Occurrences(loaded, "\x1bt" + std::string(1, '\0')), 0u)
+      << "ESC t 0 would print the ROM's characters in place of the loaded ones";
+  // Nothing is loaded into the virtual printer, nor (with rom) anywhere.
+  EXPECT_EQ(Ordinary([&record] { PrintCertificate(record, CertificateKind::P); }).find("\x1b&"),
+            std::string::npos);
 }
 
 // --- CRUT.COM -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The virtual printer seen from the command line: no folder until something is printed, a raw
-// stream rendered with --print-file, and bad print files refused with a message.
+// stream rendered with --print-file, and bad print files refused with a message; the Thai set
+// loaded into a printer that has none, and such a printer's paper.
 #include <gtest/gtest.h>
 
 #include "scenario/scenario_support.h"
@@ -73,6 +74,66 @@ TEST(VirtualPrinter, PrintFileRendersAStreamAndBadOnesAreRefused) {
   }
   options.arguments = {"--print-file", "JOB.PRN"};
   EXPECT_EQ(RunProgram(dir, options).exitCode, 2) << "a missing OUT is a command-line error";
+}
+
+// A print run of one P certificate, LPT1 going to a file, with further options.
+RunOptions OneCertificateTo(const std::string& file, std::vector<std::string> more) {
+  RunOptions options =
+      Keys("Space wait:500 Right Enter wait:4000 Ctrl-P wait:200 \"P\" wait:500 Enter wait:500 "
+           "Esc Esc Esc");
+  options.arguments = {"--printer", file};
+  options.arguments.insert(options.arguments.end(), more.begin(), more.end());
+  return options;
+}
+
+RunOptions PrintFile(std::vector<std::string> arguments) {
+  RunOptions options;
+  options.clock = "";
+  options.keysOption = false;
+  options.headless = false;
+  options.arguments = std::move(arguments);
+  options.arguments.insert(options.arguments.begin(), "--print-file");
+  return options;
+}
+
+TEST(VirtualPrinter, ALoadedStreamPrintsOnABarePrinterAsTheOrdinaryOneOnTheVirtualPrinter) {
+  ScenarioDir dir;
+  WriteYear(dir, 1);
+  // A file gets no download unless it is asked for; rom asks for none whatever LPT1 is.
+  using Options = std::vector<std::string>;
+  for (const auto& [file, more] : {std::pair{"PLAIN.PRN", Options{}},
+                                   std::pair{"ROM.PRN", Options{"--printer-font", "rom"}},
+                                   std::pair{"LOADED.PRN", Options{"--printer-font", "load"}}}) {
+    const RunResult run = RunProgram(dir, OneCertificateTo(file, more));
+    EXPECT_EQ(run.exitCode, 0) << file << run.standardError;
+  }
+  const std::string plain = dir.ReadFile("PLAIN.PRN");
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(dir.ReadFile("ROM.PRN"), plain);
+  const std::string loaded = dir.ReadFile("LOADED.PRN");
+  EXPECT_EQ(loaded.substr(0, 5), "\x1bx\x01\x1bM") << "the job begins with the download";
+  EXPECT_GT(loaded.size(), plain.size() + 20000);
+
+  EXPECT_EQ(RunProgram(dir, PrintFile({"PLAIN.PRN", "plain.pdf"})).exitCode, 0);
+  EXPECT_EQ(RunProgram(dir, PrintFile({"LOADED.PRN", "loaded.pdf", "--bare-printer"})).exitCode, 0);
+  EXPECT_EQ(RunProgram(dir, PrintFile({"PLAIN.PRN", "bare.pdf", "--bare-printer"})).exitCode, 0);
+  const std::string pdf = dir.ReadFile("plain.pdf");
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_TRUE(dir.ReadFile("loaded.pdf") == pdf) << "the same pages, bit for bit";
+  EXPECT_FALSE(dir.ReadFile("bare.pdf") == pdf) << "a printer without Thai prints junk for it";
+}
+
+TEST(VirtualPrinter, PrinterFontOptionsAreCheckedOnTheCommandLine) {
+  ScenarioDir dir;
+  using Options = std::vector<std::string>;
+  for (const Options& arguments :
+       {Options{"--printer-font", "thai"}, Options{"--printer-font"}, Options{"--bare-printer"}}) {
+    RunOptions options = Keys("Esc Esc Esc");
+    options.arguments = arguments;
+    const RunResult run = RunProgram(dir, options);
+    EXPECT_EQ(run.exitCode, 2) << arguments[0];
+    EXPECT_NE(run.standardError.find(arguments[0]), std::string::npos) << run.standardError;
+  }
 }
 
 }  // namespace

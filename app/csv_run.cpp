@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "one_copy.h"
 #include "platform/file_steps.h"
 #include "platform/outside_file.h"
 #include "platform/program_end.h"
@@ -71,6 +72,9 @@ int RunExport(const std::string& typedStem, const std::string& file) {
     std::cerr << "tabian: " << file << " is the name of a year file, not of a spreadsheet\n";
     return 2;
   }
+  // An export only reads: several may run at once, but none while a copy writes.
+  FolderLock lock;
+  if (const int refused = LockFolder(lock, FolderLockKind::Shared); refused != 0) return refused;
   try {
     std::string csv;
     std::string message;
@@ -106,6 +110,9 @@ int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding
     std::cerr << "tabian: " << error << "\n";
     return 2;
   }
+  FolderLock lock;
+  if (const int refused = LockFolder(lock, FolderLockKind::Exclusive); refused != 0)
+    return refused;
   std::string csv;
   if (!ReadOutsideFile(file, MaxCsvBytes, csv, error)) {
     std::cerr << "tabian: " << error << "\n";

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "csv_run.h"
+#include "one_copy.h"
 #include "platform/backend.h"
 #include "platform/home_folder.h"
 #include "platform/key_script.h"
@@ -16,10 +17,11 @@
 namespace {
 
 // The run itself, its end turned into the exit code.
-int Run(const tabian::CommandLine& line, tabian::Backend& backend) {
+int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderInUse) {
   using namespace tabian;
   try {
     if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
+    if (folderInUse) return RunFolderInUse();
     return RunTabian(line.argument);
   } catch (const WindowClosed&) {
     // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
   if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding);
   if (!line.showcaseDirectory.empty()) line.backend.headless = true;
 
+  // Held until the very end: the virtual printer finishes its last job as the backend goes.
+  FolderLock lock;
   std::unique_ptr<Backend> backend;
   try {
     backend = CreateBackend(line.backend);
@@ -91,7 +95,19 @@ int main(int argc, char** argv) {
     return end.ExitCode();
   }
 
-  const int code = Run(line, *backend);
+  // Departure: DOS ran one program at a time. Here a second copy in the same folder would count
+  // the records when it opens a year and write over what the first adds, so a copy that finds
+  // the folder locked ends before it touches a file: in the window after a notice left with
+  // Enter. The showcase touches none of the program's files.
+  bool folderInUse = false;
+  if (line.showcaseDirectory.empty()) {
+    const int refused = LockFolder(lock, FolderLockKind::Exclusive);
+    folderInUse = refused == FolderInUseExitCode && !line.backend.headless;
+    if (refused != 0 && !folderInUse) return refused;
+  }
+  // However the notice is left (Enter, the window closed), the run did not happen.
+  const int code = folderInUse ? (Run(line, *backend, true), FolderInUseExitCode)
+                               : Run(line, *backend, false);
   // The backend writes the sound file as it ends: a failure there is the run's failure too.
   backend.reset();
   if (code == 0 && SpeakerWavFailed()) return 1;

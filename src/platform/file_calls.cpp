@@ -66,6 +66,25 @@ HostError Rename(const std::string& from, const std::string& to) {
   return host::Rename(from, to);
 }
 
+HostError CreateUnique(const std::string& prefix, const std::string& suffix, Handle& handle,
+                       std::string& path) {
+  if (HostError error; Faulted(FileStepKind::Open, Step::Open, prefix, error)) return error;
+  return host::CreateTemporary(".", prefix, suffix, handle, path);
+}
+
+std::vector<std::string> NamesLike(const std::string& prefix, const std::string& suffix) {
+  std::vector<std::string> names;
+  std::vector<std::string> like;
+  if (host::ListFolder(".", names).Failed()) return like;
+  for (const std::string& name : names) {
+    if (name.size() >= prefix.size() && name.size() >= suffix.size() &&
+        name.compare(0, prefix.size(), prefix) == 0 &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      like.push_back(name);
+  }
+  return like;
+}
+
 HostError Remove(const std::string& path) {
   if (HostError error; Faulted(FileStepKind::Remove, Step::Other, path, error)) return error;
   return host::Remove(path);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/host/files.h"
 
@@ -27,6 +28,13 @@ HostError CloseHandle(Handle handle, bool written = true);
 HostError Truncate(Handle handle, std::int64_t length);
 HostError Rename(const std::string& from, const std::string& to);
 HostError Remove(const std::string& path);
+// Creates a new file of the current directory, to write, whose name no other process has, even
+// one working in the same folder at the same moment: prefix, a unique part, suffix. One step,
+// like Open; the name goes into path.
+HostError CreateUnique(const std::string& prefix, const std::string& suffix, Handle& handle,
+                       std::string& path);
+// The names in the current directory that begin with prefix and end with suffix.
+std::vector<std::string> NamesLike(const std::string& prefix, const std::string& suffix);
 // Syncs the current directory, so a rename in it survives a power cut; one step.
 HostError SyncDirectory();
 

@@ -3,6 +3,7 @@
 
 #include "platform/critical_error.h"
 #include "platform/file_calls.h"
+#include "platform/folder_lock.h"
 #include "platform/program_end.h"
 
 namespace tabian {
@@ -13,7 +14,9 @@ using file_calls::Refusal;
 using file_calls::Step;
 namespace Words = file_calls::Words;
 
-std::string TemporaryNameFor(const std::string& name) { return "." + name + ".new"; }
+namespace {
+constexpr const char* TemporarySuffix = ".new";
+}  // namespace
 
 FileReplacement::FileReplacement(const std::string& name, int recordSize,
                                  std::string temporaryName)
@@ -48,22 +51,39 @@ int FileReplacement::Begin(IoMode mode) {
   const host::FileStatus old = host::Look(target_);
   const bool replacing = old.kind != host::Kind::Missing && old.kind != host::Kind::Unknown;
 
-  const std::string temporary =
-      temporaryName_.empty() ? TemporaryNameFor(target_) : ResolveFileName(temporaryName_);
-  // What a power cut left of an earlier replacement (or anything else under the name, a link
-  // included: removing a link never touches what it points to).
-  if (const host::Kind left = host::Look(temporary).kind;
-      left != host::Kind::Missing && left != host::Kind::Unknown) {
-    if (left == host::Kind::Directory)
-      return Fail(Refusal(DosError::AccessDenied, Words::Directory), mode);
-    if (const HostError error = file_calls::Remove(temporary); error.Failed())
-      return Fail(error, mode);
-  }
-  // The temporary is a new file of this directory, never a link's target.
+  std::string temporary;
   host::Handle handle = host::NoHandle;
-  if (const HostError error = file_calls::Open(temporary, Opening::CreateNew, handle);
-      error.Failed()) {
-    return Fail(error, mode);
+  if (temporaryName_.empty()) {
+    // Hidden, and under a name of its own, so two processes that replace the same file at once
+    // (which only the folder's lock prevents) never write into or remove each other's.
+    const std::string prefix = "." + target_ + ".";
+    if (FolderLockedByThisCopy()) {
+      // No other copy works here: what is left is a power cut's, and goes (a link among them
+      // is removed, never followed).
+      for (const std::string& left : file_calls::NamesLike(prefix, TemporarySuffix))
+        file_calls::Remove(left);
+    }
+    if (const HostError error = file_calls::CreateUnique(prefix, TemporarySuffix, handle, temporary);
+        error.Failed()) {
+      return Fail(error, mode);
+    }
+  } else {
+    // A named temporary (the removal's TEMP.NME and TEMP.DTA) is only used under the folder's
+    // lock: what stands under the name is a power cut's, or anything else under the name, a
+    // link included (removing a link never touches what it points to).
+    temporary = ResolveFileName(temporaryName_);
+    if (const host::Kind left = host::Look(temporary).kind;
+        left != host::Kind::Missing && left != host::Kind::Unknown) {
+      if (left == host::Kind::Directory)
+        return Fail(Refusal(DosError::AccessDenied, Words::Directory), mode);
+      if (const HostError error = file_calls::Remove(temporary); error.Failed())
+        return Fail(error, mode);
+    }
+    // The temporary is a new file of this directory, never a link's target.
+    if (const HostError error = file_calls::Open(temporary, Opening::CreateNew, handle);
+        error.Failed()) {
+      return Fail(error, mode);
+    }
   }
   handle_ = handle;
   temporary_ = temporary;

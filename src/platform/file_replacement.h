@@ -1,12 +1,12 @@
 // Replacing a whole file of the current directory so that nothing is ever lost on the way.
 //
-// The new content goes into a temporary file beside the old one (hidden: its name begins with
-// "."), which is synced to the disk, renamed over the old name in one step, and the directory is
+// The new content goes into a temporary file beside the old one (hidden: ".NAME.XXXXXXXX.new",
+// a name no other process shares), which is synced to the disk, renamed over the old name in one step, and the directory is
 // synced so the rename itself survives a power cut. Until the rename the old file stands as it
 // was; after it the new one stands whole. A failure at any step before the rename leaves the old
 // file untouched and removes the temporary; in stopping mode the program then stops, as a
 // failed save always did, with the file intact. A power cut may leave the temporary behind; the
-// next replacement of the same file removes it.
+// next replacement of the same file under the folder's lock (folder_lock.h) removes it.
 //
 // The name is refused with access denied (5) when it is a symbolic link, a directory, a device
 // or a file with the read-only attribute, and with path not found (3) when it names a folder;
@@ -75,8 +75,5 @@ class FileReplacement {
 // The whole file at once: count bytes, replacing name (or creating it).
 int ReplaceFile(const std::string& name, const void* bytes, std::int64_t count,
                 IoMode mode = IoMode::Stopping);
-
-// The name of the temporary file that replaces name.
-std::string TemporaryNameFor(const std::string& name);
 
 }  // namespace tabian

@@ -38,6 +38,20 @@ std::int16_t ReadWord(RecordFile& file) {
   return static_cast<std::int16_t>(low | (high << 8));
 }
 
+// A notice that ends the run before the opening screen: two lines and the Enter key, which is
+// the only way on.
+void ShowStopNotice(const CountedString& line1, const CountedString& line2) {
+  Beep();
+  InsetPanel(168, 88, 472, 215, 7, 15, 0, 6);
+  Centred(110, 14, line1);
+  Centred(135, 14, line2);
+  KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, ButtonBox::Outside);
+  SetInk(10);
+  PutText(298, 175, ShellTexts().LogoEnterLabel);
+  while (ReadChar() != 13) {
+  }
+}
+
 }  // namespace
 
 bool CheckLogoFile() {
@@ -51,15 +65,12 @@ bool CheckLogoFile() {
 
 void ShowLogoError() {
   const ShellTextCatalogue& texts = ShellTexts();
-  Beep();
-  InsetPanel(168, 88, 472, 215, 7, 15, 0, 6);
-  Centred(110, 14, texts.LogoErrorLine1);
-  Centred(135, 14, texts.LogoErrorLine2);
-  KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, ButtonBox::Outside);
-  SetInk(10);
-  PutText(298, 175, texts.LogoEnterLabel);
-  while (ReadChar() != 13) {
-  }
+  ShowStopNotice(texts.LogoErrorLine1, texts.LogoErrorLine2);
+}
+
+void ShowFolderInUse() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  ShowStopNotice(texts.FolderInUseLine1, texts.FolderInUseLine2);
 }
 
 void ShowCreditBox() {

@@ -16,6 +16,8 @@ extern ImageBlock CreditImage;
 bool CheckLogoFile();
 // Says LOGO.PIC is not right; returns on Enter.
 void ShowLogoError();
+// Says another copy of the program works in this folder; returns on Enter.
+void ShowFolderInUse();
 // The credit box and the logo, drawn on page 0 and then shown; takes CreditImage.
 void ShowOpeningScreen();
 void ShowCreditBox();

@@ -51,6 +51,8 @@ ShellTextCatalogue BuildCatalogue() {
   t.LogoErrorLine1 = Dc("ไม่พบภาพสัญลักษณ์ที่ถูกต้อง");
   t.LogoErrorLine2 = Dc("แฟ้ม LOGO.PIC ต้องยาว 9008 ไบต์พอดี");
   t.LogoEnterLabel = Dc("ออกจากโปรแกรม");
+  t.FolderInUseLine1 = Dc("โปรแกรมอีกชุดหนึ่งใช้งานโฟลเดอร์นี้อยู่");
+  t.FolderInUseLine2 = Dc("ปิดโปรแกรมชุดนั้นก่อน แล้วจึงเปิดใหม่");
 
   t.FarewellLines = {Dc("ขอบคุณที่ใช้โปรแกรมทะเบียน"), Dc("แล้วพบกันใหม่"),
                      Dc("โปรแกรมทะเบียนและพิมพ์ใบรับรอง"), Dc("จัดทำโดย งานทะเบียนและวัดผล"),

@@ -31,6 +31,9 @@ struct ShellTextCatalogue {
   CountedString LogoErrorLine1;
   CountedString LogoErrorLine2;  // names LOGO.PIC
   CountedString LogoEnterLabel;
+  // Another copy of the program works in the folder: the same box, two lines.
+  CountedString FolderInUseLine1;
+  CountedString FolderInUseLine2;
 
   // The farewell screen: two message lines, then four credit lines.
   std::array<CountedString, 6> FarewellLines;

@@ -110,6 +110,15 @@ void OpenGraphics() {
   SetFillStyle(SolidFill, GetColor());
 }
 
+int RunFolderInUse() {
+  GraphicsOpen graphics;
+  OpenGraphics();
+  SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
+  ClearViewPort();
+  ShowFolderInUse();
+  return 3;
+}
+
 int RunTabian(const std::string& argument) {
   OpenPrinterDevice();
   ErrorHandlerInstalled errorHandler;

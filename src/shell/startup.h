@@ -8,6 +8,9 @@ namespace tabian {
 // Runs the whole program: start-up, the stages, shutdown. `argument` is the first command-line
 // argument ("" when none). Returns the exit code of an orderly end (0).
 int RunTabian(const std::string& argument);
+// The run of a copy that finds another copy working in the folder: the notice on the screen,
+// left with Enter, and no file touched. Returns the exit code (3).
+int RunFolderInUse();
 
 // Detects the adapter, sets MonoMode, opens graphics and sets a solid fill style.
 void OpenGraphics();

@@ -1,6 +1,7 @@
 // Whole-file replacement: every step failing or cut off leaves the old file or the new one whole,
 // never a short one, and never a temporary after a failure; links, folders and devices are refused.
 #include "platform/file_replacement.h"
+#include "platform/folder_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -155,8 +156,12 @@ TEST_F(FileReplacementTest, APowerCutAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(WEXITSTATUS(status), PowerCutExitCode) << "the cut stopped the program";
     const std::string content = ReadFile("NAME.DAT");
     EXPECT_TRUE(content == OldContent || content == NewContent) << content.size() << " bytes";
-    // Whatever the cut left behind, the next save goes through and leaves one file.
+    // Whatever the cut left behind, the next save (of the next run, which holds the folder's
+    // lock) goes through and leaves one file.
+    FolderLock lock;
+    ASSERT_EQ(lock.Take(FolderLockKind::Exclusive), FolderLockOutcome::Taken);
     EXPECT_EQ(Replace(), 0);
+    lock.Release();
     EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
     EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
   }
@@ -202,17 +207,46 @@ TEST_F(FileReplacementTest, LinksFoldersAndDevicesAreRefused) {
   }
 }
 
-// A temporary a power cut left, even one that an intruder made a link, is removed, never written
-// through.
-TEST_F(FileReplacementTest, ALeftoverTemporaryIsRemovedNotFollowed) {
+// Under the folder's lock, a temporary a power cut left (of this version or an older one), even
+// one an intruder made a link, is removed, never followed. Without it the copy cannot know the
+// temporary is not another copy's half-written file, and leaves it.
+TEST_F(FileReplacementTest, ALeftoverTemporaryGoesOnlyUnderTheLock) {
   ASSERT_EQ(::mkdir("outside", 0777), 0);
   WriteFile("outside/file", "keep");
-  WriteFile("NAME.DAT", OldContent);
-  ASSERT_EQ(::symlink("outside/file", TemporaryNameFor("NAME.DAT").c_str()), 0);
-  EXPECT_EQ(Replace(), 0);
-  EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
-  EXPECT_EQ(ReadFile("outside/file"), "keep");
-  EXPECT_FALSE(Exists(TemporaryNameFor("NAME.DAT")));
+  const std::vector<std::string> leftovers = {".NAME.DAT.new", ".NAME.DAT.Q7X2K9ZA.new"};
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "not locked");
+    WriteFile("NAME.DAT", OldContent);
+    WriteFile(leftovers[0], "half");
+    ASSERT_EQ(::symlink("outside/file", leftovers[1].c_str()), 0);
+    FolderLock lock;
+    if (locked) {
+      ASSERT_EQ(lock.Take(FolderLockKind::Exclusive), FolderLockOutcome::Taken);
+    }
+    EXPECT_EQ(Replace(), 0);
+    EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
+    EXPECT_EQ(ReadFile("outside/file"), "keep");
+    for (const std::string& left : leftovers) EXPECT_EQ(Exists(left), !locked) << left;
+    lock.Release();
+    for (const std::string& left : leftovers) ::unlink(left.c_str());
+  }
+}
+
+// Two replacements of one file at once (two processes past the lock) each write their own
+// temporary; each takes its place whole, and neither removes the other's.
+TEST_F(FileReplacementTest, TwoReplacementsAtOnceNeverShareATemporary) {
+  FileReplacement first("NAME.DAT", 1);
+  FileReplacement second("NAME.DAT", 1);
+  ASSERT_EQ(first.Begin(), 0);
+  ASSERT_EQ(second.Begin(), 0);
+  EXPECT_NE(first.TemporaryName(), second.TemporaryName());
+  ASSERT_EQ(first.WriteBytes("first", 5), 0);
+  ASSERT_EQ(second.WriteBytes("second", 6), 0);
+  ASSERT_EQ(first.Commit(), 0);
+  EXPECT_EQ(ReadFile("NAME.DAT"), "first");
+  ASSERT_EQ(second.Commit(), 0);
+  EXPECT_EQ(ReadFile("NAME.DAT"), "second");
+  EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
 }
 
 TEST(FileFaultTest, TheEnvironmentsFormIsReadStrictly) {

@@ -76,6 +76,10 @@ RunOptions Keys(const std::string& script, bool mono) {
 }
 
 RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int timeoutSeconds) {
+  return FinishProgram(StartProgram(dir, options), timeoutSeconds);
+}
+
+StartedProgram StartProgram(const ScenarioDir& dir, const RunOptions& options) {
   std::vector<std::string> arguments{TABIAN_BINARY};
   if (options.headless) arguments.push_back("--headless");
   if (!options.clock.empty()) {
@@ -83,15 +87,16 @@ RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int time
     arguments.push_back(options.clock);
   }
   if (options.keysOption) {
-    const std::string script = dir.Root() + "/keys.txt";
+    const std::string script = dir.Root() + "/keys" + options.tag + ".txt";
     std::ofstream(script, std::ios::trunc) << options.keys;
     arguments.push_back("--keys");
     arguments.push_back(script);
   }
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
 
-  const std::string outPath = dir.Root() + "/stdout.txt";
-  const std::string errPath = dir.Root() + "/stderr.txt";
+  StartedProgram started;
+  started.outPath = dir.Root() + "/stdout" + options.tag + ".txt";
+  started.errPath = dir.Root() + "/stderr" + options.tag + ".txt";
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.Work().c_str()) != 0) _exit(126);
@@ -102,8 +107,8 @@ RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int time
       else
         unsetenv(name.c_str());
     }
-    FILE* out = std::fopen(outPath.c_str(), "w");
-    FILE* err = std::fopen(errPath.c_str(), "w");
+    FILE* out = std::fopen(started.outPath.c_str(), "w");
+    FILE* err = std::fopen(started.errPath.c_str(), "w");
     if (out == nullptr || err == nullptr) _exit(126);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
@@ -113,6 +118,12 @@ RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int time
     execv(argv[0], argv.data());
     _exit(127);
   }
+  started.process = child;
+  return started;
+}
+
+RunResult FinishProgram(const StartedProgram& started, int timeoutSeconds) {
+  const pid_t child = started.process;
   RunResult result;
   int status = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
@@ -126,8 +137,8 @@ RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int time
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-  result.standardOutput = Slurp(outPath);
-  result.standardError += Slurp(errPath);
+  result.standardOutput = Slurp(started.outPath);
+  result.standardError += Slurp(started.errPath);
   return result;
 }
 

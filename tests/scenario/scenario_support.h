@@ -54,6 +54,7 @@ struct RunOptions {
   // TABIAN_DATA names a folder that does not exist, so a run sees only the files of its own
   // directory and never the build's installed data.
   std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+  std::string tag;                                 // tells apart the outputs of runs at once
 };
 
 // The options of a run with this key script (and --mono when asked), the defaults otherwise.
@@ -61,6 +62,16 @@ RunOptions Keys(const std::string& script, bool mono = false);
 
 // Runs the built program in dir.Work() and waits for it (at most timeoutSeconds).
 RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int timeoutSeconds = 120);
+
+// The same in two halves, for runs side by side: StartProgram returns the process, FinishProgram
+// waits for it (killing it after timeoutSeconds) and reads what it said.
+struct StartedProgram {
+  int process = -1;
+  std::string outPath;
+  std::string errPath;
+};
+StartedProgram StartProgram(const ScenarioDir& dir, const RunOptions& options);
+RunResult FinishProgram(const StartedProgram& started, int timeoutSeconds = 120);
 
 // A picture read back from a PNG file, as 0xRRGGBB pixels.
 struct Picture {

@@ -1,0 +1,22 @@
+// Taking the folder's lock for a run.
+#include "one_copy.h"
+
+#include <iostream>
+
+namespace tabian {
+
+int LockFolder(FolderLock& lock, FolderLockKind kind) {
+  switch (lock.Take(kind)) {
+    case FolderLockOutcome::Taken:
+      return 0;
+    case FolderLockOutcome::InUse:
+      std::cerr << "tabian: " << FolderInUseMessage() << "\n";
+      return FolderInUseExitCode;
+    case FolderLockOutcome::Failed:
+      break;
+  }
+  std::cerr << "tabian: the folder cannot be locked: " << lock.Reason() << "\n";
+  return 1;
+}
+
+}  // namespace tabian

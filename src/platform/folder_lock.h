@@ -1,0 +1,64 @@
+// One copy of the program at a time in a folder.
+//
+// Two copies working on the same year would each count the records when the year is opened and
+// never again, so one would write over what the other added. Every run that reads or writes the
+// program's files therefore takes a lock on the file TABIAN.LCK in the current folder first and
+// holds it to its end: exclusive for the screens and an import, shared for an export (several
+// exports may read at once while nobody writes). The lock is the system's advisory file lock,
+// which it drops when the process ends however it ends, so a crash or a power cut never leaves
+// the folder locked; the file itself is removed again by the last copy to leave.
+//
+// Where the folder cannot be written at all (a read-only medium), nobody can change the files
+// and the lock is taken shared on a lock file that is there, or not at all; where the file
+// system keeps no locks (a network folder without a lock service), the run goes on without one.
+//
+// Test seam: TABIAN_SKIP_FOLDER_LOCK=1 in the environment lets every copy past the lock, so the
+// tests can show what two copies at once do to the files.
+#pragma once
+
+#include <string>
+
+#include "platform/host/lock.h"
+
+namespace tabian {
+
+constexpr const char* FolderLockName = "TABIAN.LCK";
+
+enum class FolderLockKind { Exclusive, Shared };
+
+enum class FolderLockOutcome {
+  // The run may go on: the lock is held, or cannot be had and is not needed (see above).
+  Taken,
+  // Another copy works in this folder.
+  InUse,
+  // The lock file cannot be opened (a link or a folder in its place); reason says why.
+  Failed,
+};
+
+class FolderLock {
+ public:
+  FolderLock() = default;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() { Release(); }
+
+  FolderLockOutcome Take(FolderLockKind kind);
+  // Lets the lock go; the last holder removes the file.
+  void Release();
+
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  host::LockFile handle_;
+  bool exclusive_ = false;
+  std::string reason_;
+};
+
+// True while this process holds the folder's lock exclusively: no other copy works here, so what
+// is left of an earlier run's temporary files is a crash's and may go.
+bool FolderLockedByThisCopy();
+
+// The one line a copy that finds the folder in use says.
+std::string FolderInUseMessage();
+
+}  // namespace tabian

@@ -1,0 +1,309 @@
+// Two real copies of the program in one folder: the second ends at once, with every file as it
+// was, whatever the first is doing; and two copies let past the lock (the test seam) still never
+// leave a year that is neither the old one nor a new one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scenario/scenario_support.h"
+#include "support/reference_run.h"
+
+namespace tabian::scenario {
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::map<std::string, std::string>;
+
+constexpr int FolderInUse = 3;
+constexpr std::size_t PersonBytes = 174;
+
+// Every file of the work directory, hidden ones included, with its bytes.
+Snapshot Take(const ScenarioDir& dir) {
+  Snapshot files;
+  for (const std::string& name : dir.Names()) files[name] = dir.ReadFile(name);
+  return files;
+}
+
+// The names of the files that differ between two snapshots (the bytes would fill the screen).
+std::string Changed(const Snapshot& before, const Snapshot& after) {
+  std::string names;
+  for (const auto& [name, bytes] : before) {
+    const auto found = after.find(name);
+    if (found == after.end()) names += name + " (gone) ";
+    else if (found->second != bytes) names += name + " (changed) ";
+  }
+  for (const auto& [name, bytes] : after)
+    if (before.count(name) == 0) names += name + " (new) ";
+  return names;
+}
+
+// Whether some process holds the folder's lock, as the system sees it.
+bool FolderLocked(const ScenarioDir& dir) {
+  const int descriptor = ::open(dir.PathOf("TABIAN.LCK").c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct flock probe {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  const bool locked = ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(descriptor);
+  return locked;
+}
+
+bool WaitUntilLocked(const ScenarioDir& dir, const StartedProgram& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (FolderLocked(dir)) return true;
+    if (::waitpid(program.process, nullptr, WNOHANG) == program.process) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+bool WaitForFile(const std::string& path, const StartedProgram& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (fs::exists(path)) {
+      // Written whole a moment later.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      return true;
+    }
+    if (::waitpid(program.process, nullptr, WNOHANG) == program.process) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+void Kill(const StartedProgram& program) {
+  ::kill(program.process, SIGKILL);
+  ::waitpid(program.process, nullptr, 0);
+}
+
+RunOptions Command(const std::vector<std::string>& arguments) {
+  RunOptions options;
+  options.clock.clear();
+  options.keysOption = false;
+  options.headless = false;
+  options.arguments = arguments;
+  return options;
+}
+
+// A window without a display: SDL's dummy driver, chosen on purpose; the run waits for keys
+// from the keyboard once its script is used up, as at a real screen.
+RunOptions InWindow(const std::string& keys) {
+  RunOptions options = Keys(keys);
+  options.headless = false;
+  options.clock.clear();
+  options.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+  return options;
+}
+
+// Rows of a class list, each first name its own (`tag` and a number).
+std::string ClassList(const std::string& tag, int rows) {
+  std::string csv;
+  for (int k = 0; k < rows; ++k)
+    csv += tag + std::to_string(k) + ",Boon,,1021,9,,2556,,,1/2\r\n";
+  return csv;
+}
+
+std::size_t RecordsOf(const ScenarioDir& dir) {
+  return static_cast<std::size_t>(dir.SizeOf("M3Y2540.DTA")) / PersonBytes;
+}
+
+// Every way a second copy can start is refused in one line, exit 3, every file as it was.
+void ExpectEverySecondCopyRefused(const ScenarioDir& dir, const std::string& doing) {
+  const Snapshot before = Take(dir);
+  const std::vector<std::pair<std::string, RunOptions>> seconds = {
+      {"the screens, headless", Keys("Space \"1\" \"Somchai\" Enter Esc Esc Esc")},
+      {"the screens in a window", InWindow("Enter")},
+      {"an import", Command({"--import", "M3Y2540", "../more.csv"})},
+      {"an export", Command({"--export", "M3Y2540", "../out.csv"})},
+      {"an export to standard output", Command({"--export", "M3Y2540"})},
+  };
+  for (const auto& [what, options] : seconds) {
+    SCOPED_TRACE(what + " while the first copy is " + doing);
+    const auto started = std::chrono::steady_clock::now();
+    const RunResult run = RunProgram(dir, options, 30);
+    EXPECT_EQ(run.exitCode, FolderInUse) << run.standardError;
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_NE(run.standardError.find("in use by another copy"), std::string::npos)
+        << run.standardError;
+    EXPECT_EQ(run.standardError.find('\n'), run.standardError.size() - 1) << run.standardError;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(Changed(before, Take(dir)), "") << "a refused copy touches no file";
+  }
+  EXPECT_FALSE(dir.Exists("../out.csv"));
+}
+
+class OneCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.WriteFile("../class.csv", ClassList("Anan", 3));
+    dir_.WriteFile("../more.csv", ClassList("More", 2));
+    ASSERT_EQ(RunProgram(dir_, Command({"--import", "M3Y2540", "../class.csv"})).exitCode, 0);
+  }
+  ScenarioDir dir_;
+};
+
+TEST_F(OneCopy, ASecondCopyEndsAtOnceWhileTheFirstIsAtAScreen) {
+  // The first copy at the record form of menu item 1, waiting for the first name: its shot
+  // there says it has come so far.
+  const std::string shot = dir_.Shot("first.png");
+  const StartedProgram first = StartProgram(dir_, InWindow("Space \"1\" shot:" + shot));
+  ASSERT_TRUE(WaitUntilLocked(dir_, first));
+  ASSERT_TRUE(WaitForFile(shot, first));
+  ExpectEverySecondCopyRefused(dir_, "at a screen");
+
+  // The first copy dies: the lock goes with it, and the next copy starts as usual.
+  Kill(first);
+  EXPECT_FALSE(FolderLocked(dir_));
+  const RunResult next = RunProgram(dir_, Command({"--import", "M3Y2540", "../more.csv"}));
+  EXPECT_EQ(next.exitCode, 0) << next.standardError;
+  EXPECT_EQ(RecordsOf(dir_), 5u);
+  EXPECT_FALSE(dir_.Exists("TABIAN.LCK")) << "an orderly end removes the lock file";
+}
+
+TEST_F(OneCopy, ASecondCopyEndsAtOnceWhileTheFirstImports) {
+  dir_.WriteFile("../big.csv", ClassList("Big", 30000));
+  const StartedProgram first =
+      StartProgram(dir_, Command({"--import", "M3Y2540", "../big.csv"}));
+  ASSERT_TRUE(WaitUntilLocked(dir_, first));
+  // Held still in the middle of its work, so the second copies meet it there.
+  ASSERT_EQ(::kill(first.process, SIGSTOP), 0);
+  ExpectEverySecondCopyRefused(dir_, "importing");
+  ASSERT_EQ(::kill(first.process, SIGCONT), 0);
+  const RunResult done = FinishProgram(first);
+  EXPECT_EQ(done.exitCode, 0) << done.standardError;
+  EXPECT_EQ(RecordsOf(dir_), 30003u);
+}
+
+// The notice of a second copy in a window, kept as a reference run.
+TEST_F(OneCopy, TheWindowSaysSoInThaiAndWaitsForEnter) {
+  const StartedProgram first = StartProgram(dir_, InWindow("Space"));
+  ASSERT_TRUE(WaitUntilLocked(dir_, first));
+  RunOptions second = InWindow("shot:" + dir_.Shot("in-use.png") + " Enter");
+  second.tag = "-second";
+  const RunResult run = RunProgram(dir_, second, 30);
+  Kill(first);
+  EXPECT_EQ(run.exitCode, FolderInUse) << run.standardError;
+  testing::ReferenceRun("folder-in-use").ExpectFile("in-use.png", dir_.Shot("in-use.png"));
+}
+
+// Stops a program once a new file whose name begins with `prefix` stands in the work directory
+// (its temporary: the program is half way through writing), or lets it end. True when it was
+// stopped; `seen` keeps the file numbers of temporaries met, so the next program's is new.
+bool StopWhenWriting(const ScenarioDir& dir, const StartedProgram& program,
+                     const std::string& prefix, std::set<std::uintmax_t>& seen) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const auto& entry : fs::directory_iterator(dir.Work())) {
+      struct stat status;
+      if (entry.path().filename().string().rfind(prefix, 0) != 0 ||
+          ::lstat(entry.path().c_str(), &status) != 0 || seen.count(status.st_ino) != 0)
+        continue;
+      ::kill(program.process, SIGSTOP);
+      seen.insert(status.st_ino);
+      return true;
+    }
+    siginfo_t ended{};
+    if (::waitid(P_PID, static_cast<id_t>(program.process), &ended, WEXITED | WNOHANG | WNOWAIT) ==
+            0 &&
+        ended.si_pid == program.process)
+      return false;
+    std::this_thread::yield();
+  }
+  return false;
+}
+
+// Past the lock, two copies still never share a temporary file. The first is stopped while it
+// writes its temporary, the second runs until it writes its own and is stopped too, the first
+// finishes, then the second finishes or dies there: the interleaving in which shared names
+// swapped halves (the first put the second's empty file in the year's place). The year's data
+// file is then the old one or a new one, each record whole, and the pair is in step or mended
+// from the data file at the next opening.
+TEST_F(OneCopy, TwoCopiesForcedPastTheLockNeverLeaveAMixedYear) {
+  const std::string old = dir_.ReadFile("M3Y2540.DTA");
+  const std::string oldIndex = dir_.ReadFile("M3Y2540.IDX");
+  const std::string more = ClassList("More", 4000);
+  const std::string other = ClassList("Other", 4000);
+  dir_.WriteFile("../more.csv", more);
+  dir_.WriteFile("../other.csv", other);
+  // What the operations give one after the other, from the runs themselves.
+  auto outcomeOf = [&](const std::vector<RunOptions>& runs) {
+    ScenarioDir alone;
+    alone.WriteFile("M3Y2540.DTA", old);
+    alone.WriteFile("M3Y2540.IDX", oldIndex);
+    alone.WriteFile("../more.csv", more);
+    alone.WriteFile("../other.csv", other);
+    for (const RunOptions& run : runs) RunProgram(alone, run);
+    return alone.ReadFile("M3Y2540.DTA");
+  };
+  const RunOptions importMore = Command({"--import", "M3Y2540", "../more.csv"});
+  const RunOptions importOther = Command({"--import", "M3Y2540", "../other.csv"});
+  // Item 3, the first record found, Ctrl-Q and Ctrl-C remove it; the script then runs out.
+  const RunOptions remove = Keys("Space Right Right Enter \"`Anan0\" Enter Ctrl-Q Ctrl-C");
+  const std::string importWrites = ".M3Y2540.DTA.";
+
+  struct Case {
+    const char* name;
+    RunOptions a, b;
+    std::string aWrites, bWrites;
+    std::set<std::string> outcomes;
+  } cases[] = {
+      {"two imports", importMore, importOther, importWrites, importWrites,
+       {old, outcomeOf({importMore}), outcomeOf({importOther}),
+        outcomeOf({importMore, importOther}), outcomeOf({importOther, importMore})}},
+      {"a removal and an import", remove, importMore, "TEMP.NME", importWrites,
+       {old, outcomeOf({remove}), outcomeOf({importMore}), outcomeOf({remove, importMore})}},
+  };
+  for (Case& c : cases) {
+    c.a.environment.push_back({"TABIAN_SKIP_FOLDER_LOCK", "1"});
+    c.b.environment.push_back({"TABIAN_SKIP_FOLDER_LOCK", "1"});
+    c.b.tag = "-b";
+    int caught = 0;
+    for (int round = 0; round < 6; ++round) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", round " << round);
+      // A copy killed in the round before left its temporaries: no copy removes another's.
+      for (const std::string& name : dir_.Names())
+        if (name[0] == '.') fs::remove(dir_.PathOf(name));
+      dir_.WriteFile("M3Y2540.DTA", old);
+      dir_.WriteFile("M3Y2540.IDX", oldIndex);
+      std::set<std::uintmax_t> seen;
+      const StartedProgram a = StartProgram(dir_, c.a);
+      const bool aStopped = StopWhenWriting(dir_, a, c.aWrites, seen);
+      const StartedProgram b = StartProgram(dir_, c.b);
+      const bool bStopped = aStopped && StopWhenWriting(dir_, b, c.bWrites, seen);
+      if (aStopped) ::kill(a.process, SIGCONT);
+      FinishProgram(a);
+      const bool dies = round % 2 == 1;
+      if (bStopped) ::kill(b.process, dies ? SIGKILL : SIGCONT);
+      FinishProgram(b);
+      caught += bStopped ? 1 : 0;
+      EXPECT_EQ(c.outcomes.count(dir_.ReadFile("M3Y2540.DTA")), 1u)
+          << dir_.SizeOf("M3Y2540.DTA") << " bytes";
+      for (const std::string& name : dir_.Names()) {
+        if (!dies) {
+          EXPECT_NE(name[0], '.') << "a temporary is left: " << name;
+        }
+      }
+      // The next opening mends the index where the two ran across each other.
+      const RunResult opened = RunProgram(dir_, Keys("Esc Esc Esc"));
+      EXPECT_EQ(opened.exitCode, 0) << opened.standardError;
+      EXPECT_EQ(dir_.SizeOf("M3Y2540.IDX") / 52, dir_.SizeOf("M3Y2540.DTA") / 174);
+    }
+    EXPECT_GT(caught, 0) << c.name << ": never caught both half way";
+  }
+}
+
+}  // namespace
+}  // namespace tabian::scenario

@@ -11,7 +11,10 @@
 #include "platform/host/local_time.h"
 #include "platform/key_script.h"
 #include "platform/outside_file.h"
+#include "platform/print_service.h"
+#include "platform/printer_port.h"
 #include "platform/program_end.h"
+#include "platform/system_printer_port.h"
 #include "platform/window.h"
 
 namespace tabian {
@@ -126,6 +129,11 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   if (std::string error; !ArmFileFaultFromEnvironment(error)) throw ProgramEnd(2, error);
   std::deque<ScriptItem> script = ReadScriptFile(options.keysFile);
   CheckSoundFile(options.wavFile);
+  // A printer named that the system does not have is said at once, not at the first certificate.
+  if (const auto queue = SystemQueueOf(PrinterDestination(options.printerPath))) {
+    if (std::string error; !CheckSystemQueue(*CreatePrintService(), *queue, error))
+      throw ProgramEnd(2, error);
+  }
   if (!options.headless) return CreateWindowBackend(options, std::move(script));
 
   HeadlessSettings settings;

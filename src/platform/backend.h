@@ -17,7 +17,8 @@ struct BackendOptions {
   std::string keysFile;
   // "YYYY-MM-DDTHH:MM:SS": the headless clock's start, local time; empty for the real time.
   std::string clockStart;
-  // Where LPT1 goes; empty for the LPT1 environment variable, else LPT1.PRN appended to.
+  // Where LPT1 goes (printer_port.h); empty for the LPT1 environment variable, else the virtual
+  // printer.
   std::string printerPath;
   // The folder the program works in, named in the window's title; empty for none.
   std::string workFolder;

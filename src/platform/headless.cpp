@@ -221,6 +221,8 @@ class ScriptedPrinterPort : public PrinterPort {
   std::string LastPrintout() const override { return destination_->LastPrintout(); }
   bool IsPrinter() const override { return destination_->IsPrinter(); }
   bool LoadsThaiSet() const override { return destination_->LoadsThaiSet(); }
+  std::string TakeNotice() override { return destination_->TakeNotice(); }
+  void Drain() override { destination_->Drain(); }
   int Initialisations() const { return initialisations_; }
 
  private:
@@ -274,6 +276,10 @@ HeadlessBackend::HeadlessBackend(HeadlessSettings settings)
 }
 
 HeadlessBackend::~HeadlessBackend() {
+  // What the printer still had to say once its last job is sent.
+  state_->printer->Drain();
+  for (std::string notice; !(notice = state_->printer->TakeNotice()).empty();)
+    std::cerr << "tabian: " << notice << "\n";
   if (!state_->wavFile.empty() &&
       !WriteSpeakerWav(state_->speaker.Events(), state_->clock.Now(), state_->wavFile)) {
     std::cerr << "tabian: the sound could not be written to " << state_->wavFile << "\n";

@@ -1,9 +1,13 @@
 // The LPT1 destinations: a file appended to, or a printer device with its real status.
 #include "platform/printer_port.h"
 
+#include <optional>
+
 #include "platform/host/environment.h"
 #include "platform/host/files.h"
 #include "platform/host/printer_device.h"
+#include "platform/print_service.h"
+#include "platform/system_printer_port.h"
 #include "platform/virtual_printer.h"
 
 namespace tabian {
@@ -97,6 +101,8 @@ class ThaiSetLoadingPort : public PrinterPort {
   std::string LastPrintout() const override { return destination_->LastPrintout(); }
   bool IsPrinter() const override { return destination_->IsPrinter(); }
   bool LoadsThaiSet() const override { return true; }
+  std::string TakeNotice() override { return destination_->TakeNotice(); }
+  void Drain() override { destination_->Drain(); }
 
  private:
   std::unique_ptr<PrinterPort> destination_;
@@ -104,6 +110,8 @@ class ThaiSetLoadingPort : public PrinterPort {
 };
 
 std::unique_ptr<PrinterPort> PortFor(const std::string& destination) {
+  if (const std::optional<std::string> queue = SystemQueueOf(destination))
+    return std::make_unique<SystemPrinterPort>(*queue, CreatePrintService());
   const host::Kind kind = host::LookThrough(destination).kind;
   if (destination.ends_with('/') || kind == host::Kind::Directory) {
     return std::make_unique<VirtualPrinterPort>(destination);

@@ -18,7 +18,8 @@ inline constexpr const char* DefaultPrintoutFolder = "PRINTOUT/";
 // The LPT1 destination of a run: `path` when given, else the LPT1 environment variable, else the
 // virtual printer writing into the folder PRINTOUT of the current directory.
 std::string PrinterDestination(const std::string& path);
-// A port for the destination: a directory, or a path ending in "/", gets the virtual printer; a
+// A port for the destination: "system" or "system:QUEUE" the office's printer
+// (system_printer_port.h); a directory, or a path ending in "/", the virtual printer; a
 // character device the device port; anything else the file port. Nothing is opened or made
 // until the port is used. Where the Thai set is loaded (`font`), the port sends it before the
 // first bytes of every print job.

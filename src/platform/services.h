@@ -83,6 +83,11 @@ class PrinterPort {
   virtual bool IsPrinter() const { return false; }
   // The program's own Thai set is loaded into this destination (printer_font.h).
   virtual bool LoadsThaiSet() const { return false; }
+  // Something the operator is to be told that is no error of the run (a job the system's print
+  // service refused), one at a time; empty when there is nothing. The backend shows it.
+  virtual std::string TakeNotice() { return {}; }
+  // At the end of the run: ends the job in progress and waits for what is still being sent on.
+  virtual void Drain() {}
 };
 
 struct Services {

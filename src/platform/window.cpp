@@ -72,6 +72,9 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   }
 
   ~WindowBackend() override {
+    printer_->Drain();
+    for (std::string notice; !(notice = printer_->TakeNotice()).empty();)
+      std::cerr << "tabian: " << notice << "\n";
     if (!wavFile_.empty() && !WriteSpeakerWav(speakerEvents_, RunMilliseconds(), wavFile_))
       std::cerr << "tabian: the sound could not be written to " << wavFile_ << "\n";
     if (InstalledNow().keyboard == static_cast<Keyboard*>(this)) {
@@ -274,6 +277,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     SDL_PumpEvents();
     HandleQueued();
     TitleLastPrintout();
+    ShowPrinterNotices();
     view_.PresentIfChanged();
     audio_.ReleaseWhenSilent();
     SDL_Event event;
@@ -283,6 +287,15 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
       view_.PresentIfChanged();
     }
     if (closed_) throw WindowClosed();
+  }
+
+  // A job the print service refused is said in a box the operator closes, then the run goes on.
+  void ShowPrinterNotices() {
+    for (std::string notice; !(notice = printer_->TakeNotice()).empty();) {
+      std::cerr << "tabian: " << notice << "\n";
+      view_.LeaveFullScreen();
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "tabian", notice.c_str(), view_.Window());
+    }
   }
 
   // The title names the folder the program works in and the PDF the virtual printer wrote last in

@@ -1,9 +1,17 @@
 // The virtual printer seen from the command line: no folder until something is printed, a raw
+// The virtual printer seen from the command line: no folder until something is printed, a raw
 // stream rendered with --print-file, and bad print files refused with a message; the Thai set
-// loaded into a printer that has none, and such a printer's paper.
+// loaded into a printer that has none, and such a printer's paper; the office's printer
+// (--printer system) through a private CUPS server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "scenario/scenario_support.h"
+#include "support/private_cups.h"
 
 namespace tabian::scenario {
 namespace {
@@ -34,13 +42,18 @@ void WriteYear(const ScenarioDir& dir, int count) {
   dir.WriteFile("M3Y2540.IDX", "");
 }
 
+// The print run (menu item 2), a P certificate of each of three persons, the finished box, the
+// menu.
+std::string PrintRunOfThree() {
+  std::string keys = "Space wait:500 Right Enter wait:4000";
+  for (int i = 0; i < 3; ++i) keys += " Ctrl-P wait:200 \"P\" wait:200";
+  return keys + " wait:500 Enter wait:500";
+}
+
 TEST(VirtualPrinter, APrintRunIsOnePdfWrittenWhenTheRunReturnsToTheMenu) {
   ScenarioDir dir;
   WriteYear(dir, 3);
-  // The print run (menu item 2), a P certificate of each person, the finished box, the menu.
-  std::string keys = "Space wait:500 Right Enter wait:4000";
-  for (int i = 0; i < 3; ++i) keys += " Ctrl-P wait:200 \"P\" wait:200";
-  keys += " wait:500 Enter wait:500";
+  const std::string keys = PrintRunOfThree();
   // Stopped in the menu before the exit, so the PDF must stem from the return to the menu.
   const RunResult run = RunProgram(dir, Keys(keys));
   EXPECT_EQ(run.exitCode, 250) << run.standardError;
@@ -134,6 +147,95 @@ TEST(VirtualPrinter, PrinterFontOptionsAreCheckedOnTheCommandLine) {
     EXPECT_EQ(run.exitCode, 2) << arguments[0];
     EXPECT_NE(run.standardError.find(arguments[0]), std::string::npos) << run.standardError;
   }
+}
+
+// A run printing to the office's printer through the private server.
+RunOptions OnTheOfficePrinter(const std::string& keys, const std::string& printer,
+                              const std::string& server) {
+  RunOptions options = Keys(keys);
+  options.arguments = {"--printer", printer};
+  options.environment = {{"CUPS_SERVER", server}};
+  return options;
+}
+
+TEST(SystemPrinter, APrintRunIsOneJobOfItsPagesAndItsPdfStays) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ASSERT_TRUE(cups.AddQueue("office", true));
+  ScenarioDir dir;
+  WriteYear(dir, 3);
+  const RunResult run =
+      RunProgram(dir, OnTheOfficePrinter(PrintRunOfThree() + " Esc Esc", "system", cups.Server()));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  const auto jobs = cups.Jobs(1, 10000);
+  ASSERT_EQ(jobs.size(), 1u) << "one job for the run";
+  EXPECT_EQ(jobs[0].title, "2026-03-05_09-00-04.pdf");
+  EXPECT_EQ(jobs[0].bytes, dir.ReadFile("PRINTOUT/2026-03-05_09-00-04.pdf"));
+  EXPECT_NE(jobs[0].bytes.find("/Count 3"), std::string::npos) << "three certificates, three pages";
+}
+
+TEST(SystemPrinter, AStoppedQueueIsAPrinterNotReady) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ASSERT_TRUE(cups.AddQueue("office", false));
+  ASSERT_TRUE(cups.Command({"cupsdisable", "office"}));
+  // The first certificate asks for the printer; Esc gives up, "0" ends the run.
+  ScenarioDir stopped, unreachable;
+  WriteYear(stopped, 3);
+  WriteYear(unreachable, 3);
+  auto keys = [](const ScenarioDir& dir) {
+    return "Space wait:500 Right Enter wait:4000 Ctrl-P wait:200 shot:" + dir.Shot("prompt.png") +
+           " Esc wait:50 \"0\" Enter Esc Esc";
+  };
+  const RunResult run =
+      RunProgram(stopped, OnTheOfficePrinter(keys(stopped), "system:office", cups.Server()));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  // The same prompt as for a printer that cannot be reached at all.
+  const RunResult other = RunProgram(
+      unreachable, OnTheOfficePrinter(keys(unreachable), "no-such-folder/out.prn", cups.Server()));
+  ASSERT_EQ(other.exitCode, 0) << other.standardError;
+  auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string prompt = bytes(stopped.Shot("prompt.png"));
+  ASSERT_FALSE(prompt.empty());
+  EXPECT_EQ(prompt, bytes(unreachable.Shot("prompt.png")));
+  EXPECT_FALSE(stopped.Exists("PRINTOUT"));
+  EXPECT_TRUE(cups.Jobs(1, 300).empty());
+}
+
+TEST(SystemPrinter, AMissingQueueIsRefusedAtStartInOneLine) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ASSERT_TRUE(cups.AddQueue("office", true));
+  ScenarioDir dir;
+  const RunResult run = RunProgram(dir, OnTheOfficePrinter("Esc Esc Esc", "system:Laser", cups.Server()));
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.standardError,
+            "tabian: the printer Laser is not known to the system's print service (its printers: "
+            "office)\n");
+  EXPECT_FALSE(dir.Exists("NAME.DAT")) << "refused before anything is touched";
+}
+
+// No print service at all (none answers where CUPS_SERVER points): needs no cupsd.
+TEST(SystemPrinter, WithoutAnyPrinterJobsStayPdfsAndTheFirstSaysSo) {
+  ScenarioDir dir;
+  WriteYear(dir, 3);
+  std::string keys = PrintRunOfThree();
+  // Item 2 is still the menu's choice: Enter runs it again, for a second job.
+  keys += " Enter wait:4000 Ctrl-P wait:200 \"P\" wait:700 \"0\" wait:500 Enter wait:500";
+  const RunResult run = RunProgram(
+      dir, OnTheOfficePrinter(keys + " Esc Esc", "system", dir.Root() + "/no-server"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+      << run.standardError;
+  EXPECT_NE(run.standardError.find("No printer is set up"), std::string::npos) << run.standardError;
+  std::size_t pdfs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.PathOf("PRINTOUT")))
+    pdfs += entry.path().extension() == ".pdf";
+  EXPECT_EQ(pdfs, 2u);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The print service of the POSIX host: CUPS through libcups (the server it is pointed at, CUPS_SERVER or
+// the system's, the default destination as lpstat -d shows it).
+#include <cups/cups.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "platform/print_service.h"
+
+namespace tabian {
+
+namespace {
+
+class CupsPrintService : public PrintService {
+ public:
+  std::vector<std::string> Queues() override {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+      if (dests[i].instance == nullptr) names.emplace_back(dests[i].name);
+    cupsFreeDests(count, dests);
+    return names;
+  }
+
+  std::string DefaultQueue() override {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    std::string name = dest != nullptr ? dest->name : "";
+    cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+    return name;
+  }
+
+  QueueState StateOf(const std::string& queue) override {
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
+    if (dest == nullptr) return QueueState::Missing;
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    QueueState answer = QueueState::Ready;
+    // IPP printer-state 5 is stopped; 3 idle and 4 processing both take jobs.
+    if (state != nullptr && std::strcmp(state, "5") == 0)
+      answer = QueueState::Stopped;
+    else if (accepting != nullptr && std::strcmp(accepting, "false") == 0)
+      answer = QueueState::NotAccepting;
+    cupsFreeDests(1, dest);
+    return answer;
+  }
+
+  bool SendPdf(const std::string& queue, const std::string& pdfPath, const std::string& title,
+               std::string& reason) override {
+    std::ifstream in(pdfPath, std::ios::binary);
+    if (!in) {
+      reason = pdfPath + ": " + std::strerror(errno);
+      return false;
+    }
+    std::string name = queue;
+    if (name.empty() && (name = DefaultQueue()).empty()) {
+      reason = "no default printer is set";
+      return false;
+    }
+    // Typed as PDF, so the queue's own filters make of it what its printer takes.
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), 0, nullptr);
+    if (job == 0) {
+      reason = cupsLastErrorString();
+      return false;
+    }
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
+                          1) != HTTP_STATUS_CONTINUE) {
+      reason = cupsLastErrorString();
+      cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+      return false;
+    }
+    char buffer[65536];
+    bool written = true;
+    while (written && in.read(buffer, sizeof buffer).gcount() > 0)
+      written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, buffer,
+                                     static_cast<std::size_t>(in.gcount())) == HTTP_STATUS_CONTINUE;
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK || !written) {
+      reason = cupsLastErrorString();
+      cupsCancelJob2(CUPS_HTTP_DEFAULT, name.c_str(), job, 0);
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<PrintService> CreatePrintService() { return std::make_unique<CupsPrintService>(); }
+
+}  // namespace tabian

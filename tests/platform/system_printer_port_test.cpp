@@ -1,0 +1,185 @@
+// The office's printer behind LPT1, against a print service of the test's own: what the prompt
+// is told, what is sent and when, what the operator is told when a job cannot go.
+#include "platform/system_printer_port.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "support/scratch_directory.h"
+
+namespace tabian {
+namespace {
+
+constexpr std::uint8_t Ready = 0x90;
+constexpr std::uint8_t NotReady = 0x08;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Sent {
+  std::string queue, path, title, pdf;
+};
+
+// Queues and their states as the test sets them; what it was sent.
+class FakeService : public PrintService {
+ public:
+  std::map<std::string, QueueState> queues;
+  std::string defaultQueue;
+  std::string refusal;  // non-empty: every job is refused with it
+  std::atomic<bool> hold{false};  // a send waits while set, as a slow server would
+  std::mutex lock;
+  std::vector<Sent> sent;
+
+  std::vector<std::string> Queues() override {
+    std::vector<std::string> names;
+    for (const auto& [name, state] : queues) names.push_back(name);
+    return names;
+  }
+  std::string DefaultQueue() override { return defaultQueue; }
+  QueueState StateOf(const std::string& queue) override {
+    const auto found = queues.find(queue.empty() ? defaultQueue : queue);
+    return found == queues.end() ? QueueState::Missing : found->second;
+  }
+  bool SendPdf(const std::string& queue, const std::string& path, const std::string& title,
+               std::string& reason) override {
+    while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!refusal.empty()) {
+      reason = refusal;
+      return false;
+    }
+    const std::lock_guard<std::mutex> held(lock);
+    sent.push_back({queue, path, title, Slurp(path)});
+    return true;
+  }
+};
+
+class SystemPrinterPortTest : public ScratchDirectoryTest {
+ protected:
+  // A port on a fake service the test keeps a hand on; jobs named job-1, job-2 ...
+  std::unique_ptr<SystemPrinterPort> Port(const std::string& queue) {
+    auto owned = std::make_unique<FakeService>();
+    service_ = owned.get();
+    return std::make_unique<SystemPrinterPort>(queue, std::move(owned), "PRINTOUT/", [this] {
+      return "job-" + std::to_string(++jobs_);
+    });
+  }
+  static void PrintPages(PrinterPort& port, int pages) {
+    const std::string page = "Certificate\r\n\f";
+    for (int i = 0; i < pages; ++i)
+      ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+  }
+  FakeService* service_ = nullptr;
+  int jobs_ = 0;
+};
+
+TEST_F(SystemPrinterPortTest, TheQueueStateIsThePromptsAnswer) {
+  struct Case {
+    const char* queue;
+    const char* defaultQueue;
+    QueueState state;
+    std::uint8_t expected;
+  };
+  const Case cases[] = {
+      {"office", "", QueueState::Ready, Ready},
+      {"office", "", QueueState::Stopped, NotReady},
+      {"office", "", QueueState::NotAccepting, NotReady},
+      {"", "office", QueueState::Ready, Ready},
+      {"", "office", QueueState::Stopped, NotReady},
+      // No default destination, no printer at all: the PDFs are the printout, and they are ready.
+      {"", "", QueueState::Ready, Ready},
+  };
+  for (const Case& c : cases) {
+    auto port = Port(c.queue);
+    if (*c.defaultQueue || *c.queue) service_->queues[*c.queue ? c.queue : c.defaultQueue] = c.state;
+    service_->defaultQueue = c.defaultQueue;
+    EXPECT_EQ(port->Status(), c.expected) << "queue '" << c.queue << "'";
+  }
+  // A printout folder that cannot be made is not ready whatever the queue says.
+  WriteFile("PRINTOUT", "a file in the folder's place");
+  auto port = Port("office");
+  service_->queues["office"] = QueueState::Ready;
+  EXPECT_EQ(port->Status(), NotReady);
+}
+
+TEST_F(SystemPrinterPortTest, AFinishedJobIsSentAsItsPdfWhileTheProgramGoesOn) {
+  auto port = Port("office");
+  service_->queues["office"] = QueueState::Ready;
+  service_->hold = true;
+  PrintPages(*port, 3);
+  EXPECT_TRUE(service_->sent.empty()) << "nothing is sent before the job ends";
+  // The job ends while the server is slow: EndJob returns at once all the same.
+  const auto start = std::chrono::steady_clock::now();
+  port->EndJob();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  EXPECT_EQ(port->LastPrintout(), "PRINTOUT/job-1.pdf");
+  service_->hold = false;
+  PrintPages(*port, 1);
+  port->Drain();
+  ASSERT_EQ(service_->sent.size(), 2u);
+  EXPECT_EQ(service_->sent[0].queue, "office");
+  EXPECT_EQ(service_->sent[0].title, "job-1.pdf");
+  EXPECT_EQ(service_->sent[0].pdf, ReadFile("PRINTOUT/job-1.pdf"));
+  EXPECT_NE(service_->sent[0].pdf.find("/Count 3"), std::string::npos) << "one job of 3 pages";
+  EXPECT_EQ(service_->sent[1].title, "job-2.pdf");
+  EXPECT_EQ(port->TakeNotice(), "");
+}
+
+TEST_F(SystemPrinterPortTest, ARefusedJobIsSaidAndItsPdfStays) {
+  auto port = Port("office");
+  service_->queues["office"] = QueueState::Ready;
+  service_->refusal = "client-error-not-possible";
+  PrintPages(*port, 1);
+  port->Drain();
+  const std::string notice = port->TakeNotice();
+  EXPECT_NE(notice.find("office refused"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("client-error-not-possible"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("PRINTOUT/job-1.pdf"), std::string::npos) << notice;
+  EXPECT_TRUE(Exists("PRINTOUT/job-1.pdf"));
+  EXPECT_EQ(port->TakeNotice(), "") << "one notice for one job";
+}
+
+TEST_F(SystemPrinterPortTest, WithoutAnyPrinterTheFirstJobSaysSoOnce) {
+  auto port = Port("");
+  for (int job = 0; job < 2; ++job) {
+    PrintPages(*port, 1);
+    port->EndJob();
+  }
+  port->Drain();
+  EXPECT_TRUE(service_->sent.empty());
+  const std::string notice = port->TakeNotice();
+  EXPECT_NE(notice.find("No printer is set up"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("PRINTOUT/job-1.pdf"), std::string::npos) << notice;
+  EXPECT_EQ(port->TakeNotice(), "");
+  EXPECT_TRUE(Exists("PRINTOUT/job-2.pdf"));
+}
+
+TEST(SystemQueue, TheDestinationNamesAndAMissingQueueAtStart) {
+  EXPECT_EQ(SystemQueueOf("system"), "");
+  EXPECT_EQ(SystemQueueOf("system:Office_Laser"), "Office_Laser");
+  EXPECT_EQ(SystemQueueOf("PRINTOUT/"), std::nullopt);
+  EXPECT_EQ(SystemQueueOf("systemic.prn"), std::nullopt);
+
+  FakeService service;
+  std::string error;
+  EXPECT_TRUE(CheckSystemQueue(service, "", error)) << "the default may be set later";
+  EXPECT_FALSE(CheckSystemQueue(service, "office", error));
+  EXPECT_EQ(error, "the printer office is not known to the system's print service (it has no "
+                   "printers)");
+  service.queues["Laser"] = QueueState::Stopped;
+  service.queues["Ink"] = QueueState::Ready;
+  EXPECT_FALSE(CheckSystemQueue(service, "office", error));
+  EXPECT_NE(error.find("(its printers: Ink, Laser)"), std::string::npos) << error;
+  EXPECT_TRUE(CheckSystemQueue(service, "Laser", error)) << "a stopped queue is the prompt's";
+}
+
+}  // namespace
+}  // namespace tabian

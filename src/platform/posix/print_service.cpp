@@ -1,5 +1,5 @@
-// The print service of the POSIX host: CUPS through libcups (the server it is pointed at, CUPS_SERVER or
-// the system's, the default destination as lpstat -d shows it).
+// The print service of the POSIX host: CUPS through libcups (the server CUPS_SERVER names, else
+// the system's; the default destination as lpstat -d shows it).
 #include <cups/cups.h>
 
 #include <cerrno>

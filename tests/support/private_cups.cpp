@@ -1,6 +1,7 @@
 // Starting and stopping the tests' own CUPS server, and reading what its queues printed.
 #include "support/private_cups.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -125,9 +126,15 @@ bool PrivateCups::Command(const std::vector<std::string>& command) const {
 }
 
 bool PrivateCups::AddQueue(const std::string& name, bool makeDefault) {
-  if (!Command({"lpadmin", "-p", name, "-E", "-v", "tabiantest:" + folder_ + "/jobs"}))
-    return false;
-  return !makeDefault || Command({"lpadmin", "-d", name});
+  // A server that has only just started, on a busy machine, may turn the first request away.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (Command({"lpadmin", "-p", name, "-E", "-v", "tabiantest:" + folder_ + "/jobs"}))
+      return !makeDefault || Command({"lpadmin", "-d", name});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ADD_FAILURE() << "lpadmin: " << Slurp(folder_ + "/log/commands.txt")
+                << Slurp(folder_ + "/log/error_log");
+  return false;
 }
 
 std::vector<PrivateCups::Job> PrivateCups::Jobs(std::size_t count, int timeoutMs) const {

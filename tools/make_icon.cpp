@@ -11,36 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::string NextToken(std::istream& in) {
-  std::string token;
-  while (in >> token) {
-    if (token[0] != '#') return token;
-    std::string rest;
-    std::getline(in, rest);
-  }
-  return {};
-}
-
-// A plain (P1) PBM, as assets/logo.pbm is kept.
-bool ReadPlainPbm(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& bits) {
-  std::ifstream in(path);
-  if (!in || NextToken(in) != "P1") return false;
-  width = std::stoi(NextToken(in));
-  height = std::stoi(NextToken(in));
-  bits.assign(static_cast<std::size_t>(width) * height, 0);
-  for (auto& bit : bits) {
-    char c = 0;
-    do {
-      if (!in.get(c)) return false;
-    } while (c != '0' && c != '1');
-    bit = c == '1';
-  }
-  return true;
-}
-
-}  // namespace
+#include "pbm.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -49,8 +20,8 @@ int main(int argc, char** argv) {
   }
   int width = 0, height = 0;
   std::vector<std::uint8_t> bits;
-  if (!ReadPlainPbm(argv[1], width, height, bits)) {
-    std::cerr << "make_icon: " << argv[1] << " is not a plain PBM picture\n";
+  if (!tabian::ReadPbm(argv[1], width, height, bits)) {
+    std::cerr << "make_icon: " << argv[1] << ": not a readable PBM picture\n";
     return 1;
   }
   const int size = std::stoi(argv[2]);

@@ -55,11 +55,11 @@ find "$root" -type f -exec chmod 0644 {} +
 chmod 0755 "$root/usr/bin/tabian"
 
 # The dependencies are the packages of the libraries the program links, as dpkg-shlibdeps finds
-# them; it reads a debian/control of its own.
+# them; it reads a debian/control of its own, and knows the package's root by its DEBIAN folder.
+mkdir -p "$root/DEBIAN"
 printf 'Source: tabian\n\nPackage: tabian\nArchitecture: any\n' > "$work/debian/control"
 depends=$(cd "$work" && dpkg-shlibdeps -O debian/tabian/usr/bin/tabian | sed -n 's/^shlibs:Depends=//p')
 
-mkdir -p "$root/DEBIAN"
 (cd "$root" && find usr -type f -print0 | sort -z | xargs -0 md5sum) > "$root/DEBIAN/md5sums"
 cat > "$root/DEBIAN/control" <<CONTROL
 Package: tabian

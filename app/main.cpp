@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.version) {
-    std::cout << "tabian 0.1.0\n";
+    std::cout << "tabian " TABIAN_VERSION "\n";
     return 0;
   }
   if (line.home) {

@@ -21,6 +21,8 @@ trap 'rm -rf "$scratch"' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > "$scratch/apt.log" 2>&1 ||
   { cat "$scratch/apt.log"; fail "apt could not install the package"; }
 [ "$(command -v tabian)" = /usr/bin/tabian ] || fail "tabian is not on the PATH as /usr/bin/tabian"
+[ "$(tabian --version)" = "tabian $(dpkg-deb -f "$deb" Version)" ] ||
+  fail "tabian --version says $(tabian --version), the package $(dpkg-deb -f "$deb" Version)"
 
 # The clerk's first start, as the launcher starts it, headless: help page 1, then out.
 mkdir -p "$scratch/home" "$scratch/started-here"

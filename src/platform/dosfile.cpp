@@ -319,7 +319,7 @@ int RecordFile::Rename(const std::string& newName, IoMode mode) {
   // The old file under the new name, spelt in another case, is replaced as well: DOS knew one
   // name regardless of case.
   if (replaced != newName && replaced != path) file_calls::Remove(replaced);
-  file_calls::SyncDirectory();
+  file_calls::SyncFolder(".");
   name_ = newName;
   return DosError::None;
 }

@@ -66,10 +66,10 @@ HostError Rename(const std::string& from, const std::string& to) {
   return host::Rename(from, to);
 }
 
-HostError CreateUnique(const std::string& prefix, const std::string& suffix, Handle& handle,
-                       std::string& path) {
+HostError CreateUnique(const std::string& folder, const std::string& prefix,
+                       const std::string& suffix, Handle& handle, std::string& path) {
   if (HostError error; Faulted(FileStepKind::Open, Step::Open, prefix, error)) return error;
-  return host::CreateTemporary(".", prefix, suffix, handle, path);
+  return host::CreateTemporary(folder, prefix, suffix, handle, path);
 }
 
 std::vector<std::string> NamesLike(const std::string& prefix, const std::string& suffix) {
@@ -90,9 +90,9 @@ HostError Remove(const std::string& path) {
   return host::Remove(path);
 }
 
-HostError SyncDirectory() {
+HostError SyncFolder(const std::string& folder) {
   if (HostError error; Faulted(FileStepKind::SyncDirectory, Step::Write, "", error)) return error;
-  return host::SyncFolder(".");
+  return host::SyncFolder(folder);
 }
 
 int Report(const HostError& error) {

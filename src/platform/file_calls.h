@@ -28,15 +28,16 @@ HostError CloseHandle(Handle handle, bool written = true);
 HostError Truncate(Handle handle, std::int64_t length);
 HostError Rename(const std::string& from, const std::string& to);
 HostError Remove(const std::string& path);
-// Creates a new file of the current directory, to write, whose name no other process has, even
-// one working in the same folder at the same moment: prefix, a unique part, suffix. One step,
-// like Open; the name goes into path.
-HostError CreateUnique(const std::string& prefix, const std::string& suffix, Handle& handle,
-                       std::string& path);
+// Creates a new file in folder, to write, whose name no other process has, even one working in
+// the same folder at the same moment: prefix, a unique part, suffix. One step, like Open; the
+// name goes into path.
+HostError CreateUnique(const std::string& folder, const std::string& prefix,
+                       const std::string& suffix, Handle& handle, std::string& path);
 // The names in the current directory that begin with prefix and end with suffix.
 std::vector<std::string> NamesLike(const std::string& prefix, const std::string& suffix);
-// Syncs the current directory, so a rename in it survives a power cut; one step.
-HostError SyncDirectory();
+// Syncs a folder (the current directory for the program's own files), so a rename in it survives
+// a power cut; one step.
+HostError SyncFolder(const std::string& folder);
 
 // The DOS error number of a failure, recording the critical error DOS would have raised first;
 // and the reason given with a run-time error.

@@ -9,7 +9,6 @@
 namespace tabian {
 
 using file_calls::HostError;
-using file_calls::Opening;
 using file_calls::Refusal;
 using file_calls::Step;
 namespace Words = file_calls::Words;
@@ -32,11 +31,8 @@ int FileReplacement::Fail(const HostError& error, IoMode mode) {
 }
 
 void FileReplacement::Abandon() {
-  if (handle_ != host::NoHandle) file_calls::CloseHandle(handle_);
-  handle_ = host::NoHandle;
+  staged_.Abandon();
   pending_.clear();
-  if (!temporary_.empty()) file_calls::Remove(temporary_);
-  temporary_.clear();
   prepared_ = false;
 }
 
@@ -52,7 +48,6 @@ int FileReplacement::Begin(IoMode mode) {
   const bool replacing = old.kind != host::Kind::Missing && old.kind != host::Kind::Unknown;
 
   std::string temporary;
-  host::Handle handle = host::NoHandle;
   if (temporaryName_.empty()) {
     // Hidden, and under a name of its own, so two processes that replace the same file at once
     // (which only the folder's lock prevents) never write into or remove each other's.
@@ -63,7 +58,7 @@ int FileReplacement::Begin(IoMode mode) {
       for (const std::string& left : file_calls::NamesLike(prefix, TemporarySuffix))
         file_calls::Remove(left);
     }
-    if (const HostError error = file_calls::CreateUnique(prefix, TemporarySuffix, handle, temporary);
+    if (const HostError error = staged_.CreateUnique(".", prefix, TemporarySuffix);
         error.Failed()) {
       return Fail(error, mode);
     }
@@ -80,16 +75,10 @@ int FileReplacement::Begin(IoMode mode) {
         return Fail(error, mode);
     }
     // The temporary is a new file of this directory, never a link's target.
-    if (const HostError error = file_calls::Open(temporary, Opening::CreateNew, handle);
-        error.Failed()) {
-      return Fail(error, mode);
-    }
+    if (const HostError error = staged_.Create(temporary); error.Failed()) return Fail(error, mode);
   }
-  handle_ = handle;
-  temporary_ = temporary;
-  size_ = 0;
   // The file keeps the permissions it had; a new one gets the usual ones.
-  if (replacing) host::SetPermissions(handle_, old.permissions);
+  if (replacing) staged_.SetPermissions(old.permissions);
   return DosError::None;
 }
 
@@ -98,7 +87,7 @@ int FileReplacement::Write(const void* record, IoMode mode) {
 }
 
 int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mode) {
-  if (handle_ == host::NoHandle) return Fail(Refusal(DosError::FileNotOpen), mode);
+  if (!staged_.IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
     return Fail(host::ErrorOfCode(injected, Step::Write), mode);
   const auto* data = static_cast<const std::uint8_t*>(bytes);
@@ -109,30 +98,16 @@ int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mo
 }
 
 int FileReplacement::WritePending(IoMode mode) {
-  std::size_t done = 0;
-  while (done < pending_.size()) {
-    std::size_t put = 0;
-    if (const HostError error = file_calls::WriteAt(handle_, pending_.data() + done,
-                                                    pending_.size() - done,
-                                                    size_ + static_cast<std::int64_t>(done), put);
-        error.Failed()) {
-      return Fail(error, mode);
-    }
-    if (put == 0) return Fail(Refusal(DosError::DiskWriteFailed, Words::NoSpace), mode);
-    done += put;
-  }
-  size_ += static_cast<std::int64_t>(done);
+  if (const HostError error = staged_.Write(pending_.data(), pending_.size()); error.Failed())
+    return Fail(error, mode);
   pending_.clear();
   return DosError::None;
 }
 
 int FileReplacement::Prepare(IoMode mode) {
-  if (handle_ == host::NoHandle) return Fail(Refusal(DosError::FileNotOpen), mode);
+  if (!staged_.IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const int error = WritePending(mode); error != DosError::None) return error;
-  if (const HostError error = file_calls::Sync(handle_); error.Failed()) return Fail(error, mode);
-  const HostError closed = file_calls::CloseHandle(handle_);
-  handle_ = host::NoHandle;
-  if (closed.Failed()) return Fail(closed, mode);
+  if (const HostError error = staged_.Finish(); error.Failed()) return Fail(error, mode);
   prepared_ = true;
   return DosError::None;
 }
@@ -141,15 +116,13 @@ int FileReplacement::Commit(IoMode mode) {
   if (!prepared_) {
     if (const int error = Prepare(mode); error != DosError::None) return error;
   }
-  if (temporary_.empty()) return Fail(Refusal(DosError::FileNotOpen), mode);
+  if (!staged_.Staged()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const int injected = TakeInjectedWriteFault(); injected != 0)
     return Fail(host::ErrorOfCode(injected, Step::Other), mode);
-  if (const HostError error = file_calls::Rename(temporary_, target_); error.Failed())
-    return Fail(error, mode);
-  temporary_.clear();
+  const HostError error = staged_.PutInPlace(target_);
   prepared_ = false;
-  renamed_ = true;
-  if (const HostError error = file_calls::SyncDirectory(); error.Failed()) return Fail(error, mode);
+  renamed_ = staged_.Placed();
+  if (error.Failed()) return Fail(error, mode);
   return DosError::None;
 }
 

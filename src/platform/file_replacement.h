@@ -1,9 +1,9 @@
 // Replacing a whole file of the current directory so that nothing is ever lost on the way.
 //
 // The new content goes into a temporary file beside the old one (hidden: ".NAME.XXXXXXXX.new",
-// a name no other process shares), which is synced to the disk, renamed over the old name in one step, and the directory is
-// synced so the rename itself survives a power cut. Until the rename the old file stands as it
-// was; after it the new one stands whole. A failure at any step before the rename leaves the old
+// a name no other process shares), put in place as every whole file is (staged_file.h): synced,
+// renamed over the old name in one step, the directory synced after. A failure at any step
+// before the rename leaves the old
 // file untouched and removes the temporary; in stopping mode the program then stops, as a
 // failed save always did, with the file intact. A power cut may leave the temporary behind; the
 // next replacement of the same file under the folder's lock (folder_lock.h) removes it.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/dosfile.h"
+#include "platform/staged_file.h"
 
 namespace tabian {
 
@@ -53,7 +54,7 @@ class FileReplacement {
   // rename failed and Commit reported it.
   bool Renamed() const { return renamed_; }
   // The temporary's name while the replacement is under way.
-  const std::string& TemporaryName() const { return temporary_; }
+  const std::string& TemporaryName() const { return staged_.TemporaryName(); }
 
  private:
   int Fail(const host::HostError& error, IoMode mode);
@@ -63,12 +64,10 @@ class FileReplacement {
   std::string name_;
   int recordSize_;
   std::string target_;
-  std::string temporary_;
   std::string temporaryName_;
-  host::Handle handle_ = host::NoHandle;
+  StagedFile staged_{StagedFile::Steps::Counted};
   bool prepared_ = false;
   bool renamed_ = false;
-  std::int64_t size_ = 0;
   std::vector<std::uint8_t> pending_;
 };
 

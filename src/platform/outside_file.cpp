@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/host/files.h"
+#include "platform/staged_file.h"
 
 namespace tabian {
 
@@ -86,28 +87,17 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
     return false;
   }
   // Hidden beside the target, so a listing of the folder does not show a half-written file.
-  host::Handle handle = host::NoHandle;
-  std::string temporary;
-  if (const host::HostError error =
-          host::CreateTemporary(FolderOf(path), "." + NameOf(path) + ".", "", handle, temporary);
-      error.Failed()) {
-    message = Because(path, error);
-    return false;
-  }
+  StagedFile staged(StagedFile::Steps::Uncounted);
+  host::HostError error = staged.CreateUnique(FolderOf(path), "." + NameOf(path) + ".", "");
   // The new file keeps the old one's permissions, or has the usual ones for a new file.
-  host::HostError error;
-  if (exists) error = host::SetPermissions(handle, status.permissions);
-  if (!error.Failed()) error = host::WriteAll(handle, bytes.data(), bytes.size());
-  if (!error.Failed()) error = host::Sync(handle);
-  if (host::HostError closed = host::Close(handle); closed.Failed() && !error.Failed())
-    error = std::move(closed);
-  if (!error.Failed()) error = host::Rename(temporary, path);
-  if (error.Failed()) {
-    host::Remove(temporary);
+  if (!error.Failed() && exists) error = staged.SetPermissions(status.permissions);
+  if (!error.Failed()) error = staged.Write(bytes.data(), bytes.size());
+  if (!error.Failed()) error = staged.PutInPlace(path);
+  // A folder that cannot be synced after the rename leaves the new file in place all the same.
+  if (error.Failed() && !staged.Placed()) {
     message = Because(path, error);
     return false;
   }
-  SyncFolder(FolderOf(path));
   return true;
 }
 
@@ -119,6 +109,5 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : trimmed.substr(0, slash);
 }
 
-void SyncFolder(const std::string& folder) { host::SyncFolder(folder); }
 
 }  // namespace tabian

@@ -3,8 +3,8 @@
 //
 // The program's own files stay in the current directory (dosfile.h); these are the operator's,
 // so a folder in the name is taken as given. Only regular files are read (a FIFO or a device
-// would block or never end). A file is written under a temporary name beside it, synced and
-// renamed over the name, so an interrupted write leaves the old file as it was.
+// would block or never end). A file is written as every whole file is (staged_file.h), so an
+// interrupted write leaves the old file as it was.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +31,7 @@ bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string
 // bytes as the whole new content of path; false with a message, the old file untouched.
 bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::string& message);
 
-// What every writer outside the program's own files shares (the spreadsheet file, the virtual
-// printer's PDFs, a printer device or file).
 // The folder a path names its file in ("." when none; "/" for the root), trailing slashes aside.
 std::string FolderOf(const std::string& path);
-// Syncs a folder, so a rename in it survives a power cut; a folder that cannot be opened is left.
-void SyncFolder(const std::string& folder);
 
 }  // namespace tabian

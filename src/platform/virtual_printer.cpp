@@ -8,6 +8,7 @@
 #include "platform/host/files.h"
 #include "platform/host/local_time.h"
 #include "platform/outside_file.h"
+#include "platform/staged_file.h"
 
 namespace tabian {
 
@@ -26,52 +27,26 @@ std::string Joined(const std::string& folder, const std::string& name) {
   return trimmed == "/" ? "/" + name : trimmed + "/" + name;
 }
 
-// A file written under a temporary name in its final directory, and put in place only whole
-// and synced.
-class TemporaryFile {
- public:
+// A printout written as every whole file is, keeping what its last failing step met for the
+// message.
+struct PrintoutFile {
+  StagedFile file{StagedFile::Steps::Uncounted};
+  host::HostError error;
   // Creates DIRECTORY/STEM-XXXXXX.partial.
   bool Create(const std::string& directory, const std::string& stem) {
-    error_ = host::CreateTemporary(directory, stem + "-", ".partial", handle_, path_);
-    return !error_.Failed();
+    error = file.CreateUnique(directory, stem + "-", ".partial");
+    return !error.Failed();
   }
-  ~TemporaryFile() { Abandon(); }
   bool Write(const std::uint8_t* bytes, std::size_t count) {
-    if (handle_ == host::NoHandle) return false;
-    error_ = host::WriteAll(handle_, bytes, count);
-    return !error_.Failed();
+    error = file.Write(bytes, count);
+    return !error.Failed();
   }
-  void Abandon() {
-    if (handle_ != host::NoHandle) {
-      host::Close(handle_);
-      host::Remove(path_);
-      handle_ = host::NoHandle;
-    }
+  // With NeverReplace a taken name is never overwritten: the failure then says the name is
+  // taken. A folder that cannot be synced after the rename leaves the printout in place.
+  bool PutInPlace(const std::string& target, StagedFile::Placing placing) {
+    error = file.PutInPlace(target, placing);
+    return !error.Failed() || file.Placed();
   }
-  // Syncs the file and renames it to `target`. With `replace` false a taken name is never
-  // overwritten: the failure then says the name is taken.
-  bool Commit(const std::string& target, bool replace) {
-    if (handle_ == host::NoHandle) return false;
-    if (!synced_) {
-      error_ = host::Sync(handle_);
-      if (error_.Failed()) return false;
-      synced_ = true;
-    }
-    error_ = replace ? host::Rename(path_, target) : host::RenameNoReplace(path_, target);
-    if (error_.Failed()) return false;
-    host::Close(handle_);
-    handle_ = host::NoHandle;
-    SyncFolder(FolderOf(target));
-    return true;
-  }
-  // What the last step that failed met.
-  const host::HostError& Error() const { return error_; }
-
- private:
-  std::string path_;
-  host::Handle handle_ = host::NoHandle;
-  bool synced_ = false;
-  host::HostError error_;
 };
 
 }  // namespace
@@ -112,7 +87,7 @@ std::string LocalJobStamp() {
 
 struct VirtualPrinterPort::Job {
   std::string stamp;
-  TemporaryFile file;
+  PrintoutFile file;
   VirtualPrinter printer{[this](const std::uint8_t* bytes, std::size_t count) {
     return file.Write(bytes, count);
   }};
@@ -158,11 +133,11 @@ void VirtualPrinterPort::EndJob() {
     if (attempt > 1) name.append("-").append(std::to_string(attempt));
     name.append(".pdf");
     const std::string target = Joined(folder_, name);
-    if (job->file.Commit(target, false)) {
+    if (job->file.PutInPlace(target, StagedFile::Placing::NeverReplace)) {
       lastPrintout_ = target;
       return;
     }
-    if (!job->file.Error().nameTaken) return;
+    if (!job->file.error.nameTaken) return;
   }
 }
 
@@ -176,9 +151,9 @@ int PrintFileToPdf(const std::string& in, const std::string& out, std::string& m
     if (!opened.Failed()) host::Close(input);
     return 2;
   }
-  TemporaryFile file;
+  PrintoutFile file;
   if (!file.Create(FolderOf(out), "print-file")) {
-    message = "cannot write " + out + ": " + file.Error().reason;
+    message = "cannot write " + out + ": " + file.error.reason;
     host::Close(input);
     return 2;
   }
@@ -203,15 +178,15 @@ int PrintFileToPdf(const std::string& in, const std::string& out, std::string& m
   }
   const bool printed = printer.EndJob();
   if (printer.Failed()) {
-    message = "cannot write " + out + ": " + file.Error().reason;
+    message = "cannot write " + out + ": " + file.error.reason;
     return 2;
   }
   if (!printed) {
     message = "the print file " + in + " puts nothing on paper";
     return 1;
   }
-  if (!file.Commit(out, true)) {
-    message = "cannot write " + out + ": " + file.Error().reason;
+  if (!file.PutInPlace(out, StagedFile::Placing::Replace)) {
+    message = "cannot write " + out + ": " + file.error.reason;
     return 2;
   }
   return 0;

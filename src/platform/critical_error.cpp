@@ -1,4 +1,4 @@
-// The critical-error "vector" and the injected write faults that stand in for a broken disk.
+// The critical-error "vector".
 #include "platform/critical_error.h"
 
 #include <utility>
@@ -7,8 +7,6 @@ namespace tabian {
 
 namespace {
 CriticalErrorHandlerType installedHandler;
-int injectedError = 0;
-int injectedCount = 0;
 }  // namespace
 
 CriticalErrorHandlerType SetCriticalErrorHandler(CriticalErrorHandlerType handler) {
@@ -19,17 +17,6 @@ CriticalErrorHandlerType SetCriticalErrorHandler(CriticalErrorHandlerType handle
 
 void RaiseCriticalError(const CriticalErrorInfo& info) {
   if (installedHandler) installedHandler(info);
-}
-
-void InjectWriteFault(int systemError, int count) {
-  injectedError = systemError;
-  injectedCount = count > 0 && systemError != 0 ? count : 0;
-}
-
-int TakeInjectedWriteFault() {
-  if (injectedCount == 0) return 0;
-  --injectedCount;
-  return injectedError;
 }
 
 }  // namespace tabian

@@ -29,12 +29,4 @@ CriticalErrorHandlerType SetCriticalErrorHandler(CriticalErrorHandlerType handle
 // Called by the platform's file layer; calls the handler if one is installed.
 void RaiseCriticalError(const CriticalErrorInfo& info);
 
-// Test support: makes the next `count` file creations (Rewrite), writes or renames fail as the
-// given errno would (EROFS, EIO, ENOSPC, EACCES ...), so the error paths can be driven without a
-// broken disk. count 0 clears it.
-void InjectWriteFault(int systemError, int count);
-// Called by the file layer before each creation, write or rename: the errno it must fail with,
-// or 0 to go ahead. Each non-zero answer uses up one of the injected faults.
-int TakeInjectedWriteFault();
-
 }  // namespace tabian

@@ -8,6 +8,7 @@
 
 #include "platform/critical_error.h"
 #include "platform/file_calls.h"
+#include "platform/file_steps.h"
 #include "platform/home_folder.h"
 #include "platform/program_end.h"
 
@@ -119,7 +120,7 @@ int RecordFile::ResetShipped(int recordSize, IoMode mode) {
 
 int RecordFile::Rewrite(int recordSize, IoMode mode) {
   if (IsOpen()) CloseHandle();
-  if (const int injected = TakeInjectedWriteFault(); injected != 0) {
+  if (const int injected = WriteOperationStep(); injected != 0) {
     return Fail(host::ErrorOfCode(injected, Step::Open), mode);
   }
   // An existing file of the name in another case is the one DOS would have truncated.
@@ -193,7 +194,7 @@ int RecordFile::Write(const void* record, IoMode mode) { return WriteBytes(recor
 
 int RecordFile::WriteBytes(const void* data, std::int64_t count, IoMode mode) {
   if (!IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
-  if (const int injected = TakeInjectedWriteFault(); injected != 0) {
+  if (const int injected = WriteOperationStep(); injected != 0) {
     return Fail(host::ErrorOfCode(injected, Step::Write), mode);
   }
   if (protectedMedium_) return Fail(file_calls::WriteProtectedWrite(), mode);
@@ -293,7 +294,7 @@ int RecordFile::Erase(IoMode mode) {
 
 int RecordFile::Rename(const std::string& newName, IoMode mode) {
   if (IsOpen()) return Fail(Refusal(DosError::AccessDenied, Words::Busy), mode);
-  if (const int injected = TakeInjectedWriteFault(); injected != 0) {
+  if (const int injected = WriteOperationStep(); injected != 0) {
     return Fail(host::ErrorOfCode(injected, Step::Other), mode);
   }
   if (file_calls::OutsideCurrentDirectory(name_) || file_calls::OutsideCurrentDirectory(newName))

@@ -3,6 +3,7 @@
 
 #include "platform/critical_error.h"
 #include "platform/file_calls.h"
+#include "platform/file_steps.h"
 #include "platform/folder_lock.h"
 #include "platform/program_end.h"
 
@@ -39,7 +40,7 @@ void FileReplacement::Abandon() {
 int FileReplacement::Begin(IoMode mode) {
   Abandon();
   renamed_ = false;
-  if (const int injected = TakeInjectedWriteFault(); injected != 0)
+  if (const int injected = WriteOperationStep(); injected != 0)
     return Fail(host::ErrorOfCode(injected, Step::Open), mode);
   target_ = ResolveFileName(name_);
   if (const HostError refused = file_calls::Inspect(target_, false); refused.Failed())
@@ -88,7 +89,7 @@ int FileReplacement::Write(const void* record, IoMode mode) {
 
 int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mode) {
   if (!staged_.IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
-  if (const int injected = TakeInjectedWriteFault(); injected != 0)
+  if (const int injected = WriteOperationStep(); injected != 0)
     return Fail(host::ErrorOfCode(injected, Step::Write), mode);
   const auto* data = static_cast<const std::uint8_t*>(bytes);
   pending_.insert(pending_.end(), data, data + count);
@@ -117,7 +118,7 @@ int FileReplacement::Commit(IoMode mode) {
     if (const int error = Prepare(mode); error != DosError::None) return error;
   }
   if (!staged_.Staged()) return Fail(Refusal(DosError::FileNotOpen), mode);
-  if (const int injected = TakeInjectedWriteFault(); injected != 0)
+  if (const int injected = WriteOperationStep(); injected != 0)
     return Fail(host::ErrorOfCode(injected, Step::Other), mode);
   const HostError error = staged_.PutInPlace(target_);
   prepared_ = false;

@@ -7,6 +7,7 @@ namespace tabian {
 
 namespace {
 int stepsTaken = 0;
+int operationsTaken = 0;
 std::optional<FileFault> armed;
 bool logging = false;
 std::vector<FileStepKind> stepLog;
@@ -18,11 +19,28 @@ std::optional<int> PositiveNumber(const std::string& text) {
   if (value < 1) return std::nullopt;
   return value;
 }
+
+// The armed fault's answer to the taken-th thing it counts.
+int Answer(int taken) {
+  if (taken < armed->step) return 0;
+  const FileFault fault = *armed;
+  if (fault.kind == FileFault::Kind::PowerCut) host::EndAtOnce(PowerCutExitCode);
+  if (--armed->count < 1) armed.reset();
+  return fault.systemError;
+}
+
 }  // namespace
+
+FileFault FailingWrites(int systemError, int count) {
+  return {FileFault::Kind::Fail, 1, systemError, count, FileFault::Counting::WriteOperations};
+}
 
 void ArmFileFault(const FileFault& fault) {
   armed = fault;
+  if (fault.count < 1 || (fault.kind == FileFault::Kind::Fail && fault.systemError == 0))
+    armed.reset();
   stepsTaken = 0;
+  operationsTaken = 0;
 }
 
 void ClearFileFault() { armed.reset(); }
@@ -81,11 +99,14 @@ const std::vector<FileStepKind>& FileStepLog() { return stepLog; }
 int FileStep(FileStepKind kind) {
   ++stepsTaken;
   if (logging) stepLog.push_back(kind);
-  if (!armed || stepsTaken != armed->step) return 0;
-  const FileFault fault = *armed;
-  armed.reset();
-  if (fault.kind == FileFault::Kind::PowerCut) host::EndAtOnce(PowerCutExitCode);
-  return fault.systemError;
+  if (!armed || armed->counting != FileFault::Counting::DiskSteps) return 0;
+  return Answer(stepsTaken);
+}
+
+int WriteOperationStep() {
+  ++operationsTaken;
+  if (!armed || armed->counting != FileFault::Counting::WriteOperations) return 0;
+  return Answer(operationsTaken);
 }
 
 }  // namespace tabian

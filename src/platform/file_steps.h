@@ -1,5 +1,7 @@
 // Test seam: every step the file layer takes on the disk is counted, and one chosen step can be
-// made to fail, or to stop the program as a power cut would.
+// made to fail, or to stop the program as a power cut would. The one fault armed can instead count
+// the write operations the program asks for (creating a file, writing to it, renaming it), so a
+// test can fail "the next save" whatever disk steps it takes; either way ClearFileFault disarms it.
 //
 // A step is one system call that changes the disk or may: opening a file for writing (or
 // creating it), writing, syncing, closing a file written to, renaming, removing, syncing the
@@ -26,13 +28,23 @@ constexpr int PowerCutExitCode = 86;
 
 struct FileFault {
   enum class Kind { Fail, PowerCut };
+  // What is counted to find the step: the disk steps below, or the write operations (each
+  // counted once, before it touches the disk, however many disk steps it then takes).
+  enum class Counting { DiskSteps, WriteOperations };
   Kind kind = Kind::Fail;
   // Counted from 1, from the moment the fault is armed.
   int step = 1;
   int systemError = EIO;
+  // How many in a row fail from step on, as a disk that keeps failing does.
+  int count = 1;
+  Counting counting = Counting::DiskSteps;
 };
 
-// Arms the fault and starts counting from zero; ClearFileFault disarms it (counting goes on).
+// The next count write operations fail with systemError.
+FileFault FailingWrites(int systemError, int count = 1);
+
+// Arms the fault and starts counting from zero; ClearFileFault disarms it (counting goes on). A
+// fault of count 0 (or a failure with no error) is none.
 void ArmFileFault(const FileFault& fault);
 void ClearFileFault();
 // The steps taken since the last ArmFileFault or ResetFileSteps.
@@ -56,5 +68,8 @@ const std::vector<FileStepKind>& FileStepLog();
 // Called by the file layer before each step: 0 to go ahead, or the errno the step must fail
 // with. At a power cut it does not return.
 int FileStep(FileStepKind kind);
+// Called by the file layer as each write operation begins (creating a file, writing to one,
+// renaming one): 0 to go ahead, or the errno it must fail with.
+int WriteOperationStep();
 
 }  // namespace tabian

@@ -1,5 +1,6 @@
 // Record and text files: positions, error numbers per operation and mode, critical errors.
 #include "platform/dosfile.h"
+#include "platform/file_steps.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -26,12 +27,12 @@ class DosFileTest : public ScratchDirectoryTest {
  protected:
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
-    InjectWriteFault(0, 0);
+    ClearFileFault();
     previousHandler_ = SetCriticalErrorHandler(
         [this](const CriticalErrorInfo& info) { raised_.push_back(info); });
   }
   void TearDown() override {
-    InjectWriteFault(0, 0);
+    ClearFileFault();
     SetCriticalErrorHandler(previousHandler_);
     ScratchDirectoryTest::TearDown();
   }
@@ -304,7 +305,7 @@ TEST_F(DosFileTest, InjectedFaultsGiveTheNumberAndCriticalErrorOfARealOne) {
     RecordFile file("F.DAT");
     TextFile text("F.DAT");
     if (c.op == Op::Write) file.Reset(Size);
-    InjectWriteFault(c.systemError, 1);
+    ArmFileFault(FailingWrites(c.systemError, 1));
     int result = -1;
     switch (c.op) {
       case Op::Rewrite: result = file.Rewrite(Size, IoMode::Reporting); break;
@@ -328,7 +329,7 @@ TEST_F(DosFileTest, InjectedFaultsGiveTheNumberAndCriticalErrorOfARealOne) {
 }
 
 TEST_F(DosFileTest, InjectedFaultsLastForTheirCountAndAlsoStop) {
-  InjectWriteFault(EROFS, 2);
+  ArmFileFault(FailingWrites(EROFS, 2));
   TextFile probe("DUMMY.FIL");
   EXPECT_EQ(probe.Rewrite(IoMode::Reporting), 5);
   try {
@@ -343,15 +344,15 @@ TEST_F(DosFileTest, InjectedFaultsLastForTheirCountAndAlsoStop) {
 
   // Reads and opens of existing files are not writes: they pass a pending fault by.
   WriteFile("R.DAT", "aaaa");
-  InjectWriteFault(EIO, 1);
+  ArmFileFault(FailingWrites(EIO, 1));
   RecordFile file("R.DAT");
   EXPECT_EQ(file.Reset(Size), 0);
   EXPECT_EQ(ReadText(file), "aaaa");
   EXPECT_EQ(file.Write("bbbb", IoMode::Reporting), 101);
   file.Close();
-  InjectWriteFault(EIO, 5);
-  InjectWriteFault(0, 0);
-  EXPECT_EQ(file.Rewrite(Size, IoMode::Reporting), 0) << "count 0 clears the faults";
+  ArmFileFault(FailingWrites(EIO, 5));
+  ClearFileFault();
+  EXPECT_EQ(file.Rewrite(Size, IoMode::Reporting), 0) << "clearing disarms the faults";
   file.Close();
 }
 

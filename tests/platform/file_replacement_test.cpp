@@ -32,7 +32,6 @@ class FileReplacementTest : public ScratchDirectoryTest {
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
     ClearFileFault();
-    InjectWriteFault(0, 0);
     previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
   }
   void TearDown() override {

@@ -46,7 +46,6 @@ class FileSafetyTest : public ScratchDirectoryTest {
   void SetUp() override {
     ScratchDirectoryTest::SetUp();
     ClearFileFault();
-    InjectWriteFault(0, 0);
     previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
     DataFileName = CountedString::Ascii("M3Y2540.DTA");
     IndexFileName = CountedString::Ascii("M3Y2540.IDX");
@@ -206,7 +205,7 @@ TEST_F(FileSafetyTest, ANameFileThatFailsToOpenIsNotReplaced) {
 
 TEST_F(FileSafetyTest, AFullDiskAtTheFirstStartLeavesNoEmptyNameFile) {
   // The first start on a full disk stops; the next one, with room again, goes on.
-  InjectWriteFault(ENOSPC, 1);
+  ArmFileFault(FailingWrites(ENOSPC, 1));
   SignatoryNames = Names("Default");
   try {
     LoadSignatoryNames();

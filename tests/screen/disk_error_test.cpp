@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/critical_error.h"
+#include "platform/file_steps.h"
 #include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "screen/screen_texts.h"
@@ -23,7 +24,7 @@ class DiskErrorTest : public ::testing::Test {
  protected:
   void SetUp() override { InstallErrorHandler(); }
   void TearDown() override {
-    InjectWriteFault(0, 0);
+    ClearFileFault();
     RemoveErrorHandler();
   }
 
@@ -125,7 +126,7 @@ TEST_F(DiskErrorTest, PromptForAnotherDevice) {
 
 TEST_F(DiskErrorTest, ProbeOnAReadOnlyDiskRetriesAfterTheOperatorSaysR) {
   Rig rig({"Esc R"});
-  InjectWriteFault(EROFS, 1);
+  ArmFileFault(FailingWrites(EROFS, 1));
   EXPECT_TRUE(DiskReadyProbe());
   rig.Save("disk-error-colour.png");
   ASSERT_EQ(rig.Reads().size(), 2u);
@@ -155,20 +156,20 @@ TEST_F(DiskErrorTest, ProbeOutcomes) {
   for (const auto& c : cases) {
     Rig rig({c.keys});
     rig.WriteFile("DUMMY.FIL", "old");
-    InjectWriteFault(c.systemError, c.faults);
+    ArmFileFault(FailingWrites(c.systemError, c.faults));
     EXPECT_EQ(DiskReadyProbe(), c.ready) << c.what;
     EXPECT_EQ(rig.Reads().size(), c.reads) << c.what;
     if (c.ready) {
       EXPECT_EQ(std::filesystem::file_size(rig.Directory() / "DUMMY.FIL"), 0u);
     }
-    InjectWriteFault(0, 0);
+    ClearFileFault();
     ExpectIdle();
   }
 }
 
 TEST_F(DiskErrorTest, ARetryThatFailsAgainPromptsAgainWithTheNewRecord) {
   Rig rig({"R R"});
-  InjectWriteFault(EIO, 2);
+  ArmFileFault(FailingWrites(EIO, 2));
   EXPECT_TRUE(DiskReadyProbe());
   ASSERT_EQ(rig.Reads().size(), 2u);
   // Each prompt was drawn from its own record: the drive and an I/O error's message.

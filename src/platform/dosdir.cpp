@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/host/dos_error.h"
 #include "platform/host/files.h"
 
 namespace tabian {
 
 namespace {
-
-constexpr int NoMoreFiles = 18;
-constexpr int PathNotFound = 3;
 
 // DOS compared the blank-padded name and extension fields: "?" takes any character, padding
 // included, and "*" fills the rest of its field with "?".
@@ -54,7 +52,7 @@ int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& re
   rec.pending.clear();
   // Opened by its relative name, so the depth of the current directory never matters.
   std::vector<std::string> names;
-  if (host::ListFolder(".", names).Failed()) return PathNotFound;
+  if (host::ListFolder(".", names).Failed()) return DosError::PathNotFound;
   std::vector<SearchRec> found;
   for (const std::string& name : names) {
     if (name.empty() || name[0] == '.') continue;
@@ -77,7 +75,7 @@ int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& re
     if (status.readOnly) match.attr |= FileAttr::ReadOnly;
     found.push_back(std::move(match));
   }
-  if (found.empty()) return NoMoreFiles;
+  if (found.empty()) return DosError::NoMoreFiles;
   // Departure: DOS handed out matches in the order of the directory's slots, which on a FAT
   // disk was mostly the order of creation; a Linux directory has no such order to give, so the
   // matches come sorted by name, the same on every run.
@@ -92,7 +90,7 @@ int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& re
 }
 
 int FindNext(SearchRec& rec) {
-  if (rec.pending.empty()) return NoMoreFiles;
+  if (rec.pending.empty()) return DosError::NoMoreFiles;
   SearchRec next = std::move(rec.pending.front());
   rec.pending.erase(rec.pending.begin());
   rec.name = std::move(next.name);

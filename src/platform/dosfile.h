@@ -14,22 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/dos_error.h"
 #include "platform/host/files.h"
 
 namespace tabian {
 
 enum class IoMode { Stopping, Reporting };
-
-namespace DosError {
-constexpr int None = 0;
-constexpr int FileNotFound = 2;
-constexpr int PathNotFound = 3;
-constexpr int TooManyOpenFiles = 4;
-constexpr int AccessDenied = 5;
-constexpr int ReadPastEnd = 100;
-constexpr int DiskWriteFailed = 101;
-constexpr int FileNotOpen = 103;
-}  // namespace DosError
 
 // A typed file: fixed-size records, record k at byte k x size. A trailing partial record is
 // neither counted nor read. A file written to is flushed to the disk when it is closed.

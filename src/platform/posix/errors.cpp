@@ -5,19 +5,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/host/dos_error.h"
 #include "platform/host/files.h"
 
 namespace tabian::host {
 
 namespace {
 
-// DOS's numbers, as the file layer names them (dosfile.h stands above the host).
-constexpr int FileNotFound = 2;
-constexpr int PathNotFound = 3;
-constexpr int TooManyOpenFiles = 4;
-constexpr int AccessDenied = 5;
-constexpr int ReadPastEnd = 100;
-constexpr int DiskWriteFailed = 101;
+using namespace DosError;
 
 // Linux says "no such file" for a missing folder on the way too; DOS told the two apart.
 bool MissingFolder(const std::string& path) {

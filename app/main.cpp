@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "csv_run.h"
 #include "one_copy.h"
+#include "own_files.h"
 #include "platform/backend.h"
 #include "platform/home_folder.h"
 #include "platform/key_script.h"
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
     }
   }
   line.backend.workFolder = CurrentFolder();
+  // A slip of the fingers on the command line must not print, export or record over the
+  // program's own files, nor print a stream over itself.
+  if (const std::string slip = OutputPathSlip(line); !slip.empty()) {
+    std::cerr << "tabian: " << slip << "\n";
+    return 2;
+  }
   if (!line.printFileIn.empty()) {
     std::string message;
     const int code = PrintFileToPdf(line.printFileIn, line.printFileOut, message,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/host/environment.h"
 #include "platform/host/local_time.h"
 #include "platform/printer_port.h"
 #include "platform/program_end.h"
@@ -27,6 +28,8 @@
 namespace tabian {
 
 namespace {
+
+constexpr const char* NoWindowHint = "; --headless runs without one";
 
 // The BIOS type-ahead buffer held 15 keys.
 constexpr std::size_t TypeAheadCapacity = 15;
@@ -60,9 +63,23 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
         start_(std::chrono::steady_clock::now()) {
     // A register sits at its menu for hours: the desktop's screen saver may run meanwhile.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL falls back to drawing off screen where no window system answers: the program would
+    // run unseen, waiting for keys nobody can give. A driver chosen on purpose (SDL_VIDEODRIVER,
+    // as the tests choose one) is left to SDL.
+    const std::optional<std::string> chosen = host::Variable("SDL_VIDEODRIVER");
+    const bool driverChosen = chosen && !chosen->empty();
+    if (std::string missing; !driverChosen && !host::WindowSystemNamed(missing))
+      throw ProgramEnd(2, "no window system could be opened: " + missing + NoWindowHint);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-      throw ProgramEnd(1, std::string("the window cannot be opened (") + SDL_GetError() +
-                              "); --headless runs without one");
+      throw ProgramEnd(2, std::string("no window system could be opened (") + SDL_GetError() +
+                              ")" + NoWindowHint);
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !driverChosen && driver != nullptr &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+      SDL_Quit();
+      throw ProgramEnd(2, std::string("no window system could be opened: the display server "
+                                      "refused the connection") + NoWindowHint);
+    }
     // Keys are read from their places on the keyboard; the desktop's text input (and its input
     // method's pop-ups) would only get in the way.
     SDL_StopTextInput();

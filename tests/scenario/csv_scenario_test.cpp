@@ -161,7 +161,7 @@ TEST(CsvScenario, TheCommandsOwnMistakes) {
       {{"--export", "M3Y2540\x1B[2J"}, 2, "not a year stem: M3Y2540\\x1B[2J"},
       {{"--import", "M3Y2540"}, 2, "--import needs a year stem and a spreadsheet file"},
       {{"--export", "M3Y2540", "--import", "M3Y2541", "list.csv"}, 2, "one at a time"},
-      {{"--export", "M3Y2540", "m3y2540.dta"}, 2, "the name of a year file"},
+      {{"--export", "M3Y2540", "m3y2540.dta"}, 2, "one of the program's own files"},
       {{"--export", "M3Y2541"}, 1, "there is no year M3Y2541 here"},
       {{"--import", "M3Y2540", "missing.csv"}, 1, "cannot read missing.csv"},
       {{"--import", "M3Y2540", "."}, 1, "not a regular file"},

@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "scenario/scenario_support.h"
 #include "support/reference_run.h"
@@ -225,6 +229,42 @@ TEST(CommandLine, ASoundFileThatCannotBeWrittenFailsTheRun) {
   const RunResult run = RunProgram(dir, options);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.standardError.find("/dev/full"), std::string::npos) << run.standardError;
+}
+
+// Started for a window where there is none: one line saying so, exit 2, at once; never a window
+// drawn off screen that waits for keys nobody can give.
+TEST(StartUp, NoWindowSystemIsSaidAtOnce) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+    const char* says;
+  } cases[] = {
+      {"no display named",
+       {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+       "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      {"a display nobody serves",
+       {{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
+       "no window system could be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDir dir;
+    RunOptions options = Keys("Esc Esc Esc");
+    options.headless = false;
+    options.clock.clear();
+    options.environment = c.environment;
+    const auto started = std::chrono::steady_clock::now();
+    const RunResult run = RunProgram(dir, options, 20);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(run.exitCode, 2) << run.standardError;
+    // The program's own line is the last (SDL may say something of its own before it).
+    const std::size_t ours = run.standardError.rfind("tabian: ");
+    ASSERT_NE(ours, std::string::npos) << run.standardError;
+    EXPECT_NE(run.standardError.find(c.says, ours), std::string::npos) << run.standardError;
+    EXPECT_EQ(run.standardError.find('\n', ours), run.standardError.size() - 1)
+        << run.standardError;
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"});
+  }
 }
 
 }  // namespace

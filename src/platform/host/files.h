@@ -129,6 +129,12 @@ FileStatus Look(const std::string& path);
 // What the name leads to, links followed.
 FileStatus LookThrough(const std::string& path);
 FileStatus LookAt(Handle handle);
+// True when both names lead (links followed) to one existing file: the same file of the same
+// drive, however each is spelled.
+bool SameFile(const std::string& first, const std::string& second);
+// The path with its links, dots and doubled separators resolved, from the root; empty when it
+// leads to nothing.
+std::string ResolvedPath(const std::string& path);
 HostError SetPermissions(Handle handle, std::uint32_t permissions);
 
 // The names in folder ("." and ".." left out), in the order the system gives them.

@@ -15,4 +15,13 @@ std::optional<std::string> Variable(const std::string& name) {
 
 void EndAtOnce(int code) { ::_exit(code); }
 
+bool WindowSystemNamed(std::string& missing) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  missing = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  return false;
+}
+
 }  // namespace tabian::host

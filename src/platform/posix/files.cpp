@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace tabian::host {
 
@@ -198,6 +199,21 @@ FileStatus LookThrough(const std::string& path) {
   struct stat status;
   const int result = ::stat(path.c_str(), &status);
   return StatusOf(result, status, path);
+}
+
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat one;
+  struct stat other;
+  return ::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0 &&
+         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+std::string ResolvedPath(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return std::string();
+  std::string result = resolved;
+  std::free(resolved);
+  return result;
 }
 
 FileStatus LookAt(Handle handle) {

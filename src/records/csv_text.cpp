@@ -210,6 +210,10 @@ bool CodesOfCsvText(std::string_view utf8, std::string& codes, CsvTextFault& fau
     if (!code && letter >= LetterlessBase && letter <= LetterlessBase + 255 &&
         !UnicodeOf(static_cast<std::uint8_t>(letter - LetterlessBase)))
       code = static_cast<std::uint8_t>(letter - LetterlessBase);
+    // A control code in a record would reach the printer as a command (a mode code switches
+    // the printing style, code 1 sends what follows to the graphics table): a letter the field
+    // editor never types, however the file writes it.
+    if (code && (*code < 0x20 || *code == 0x7F)) code.reset();
     if (!code) {
       fault = {static_cast<int>(k) + 1, "the letter " + LetterName(letter) + " has no code"};
       return false;

@@ -31,12 +31,20 @@ std::string Imported(const std::string& utf8) {
   return codes;
 }
 
-TEST(CsvText, EveryCodeGoesOutAndComesBack) {
+// Every code goes out; every code but the control codes, which a record holds only from a file
+// from elsewhere and which the printer would take as commands, comes back.
+TEST(CsvText, EveryCodeGoesOutAndEveryLetterComesBack) {
   std::set<std::string> written;
   for (int code = 0; code < 256; ++code) {
     const std::string one = Codes({code});
     const std::string utf8 = CsvTextOf(CountedString::FromBytes(one));
-    EXPECT_EQ(Imported(utf8), one) << code;
+    if (code < 32 || code == 127) {
+      std::string codes;
+      CsvTextFault fault;
+      EXPECT_FALSE(CodesOfCsvText(utf8, codes, fault)) << code;
+    } else {
+      EXPECT_EQ(Imported(utf8), one) << code;
+    }
     written.insert(utf8);
   }
   EXPECT_EQ(written.size(), 256u) << "two codes written as the same letter";
@@ -56,13 +64,14 @@ TEST(CsvText, LettersAsASpreadsheetShowsThem) {
       {Codes({183, 207, 225}), U8(u8"น้ำ")},       // the tone mark before SARA AM
       {Codes({160, 65}), U8(u8"\u00A0A")},         // the filler
       {Codes({65, 92}), U8(u8"A\u0332")},          // the underline mark
-      {Codes({1, 19, 13, 10}), "\x01\x13\r\n"},    // printer mode codes and line breaks
       {Codes({134, 96, 240}), U8(u8"\uF786\uF760\uF7F0")},  // codes without a letter
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CsvTextOf(CountedString::FromBytes(c.codes)), c.utf8) << c.utf8;
     EXPECT_EQ(Imported(c.utf8), c.codes) << c.utf8;
   }
+  // Printer mode codes and line breaks go out as they are (the import refuses them).
+  EXPECT_EQ(CsvTextOf(CountedString::FromBytes(Codes({1, 19, 13, 10}))), "\x01\x13\r\n");
 }
 
 TEST(CsvText, SaraAmWithEveryToneMarkInEveryWrittenOrder) {
@@ -186,6 +195,28 @@ TEST(CsvText, LettersWithoutACodeAndBytesThatAreNotUtf8) {
     EXPECT_FALSE(CodesOfCsvText(c.utf8, codes, fault)) << c.utf8;
     EXPECT_EQ(fault.letter, c.letter) << c.utf8;
     EXPECT_NE(fault.what.find(c.what), std::string::npos) << fault.what;
+  }
+  // Control letters would reach the printer as commands: every one is refused, raw or as the
+  // private-use letter of its code, and named by its number only.
+  for (char32_t control = 0; control <= 0x7F; control = control == 0x1F ? 0x7F : control + 1) {
+    for (const char32_t written : {control, static_cast<char32_t>(0xF700 + control)}) {
+      std::string utf8 = "A";
+      if (written < 0x80) {
+        utf8 += static_cast<char>(written);
+      } else {
+        utf8 += static_cast<char>(0xE0 | (written >> 12));
+        utf8 += static_cast<char>(0x80 | ((written >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (written & 0x3F));
+      }
+      std::string codes;
+      CsvTextFault fault;
+      EXPECT_FALSE(CodesOfCsvText(utf8, codes, fault)) << std::hex << static_cast<unsigned>(written);
+      EXPECT_EQ(fault.letter, 2) << std::hex << static_cast<unsigned>(written);
+      EXPECT_NE(fault.what.find("has no code"), std::string::npos) << fault.what;
+      if (written == control) {
+        EXPECT_EQ(fault.what.find('('), std::string::npos) << fault.what;
+      }
+    }
   }
   // A control letter is named by its number only.
   std::string codes;

@@ -107,8 +107,6 @@ TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
   for (int k = 0; k < 1000; ++k) {
     std::array<std::string, 10> fields;
     for (int f = 0; f < 10; ++f) fields[f] = EditorTypedText(random, capacities[f]);
-    // Now and then what only a file can hold: printer mode codes and line breaks.
-    if (k % 50 == 0) fields[7] = "\x01\x13" "a\r\nb\nc\r";
     data += Bytes(EncodePersonRecord(Record(fields)));
     for (std::string& field : fields) field = ImportedFormOf(field);
     imported += Bytes(EncodePersonRecord(Record(fields)));
@@ -123,6 +121,24 @@ TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
   EXPECT_EQ(ReadFile("M1Y2599.IDX"), IndexFor(imported));
   EXPECT_NE(imported, data) << "no text typed NIKHAHIT before SARA AA";
   EXPECT_EQ(FileNameOf(DataFileName), "M1Y2599.DTA") << "the imported year is the current one";
+}
+
+// What only a file from elsewhere holds, printer mode codes and line breaks, goes out as it is;
+// the import refuses it where it stands, as the printer would take it as commands.
+TEST_F(RegisterCsvTest, ControlCodesGoOutButNeverBackIn) {
+  const std::string data = Bytes(EncodePersonRecord(
+      Record({"A", "B", "", "1", "", "", "", "\x01\x13" "a\r\nb", "", ""})));
+  WriteFile("M3Y2540.DTA", data);
+  WriteFile("M3Y2540.IDX", IndexFor(data));
+  const std::string csv = Export("M3Y2540");
+  EXPECT_NE(csv.find("\x01\x13" "a\r\nb"), std::string::npos);
+  const ImportOutcome outcome = ImportYear("M1Y2599", csv);
+  ASSERT_EQ(outcome.refusals.size(), 1u);
+  EXPECT_EQ(outcome.refusals[0].line, 2);
+  EXPECT_EQ(outcome.refusals[0].column, 8);
+  EXPECT_NE(outcome.refusals[0].what.find("U+0001 has no code"), std::string::npos)
+      << outcome.refusals[0].what;
+  EXPECT_FALSE(Exists("M1Y2599.DTA"));
 }
 
 TEST_F(RegisterCsvTest, RowsAreAddedBehindTheYearsRecords) {
@@ -208,13 +224,13 @@ TEST_F(RegisterCsvTest, ARefusedRowKeepsTheWholeFileOut) {
       // Neither UTF-8 nor Windows-874 (0xFC is no letter there): the whole file, at line 0.
       {"an unknown encoding", good + "A,\xE9\xFC,,1,,,,,,\r\n", {{0, 0}}, "nor Windows-874"},
       {"a quote never closed", good + "A,\"B,,1,,,,,,\r\n", {{2, 2}}, "never closed"},
-      // Every row is checked, and each refusal points at its own line, after values that hold
-      // line breaks too.
+      // Every row is checked, and each refusal points at its own line: a line break inside a
+      // quoted value is refused where it stands, and the lines after it keep their numbers.
       {"several",
        HeaderLine() + "A,\"two\r\nlines\",,1,,,,,,\r\n" + U8(u8"A,B,,1,,,,,,ฃ\r\n") +
            "short\r\n" + good + "A,B,123456,1,,,,,,\r\n",
-       {{4, 10}, {5, 2}, {7, 3}},
-       "ClassText"},
+       {{2, 2}, {4, 10}, {5, 2}, {7, 3}},
+       "U+000D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

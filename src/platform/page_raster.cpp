@@ -131,6 +131,7 @@ void PageRaster::Put(const Image& image, int x, int y) {
       const int at = left + 8 * b;
       if (at < 0) continue;  // no glyph is placed left of the printable area
       const int index = at / 8, shift = at % 8;
+      page_.inked = true;
       if (index < page_.rowBytes) line[index] |= static_cast<std::uint8_t>(bits >> shift);
       if (shift != 0 && index + 1 < page_.rowBytes)
         line[index + 1] |= static_cast<std::uint8_t>(bits << (8 - shift));
@@ -146,6 +147,7 @@ void PageRaster::Glyph(const PlacedGlyph& glyph) {
 void PageRaster::EndPage() {
   if (done_) done_(page_);
   std::memset(page_.bits.data(), 0, page_.bits.size());
+  page_.inked = false;
 }
 
 }  // namespace tabian

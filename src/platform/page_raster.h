@@ -21,6 +21,8 @@ struct PageBitmap {
   int rowBytes = (SheetWidthDots + 7) / 8;
   std::vector<std::uint8_t> bits = std::vector<std::uint8_t>(
       static_cast<std::size_t>((SheetWidthDots + 7) / 8) * SheetHeightDots, 0);
+  // Whether any dot of the page is set: a page of line feeds and spaces is blank paper.
+  bool inked = false;
 
   bool Ink(int x, int y) const {
     return x >= 0 && y >= 0 && x < width && y < height &&

@@ -1,6 +1,8 @@
 // The virtual printer's jobs: a PDF per job, written safely into the printout folder.
 #include "platform/virtual_printer.h"
 
+#include "platform/printer_port.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -53,12 +55,16 @@ struct PrintoutFile {
 
 VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom)
     : pdf_(std::move(output)),
-      raster_([this](const PageBitmap& page) { pdf_.AddPage(page); }),
+      raster_([this](const PageBitmap& page) {
+        inked_ = inked_ || page.inked;
+        pdf_.AddPage(page);
+      }),
       interpreter_(raster_, rom) {}
 
 bool VirtualPrinter::EndJob() {
   interpreter_.EndJob();
-  return pdf_.Finish();
+  // Blank sheets are no printout: a stream of form feeds and spaces leaves no PDF.
+  return pdf_.Finish() && inked_;
 }
 
 std::string LocalJobStamp() {
@@ -98,17 +104,25 @@ VirtualPrinterPort::VirtualPrinterPort(std::string folder, JobStamp stamp)
 
 VirtualPrinterPort::~VirtualPrinterPort() { EndJob(); }
 
+// The program's own PRINTOUT is a folder of the working folder, never a link that would lead
+// the printouts elsewhere; a folder the operator names is taken as given.
+host::Kind VirtualPrinterPort::FolderKind() const {
+  const std::string folder = WithoutTrailingSlashes(folder_);
+  if (folder_ == DefaultPrintoutFolder) return host::Look(folder).kind;
+  return host::LookThrough(folder).kind;
+}
+
 std::uint8_t VirtualPrinterPort::Status() {
   // Ready while the folder can be written, or made where it is missing.
   const std::string folder = WithoutTrailingSlashes(folder_);
-  const host::Kind kind = host::LookThrough(folder).kind;
+  const host::Kind kind = FolderKind();
   if (kind == host::Kind::Missing) return host::FolderWritable(FolderOf(folder)) ? Ready : IoError;
   return kind == host::Kind::Directory && host::FolderWritable(folder) ? Ready : IoError;
 }
 
 bool VirtualPrinterPort::BeginJob() {
   const std::string folder = WithoutTrailingSlashes(folder_);
-  if (host::MakeFolder(folder).Failed()) return false;
+  if (host::MakeFolder(folder).Failed() || FolderKind() != host::Kind::Directory) return false;
   auto job = std::make_unique<Job>();
   job->stamp = stamp_();
   if (!job->file.Create(folder, job->stamp)) return false;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/escp_printer.h"
+#include "platform/host/files.h"
 #include "platform/page_raster.h"
 #include "platform/pdf_writer.h"
 #include "platform/services.h"
@@ -25,13 +26,15 @@ class VirtualPrinter {
  public:
   explicit VirtualPrinter(PdfWriter::Output output, PrinterRom rom = PrinterRom::Thai);
   void Feed(std::span<const std::uint8_t> bytes) { interpreter_.Feed(bytes); }
-  // Ends the last page and the PDF. False when the output failed or no page was printed.
+  // Ends the last page and the PDF. False when the output failed or no dot was set on any page
+  // (paper moved, nothing printed on it).
   bool EndJob();
   int Pages() const { return pdf_.Pages(); }
   bool Failed() const { return pdf_.Failed(); }
 
  private:
   PdfWriter pdf_;
+  bool inked_ = false;
   PageRaster raster_;
   EscpPrinter interpreter_;
 };
@@ -59,6 +62,7 @@ class VirtualPrinterPort : public PrinterPort {
  private:
   struct Job;
   bool BeginJob();
+  host::Kind FolderKind() const;
 
   std::string folder_;
   JobStamp stamp_;

@@ -223,5 +223,45 @@ TEST_F(VirtualPrinterTest, BadPrintFilesAreRefusedAndLeaveOutAsItWas) {
   }
 }
 
+// The program's own PRINTOUT is never followed through a link: the printer is then not ready,
+// and nothing lands where the link leads. A folder the operator names is taken as given.
+TEST_F(VirtualPrinterTest, PrintoutIsNeverFollowedThroughALink) {
+  fs::create_directory("elsewhere");
+  ASSERT_EQ(::symlink("elsewhere", "PRINTOUT"), 0);
+  VirtualPrinterPort port(DefaultPrintoutFolder, [] { return std::string("stamp"); });
+  EXPECT_NE(port.Status() & 0x08, 0);
+  const std::string page = "Certificate\r\n\f";
+  EXPECT_FALSE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+  port.EndJob();
+  EXPECT_TRUE(fs::is_empty("elsewhere"));
+  EXPECT_EQ(port.LastPrintout(), "");
+
+  VirtualPrinterPort chosen("PRINTOUT/pdfs/", [] { return std::string("stamp"); });
+  EXPECT_EQ(chosen.Status(), 0x90);
+}
+
+// Paper moved without a dot set is no printout: no PDF from a job, exit 1 and no OUT from a print
+// file.
+TEST_F(VirtualPrinterTest, BlankPagesAreNoPrintout) {
+  const std::string streams[] = {"\f", "\r\n\n\n    \f\f\f", "\x1b@\x1bJ\x30    \r\n\x1b" "E \f",
+                                 std::string(200, '\n')};
+  for (const std::string& stream : streams) {
+    SCOPED_TRACE(::testing::Message() << stream.size() << " bytes");
+    VirtualPrinterPort port("out/", [] { return std::string("stamp"); });
+    ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()));
+    port.EndJob();
+    EXPECT_EQ(port.LastPrintout(), "");
+    EXPECT_TRUE(!fs::exists("out") || fs::is_empty("out"));
+
+    WriteFile("BLANK.PRN", stream);
+    std::string message;
+    EXPECT_EQ(PrintFileToPdf("BLANK.PRN", "blank.pdf", message), 1);
+    EXPECT_NE(message.find("puts nothing on paper"), std::string::npos) << message;
+    EXPECT_FALSE(Exists("blank.pdf"));
+    for (const auto& entry : fs::directory_iterator("."))
+      EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
+  }
+}
+
 }  // namespace
 }  // namespace tabian

@@ -232,6 +232,9 @@ bool StopWhenWriting(const ScenarioDir& dir, const StartedProgram& program,
 // file is then the old one or a new one, each record whole, and the pair is in step or mended
 // from the data file at the next opening.
 TEST_F(OneCopy, TwoCopiesForcedPastTheLockNeverLeaveAMixedYear) {
+  // A year large enough that each copy is seen writing its temporary, however fast the disk.
+  dir_.WriteFile("../old.csv", ClassList("Old", 3000));
+  ASSERT_EQ(RunProgram(dir_, Command({"--import", "M3Y2540", "../old.csv"})).exitCode, 0);
   const std::string old = dir_.ReadFile("M3Y2540.DTA");
   const std::string oldIndex = dir_.ReadFile("M3Y2540.IDX");
   const std::string more = ClassList("More", 4000);

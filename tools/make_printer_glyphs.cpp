@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace {
 

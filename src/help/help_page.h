@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

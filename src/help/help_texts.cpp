@@ -1,7 +1,7 @@
 // The help viewer's texts, written as Thai in UTF-8 and converted to the DisplayCode once.
 #include "help/help_texts.h"
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

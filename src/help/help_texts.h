@@ -2,7 +2,7 @@
 // (ScreenCellCount), the counts the layouts centre by.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -6,7 +6,7 @@
 
 #include "help/help_page.h"
 #include "platform/dosfile.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "records/records.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

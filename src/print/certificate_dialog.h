@@ -4,7 +4,7 @@
 #pragma once
 
 #include "records/records.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -1,7 +1,7 @@
 // The certificate's texts, written as Thai in UTF-8 and converted once.
 #include "print/certificate_texts.h"
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -31,7 +31,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -1,7 +1,7 @@
 // The printing and settings screens' texts, written as Thai in UTF-8 and converted once.
 #include "print/print_texts.h"
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

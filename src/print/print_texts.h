@@ -2,7 +2,7 @@
 // given in comments are screen cells (ScreenCellCount) that a layout depends on.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -2,7 +2,7 @@
 // NAME.DAT.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

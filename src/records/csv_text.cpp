@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "records/csv_encoding.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/dosfile.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

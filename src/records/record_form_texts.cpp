@@ -1,7 +1,7 @@
 // The record form's texts, written as Thai in UTF-8 and converted once.
 #include "records/record_form_texts.h"
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -1,7 +1,7 @@
 // The start-up texts, written as Thai and converted to the DisplayCode once.
 #include "records/records_texts.h"
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

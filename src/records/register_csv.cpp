@@ -13,7 +13,7 @@
 #include "records/record_form_texts.h"
 #include "records/records.h"
 #include "records/register_files.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 

@@ -2,7 +2,7 @@
 #include "register/find_texts.h"
 
 #include "records/record_form_texts.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

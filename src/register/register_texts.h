@@ -3,7 +3,7 @@
 // them.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -7,7 +7,7 @@
 // any more, is as no file: the start is on M3Y2540.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -1,7 +1,7 @@
 // The counting and centring rules that lay texts out.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

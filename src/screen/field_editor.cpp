@@ -7,7 +7,7 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "screen/font.h"
 #include "screen/ink.h"
 

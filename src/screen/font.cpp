@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/graph.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 

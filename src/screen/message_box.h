@@ -1,7 +1,7 @@
 // Message boxes, labelled buttons, cleared areas, the form frame and the printer-ready prompt.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

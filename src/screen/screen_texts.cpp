@@ -1,7 +1,7 @@
 // The screen subsystem's own texts, written as Thai and converted to the DisplayCode once.
 #include "screen/screen_texts.h"
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "platform/graph.h"
 #include "platform/headless.h"
-#include "screen/counted_string.h"
-#include "screen/display_code.h"
+#include "text/counted_string.h"
+#include "text/display_code.h"
 #include "screen/font.h"
 #include "screen/ink.h"
 #include "screen/showcase.h"

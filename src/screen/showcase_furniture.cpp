@@ -5,9 +5,9 @@
 
 #include "platform/graph.h"
 #include "platform/headless.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"

@@ -1,7 +1,7 @@
 // Writing a DisplayCode text at a pixel position.
 #pragma once
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

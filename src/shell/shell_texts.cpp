@@ -2,7 +2,7 @@
 #include "shell/shell_texts.h"
 
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

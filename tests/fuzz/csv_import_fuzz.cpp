@@ -8,7 +8,7 @@
 #include "records/csv_encoding.h"
 #include "records/csv_format.h"
 #include "records/csv_text.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian::fuzz {
 

@@ -11,7 +11,7 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/program_end.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 #include "shell/opening_screens.h"
 
 namespace tabian::fuzz {

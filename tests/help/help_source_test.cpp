@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "help_builder/help_source.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

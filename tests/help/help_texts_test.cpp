@@ -3,7 +3,7 @@
 
 #include "help/help_texts.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "print/certificate_date.h"
 #include "records/globals.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "support/screen_rig.h"
 
 namespace tabian::testing {

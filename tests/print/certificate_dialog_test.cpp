@@ -13,7 +13,7 @@
 #include "print/certificate.h"
 #include "print/certificate_texts.h"
 #include "records/globals.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "support/screen_rig.h"
 
 namespace tabian::testing {

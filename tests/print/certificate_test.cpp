@@ -23,7 +23,7 @@
 #include "print/printer_capture.h"
 #include "records/globals.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "support/reference_run.h"
 #include "support/scratch_directory.h"
 

@@ -16,7 +16,7 @@
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "support/screen_rig.h"
 
 namespace tabian::testing {

@@ -4,7 +4,7 @@
 #include "print/print_texts.h"
 #include "print/signatory_names.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian::testing {
 namespace {

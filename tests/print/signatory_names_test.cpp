@@ -8,7 +8,7 @@
 #include "print/signatory_names.h"
 #include "records/globals.h"
 #include "records/records_texts.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "support/screen_rig.h"
 
 namespace tabian::testing {

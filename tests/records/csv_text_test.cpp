@@ -8,8 +8,8 @@
 
 #include "records/csv_text.h"
 #include "records/editor_typed_text.h"
-#include "screen/counted_string.h"
-#include "screen/display_code.h"
+#include "text/counted_string.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 

@@ -4,7 +4,7 @@
 #include "records/record_form.h"
 #include "records/record_form_texts.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

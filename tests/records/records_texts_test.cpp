@@ -4,7 +4,7 @@
 
 #include "records/records.h"
 #include "records/records_texts.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

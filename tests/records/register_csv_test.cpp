@@ -13,7 +13,7 @@
 #include "records/records.h"
 #include "records/register_csv.h"
 #include "records/register_files.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "support/scratch_directory.h"
 #include "support/year_bytes.h"
 

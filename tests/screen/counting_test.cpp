@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -16,8 +16,8 @@
 
 #include "furniture_fixture.h"
 #include "platform/services.h"
-#include "screen/counted_string.h"
-#include "screen/display_code.h"
+#include "text/counted_string.h"
+#include "text/display_code.h"
 #include "screen/field_editor.h"
 #include "screen/font.h"
 #include "screen/text.h"

@@ -9,7 +9,7 @@
 
 #include "furniture_fixture.h"
 #include "platform/graph.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "screen/font.h"
 
 namespace tabian::testing {

@@ -5,7 +5,7 @@
 
 #include "furniture_fixture.h"
 #include "platform/clock.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
 #include "screen/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 #include "screen/frames.h"
 #include "screen/message_box.h"
 #include "screen/text.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "screen/screen_texts.h"
 
 namespace tabian {

@@ -7,7 +7,7 @@
 
 #include "furniture_fixture.h"
 #include "platform/graph.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 #include "screen/font.h"
 #include "screen/text.h"
 

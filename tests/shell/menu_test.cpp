@@ -8,7 +8,7 @@
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "screen/ink.h"
 #include "screen/screen_texts.h"
 #include "shell/menu.h"

@@ -3,7 +3,7 @@
 
 #include "records/records_texts.h"
 #include "screen/counting.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "shell/menu.h"
 #include "shell/shell_texts.h"
 

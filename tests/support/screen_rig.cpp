@@ -11,7 +11,7 @@
 
 #include "platform/graph.h"
 #include "platform/services.h"
-#include "screen/display_code.h"
+#include "text/display_code.h"
 #include "screen/ink.h"
 #include "screen/text.h"
 

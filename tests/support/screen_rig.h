@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian::testing {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

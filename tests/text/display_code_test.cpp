@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "screen/counted_string.h"
-#include "screen/display_code.h"
+#include "text/counted_string.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {

@@ -1,5 +1,5 @@
 // CountedString operations.
-#include "screen/counted_string.h"
+#include "text/counted_string.h"
 
 namespace tabian {
 

@@ -1,6 +1,6 @@
 // The one table between DisplayCode bytes and Unicode letters, the screen classes, and the UTF-8
 // conversions built on them.
-#include "screen/display_code.h"
+#include "text/display_code.h"
 
 #include <array>
 #include <stdexcept>

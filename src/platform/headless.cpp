@@ -2,6 +2,7 @@
 #include "platform/headless.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -86,8 +87,16 @@ class VirtualClock : public Clock {
   std::int64_t RunMilliseconds() override { return now_; }
 
   std::int64_t Now() const { return now_; }
-  void Advance(std::int64_t milliseconds) { now_ += std::max<std::int64_t>(milliseconds, 0); }
-  void AdvanceTo(std::int64_t when) { now_ = std::max(now_, when); }
+  void Advance(std::int64_t milliseconds) {
+    now_ += std::max<std::int64_t>(milliseconds, 0);
+    Ran();
+  }
+  void AdvanceTo(std::int64_t when) {
+    now_ = std::max(now_, when);
+    Ran();
+  }
+  // Called whenever the clock has run on: what is due by then (a print job's idle end) is done.
+  void WhenRun(std::function<void(std::int64_t)> ran) { ran_ = std::move(ran); }
 
  private:
   static std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
@@ -95,7 +104,12 @@ class VirtualClock : public Clock {
   }
 
   std::int64_t startMilliseconds_;
+  void Ran() {
+    if (ran_) ran_(now_);
+  }
+
   std::int64_t now_ = 0;
+  std::function<void(std::int64_t)> ran_;
 };
 
 class ScriptedKeyboard : public Keyboard {
@@ -223,6 +237,7 @@ class ScriptedPrinterPort : public PrinterPort {
   bool LoadsThaiSet() const override { return destination_->LoadsThaiSet(); }
   std::string TakeNotice() override { return destination_->TakeNotice(); }
   void Drain() override { destination_->Drain(); }
+  std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
   int Initialisations() const { return initialisations_; }
 
  private:
@@ -254,7 +269,9 @@ struct HeadlessBackend::State {
         keyboard(std::move(settings.script), clock, display),
         speaker(clock),
         printer(MakePrinterPort(PrinterDestination(settings.printerPath), settings.printerFont)),
-        wavFile(std::move(settings.wavFile)) {}
+        wavFile(std::move(settings.wavFile)) {
+    clock.WhenRun([this](std::int64_t now) { EndPrintJobWhenIdle(*printer, now); });
+  }
 
   Services Own() { return {&display, &keyboard, &clock, &speaker, printer.get()}; }
 

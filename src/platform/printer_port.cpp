@@ -103,6 +103,7 @@ class ThaiSetLoadingPort : public PrinterPort {
   bool LoadsThaiSet() const override { return true; }
   std::string TakeNotice() override { return destination_->TakeNotice(); }
   void Drain() override { destination_->Drain(); }
+  std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
 
  private:
   std::unique_ptr<PrinterPort> destination_;
@@ -142,6 +143,10 @@ std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination, Pri
       font == PrinterFont::Load || (font == PrinterFont::Automatic && port->IsPrinter());
   if (load) return std::make_unique<ThaiSetLoadingPort>(std::move(port));
   return port;
+}
+
+void EndPrintJobWhenIdle(PrinterPort& port, std::int64_t now) {
+  if (const auto due = port.JobEndDue(); due && now >= *due) port.EndJob();
 }
 
 }  // namespace tabian

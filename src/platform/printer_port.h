@@ -25,5 +25,8 @@ std::string PrinterDestination(const std::string& path);
 // first bytes of every print job.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination,
                                              PrinterFont font = PrinterFont::Automatic);
+// Ends the port's job when its idle end is due at `now` (the run's milliseconds); the backends
+// call it from their waits, so a job printed from a screen the operator stays at is finished.
+void EndPrintJobWhenIdle(PrinterPort& port, std::int64_t now);
 
 }  // namespace tabian

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/types.h"
@@ -88,6 +89,9 @@ class PrinterPort {
   virtual std::string TakeNotice() { return {}; }
   // At the end of the run: ends the job in progress and waits for what is still being sent on.
   virtual void Drain() {}
+  // The run's time (milliseconds) at which the job under way ends because the printer has had no
+  // byte for a while, as a spooler ends one; nullopt when no job is under way.
+  virtual std::optional<std::int64_t> JobEndDue() const { return std::nullopt; }
 };
 
 struct Services {

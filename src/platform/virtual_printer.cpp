@@ -91,6 +91,15 @@ std::string LocalJobStamp() {
   return stamp;
 }
 
+std::int64_t RunClockNow() {
+  try {
+    if (Clock* clock = Platform().clock) return clock->RunMilliseconds();
+  } catch (const std::logic_error&) {
+    // No backend: a print file rendered on its own, which ends its one job itself.
+  }
+  return 0;
+}
+
 struct VirtualPrinterPort::Job {
   std::string stamp;
   PrintoutFile file;
@@ -99,8 +108,8 @@ struct VirtualPrinterPort::Job {
   }};
 };
 
-VirtualPrinterPort::VirtualPrinterPort(std::string folder, JobStamp stamp)
-    : folder_(std::move(folder)), stamp_(std::move(stamp)) {}
+VirtualPrinterPort::VirtualPrinterPort(std::string folder, JobStamp stamp, RunClock clock)
+    : folder_(std::move(folder)), stamp_(std::move(stamp)), clock_(std::move(clock)) {}
 
 VirtualPrinterPort::~VirtualPrinterPort() { EndJob(); }
 
@@ -133,8 +142,16 @@ bool VirtualPrinterPort::BeginJob() {
 bool VirtualPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return true;
   if (!job_ && !BeginJob()) return false;
+  lastByteAt_ = clock_();
   job_->printer.Feed({bytes, count});
   return !job_->printer.Failed();
+}
+
+std::optional<std::int64_t> VirtualPrinterPort::JobEndDue() const {
+  // Departure: the PC's printer printed as the bytes came; a PDF is only whole when its job ends,
+  // and the operation that printed may keep the operator at its screen for long.
+  if (!job_) return std::nullopt;
+  return lastByteAt_ + JobIdleMilliseconds;
 }
 
 void VirtualPrinterPort::EndJob() {

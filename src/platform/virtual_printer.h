@@ -1,7 +1,9 @@
 // The virtual dot-matrix printer: every print job becomes one multi-page PDF.
 //
 // A job begins with the first byte sent to LPT1 and ends when the operation that printed returns
-// to the main menu, or when the program ends. Its PDF is written under a temporary name in the
+// to the main menu, when the printer has had no byte for 15 seconds (as a spooler ends a job; a
+// certificate printed from a found record is then finished while the operator stays there), or
+// when the program ends. Its PDF is written under a temporary name in the
 // printout folder as the pages come, synced, and renamed to the job's local start time
 // (2026-12-23_09-05-07.pdf, then -2, -3 ... if taken) when the job ends, so a run that is killed
 // never leaves a broken file under a final name. The folder is made when the first job prints.
@@ -43,12 +45,19 @@ class VirtualPrinter {
 using JobStamp = std::function<std::string()>;
 // The run's own clock when a backend is installed (virtual when headless), else the system's.
 std::string LocalJobStamp();
+// Milliseconds on the run's clock, for the idle end of a job: the backend's; 0 without one.
+using RunClock = std::function<std::int64_t()>;
+std::int64_t RunClockNow();
+
+// How long a job waits for more bytes before it ends.
+inline constexpr std::int64_t JobIdleMilliseconds = 15000;
 
 // LPT1 as the virtual printer, writing into `folder`. Always ready while the folder can be
 // written or made.
 class VirtualPrinterPort : public PrinterPort {
  public:
-  explicit VirtualPrinterPort(std::string folder, JobStamp stamp = LocalJobStamp);
+  explicit VirtualPrinterPort(std::string folder, JobStamp stamp = LocalJobStamp,
+                              RunClock clock = RunClockNow);
   ~VirtualPrinterPort() override;
   bool Open() override { return true; }
   bool Write(const std::uint8_t* bytes, std::size_t count) override;
@@ -58,6 +67,7 @@ class VirtualPrinterPort : public PrinterPort {
   std::string Destination() const override { return folder_; }
   void EndJob() override;
   std::string LastPrintout() const override { return lastPrintout_; }
+  std::optional<std::int64_t> JobEndDue() const override;
 
  private:
   struct Job;
@@ -66,6 +76,8 @@ class VirtualPrinterPort : public PrinterPort {
 
   std::string folder_;
   JobStamp stamp_;
+  RunClock clock_;
+  std::int64_t lastByteAt_ = 0;
   std::unique_ptr<Job> job_;
   std::string lastPrintout_;
 };

@@ -196,8 +196,8 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
         return;
       }
       // A key or a window event wakes the wait early only to be handled; the sleep goes on to
-      // the end, or to letting the sound card go after a silence.
-      Pump(ClampedWait(std::min<std::int64_t>(wholeMilliseconds, UntilSoundRelease())));
+      // the end, or to a chore of the backend's own on the way.
+      Pump(ClampedWait(std::min<std::int64_t>(wholeMilliseconds, UntilOwnChore())));
     }
   }
   std::int64_t RunMilliseconds() override {
@@ -268,7 +268,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   // How long a wait for events may sleep before something else is due: the script's next item,
   // or letting the sound card go after a silence.
   std::int64_t UntilNextChore() {
-    std::int64_t wait = UntilSoundRelease();
+    std::int64_t wait = UntilOwnChore();
     if (ScriptPlaying()) {
       const auto due = player_.HeadDueAt();
       wait = std::min(wait, due ? std::max<std::int64_t>(*due - RunMilliseconds(), 1) : 1);
@@ -276,10 +276,15 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     return wait;
   }
 
-  std::int64_t UntilSoundRelease() {
+  // Letting the sound card go after a silence, or ending a print job the printer has had no
+  // bytes for (its PDF written, and the title naming it, while the operator waits).
+  std::int64_t UntilOwnChore() {
+    std::int64_t wait = std::numeric_limits<int>::max();
     if (const auto release = audio_.MillisecondsToRelease())
-      return std::max<std::int64_t>(*release, 1);
-    return std::numeric_limits<int>::max();
+      wait = std::max<std::int64_t>(*release, 1);
+    if (const auto due = printer_->JobEndDue())
+      wait = std::min(wait, std::max<std::int64_t>(*due - RunMilliseconds(), 1));
+    return wait;
   }
 
   // A wait in the range the event wait takes: at least 1 ms, at most what an int holds.
@@ -293,6 +298,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   void Pump(int waitMilliseconds) {
     SDL_PumpEvents();
     HandleQueued();
+    EndPrintJobWhenIdle(*printer_, RunMilliseconds());
     TitleLastPrintout();
     ShowPrinterNotices();
     view_.PresentIfChanged();

@@ -133,6 +133,35 @@ TEST_F(VirtualPrinterTest, AJobBecomesOnePdfNamedByItsStartOnlyWhenItEnds) {
   EXPECT_NE(status.st_mode & 0044, 0u) << "a printout others may read, as any file the user makes";
 }
 
+// As a spooler does: a job the printer has had no byte for in 15 s is over, and the next byte
+// begins another.
+TEST_F(VirtualPrinterTest, AJobEndsAfter15SecondsWithoutAByte) {
+  std::int64_t now = 1000;
+  int job = 0;
+  VirtualPrinterPort port(
+      "out", [&job] { return "job" + std::to_string(++job); }, [&now] { return now; });
+  const auto write = [&port](const std::string& bytes) {
+    return port.Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  };
+  EXPECT_EQ(port.JobEndDue(), std::nullopt) << "no job before the first byte";
+  ASSERT_TRUE(write("First "));
+  now = 9000;
+  ASSERT_TRUE(write("certificate\r\n\f"));
+  EXPECT_EQ(port.JobEndDue(), 9000 + 15000) << "counted from the last byte";
+  EndPrintJobWhenIdle(port, 23999);
+  EXPECT_EQ(port.LastPrintout(), "");
+  EndPrintJobWhenIdle(port, 24000);
+  EXPECT_EQ(port.LastPrintout(), "out/job1.pdf");
+  EXPECT_NE(ReadFile("out/job1.pdf").find("/Count 1"), std::string::npos);
+  EXPECT_EQ(port.JobEndDue(), std::nullopt);
+
+  now = 60000;
+  ASSERT_TRUE(write("Second\r\n\f"));
+  EXPECT_EQ(port.JobEndDue(), 75000);
+  port.EndJob();
+  EXPECT_EQ(port.LastPrintout(), "out/job2.pdf");
+}
+
 TEST_F(VirtualPrinterTest, TheLastJobEndsWithTheProgram) {
   {
     VirtualPrinterPort port("out", [] { return std::string("stamp"); });

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "scenario/scenario_support.h"
 #include "support/private_cups.h"
@@ -62,6 +64,22 @@ TEST(VirtualPrinter, APrintRunIsOnePdfWrittenWhenTheRunReturnsToTheMenu) {
   ASSERT_FALSE(pdf.empty()) << "no PDF named by the job's start";
   EXPECT_NE(pdf.find("/Count 3"), std::string::npos) << "three certificates, three pages";
   EXPECT_EQ(dir.SizeOf("LPT1.PRN"), -1);
+}
+
+// A certificate the printer has had no byte after for 15 s is a finished job, while the operator
+// is still at the record; the next certificate is a job of its own.
+TEST(VirtualPrinter, AJobEndsAfter15SecondsWithoutPrintingAndTheNextBeginsAnother) {
+  ScenarioDir dir;
+  WriteYear(dir, 3);
+  // The first certificate about four seconds into the run; 16 s at the next record; the second.
+  const std::string keys = "Space wait:500 Right Enter wait:4000 Ctrl-P wait:200 \"P\" wait:16000 "
+                           "Ctrl-P wait:200 \"P\" wait:200 Esc";
+  const RunResult run = RunProgram(dir, Keys(keys));
+  EXPECT_EQ(run.exitCode, 250) << run.standardError;
+  const std::vector<std::string> printouts = {"PRINTOUT/2026-03-05_09-00-04.pdf",
+                                              "PRINTOUT/2026-03-05_09-00-21.pdf"};
+  for (const std::string& printout : printouts)
+    EXPECT_NE(dir.ReadFile(printout).find("/Count 1"), std::string::npos) << printout;
 }
 
 TEST(VirtualPrinter, PrintFileRendersAStreamAndBadOnesAreRefused) {

@@ -172,12 +172,14 @@ TEST_F(MainMenuTest, TheKeysThatEndItAndTheChoiceTheyGive) {
 }
 
 TEST_F(MainMenuTest, OtherKeysChangeNothingButTheClock) {
-  Rig rig({"Up X F5 Enter"});
+  // The digits too: an item is chosen with the arrows and Enter only.
+  Rig rig({"Up X F5 \"2345\" Enter"});
   AsAfterTheOpeningScreen();
   MainMenu();
-  ASSERT_EQ(rig.Reads().size(), 4u);
+  ASSERT_EQ(rig.Reads().size(), 8u);
+  EXPECT_EQ(MenuChoice, '1');
   Page first = rig.Reads()[0];
-  Page last = rig.Reads()[3];
+  Page last = rig.Reads()[7];
   // Blank the clock's cells, then compare everything.
   for (Page* page : {&first, &last})
     for (int y = 10; y <= 26; ++y)

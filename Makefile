@@ -15,7 +15,7 @@ SOAK_KEYS ?= 3000
 RELEASE_BUILD ?= build-rel
 PACKAGE_BUILD ?= build-pkg
 
-.PHONY: setup build run test release fuzz soak demo package clean
+.PHONY: setup build program run test release fuzz soak demo package clean
 
 # Installs whatever is missing: as root with apt-get, otherwise it prints the line to run.
 setup:
@@ -36,8 +36,13 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program and its shipped data alone, for `make run`: the tests are built by `make test`.
+program: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target tabian logo_pic help_vga
+
 # A ready demo directory with the shipped LOGO.PIC and HELP.VGA; the program keeps its files there.
-demo: build
+demo: program
 	mkdir -p demo
 	cp $(BUILD)/LOGO.PIC demo/LOGO.PIC
 	cp $(BUILD)/HELP.VGA demo/HELP.VGA

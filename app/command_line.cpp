@@ -7,7 +7,7 @@ const char* const UsageText =
     "usage: tabian [N] [--home] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
     "              [--printer PATH] [--printer-font rom|load] [--wav FILE] [--showcase DIR]\n"
     "              [--print-file IN OUT.pdf [--bare-printer]] [--export STEM [FILE.csv]]\n"
-    "              [--import STEM FILE.csv [--encoding NAME]] [--help] [--version]\n"
+    "              [--import STEM FILE.csv [--encoding NAME]] [--verbose] [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
     "                 folder (made on first start); without it, the current folder\n"
@@ -24,6 +24,8 @@ const char* const UsageText =
     "                 (it has its own); load: load them whatever LPT1 is (default: into a\n"
     "                 printer device only)\n"
     "  --wav FILE     also write everything the speaker plays to a WAV file\n"
+    "  --verbose      let the libraries' own diagnostics (the sound library's, on a machine\n"
+    "                 without a sound card) reach the terminal\n"
     "  --showcase DIR save PNG pictures of the font and the screen furniture into DIR\n"
     "  --print-file IN OUT.pdf  print the captured printer stream IN on the virtual printer\n"
     "                 into OUT.pdf and end; --bare-printer: on one with no Thai characters of its\n"
@@ -53,6 +55,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       line.home = true;
     } else if (item == "--mono") {
       line.backend.mono = true;
+    } else if (item == "--verbose") {
+      line.backend.verbose = true;
     } else if (item == "--headless") {
       line.backend.headless = true;
     } else if (item == "--help" || item == "-h") {
@@ -64,8 +68,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     } else if (item == "--clock") {
       if (!value(line.backend.clockStart)) return false;
       if (!ParseClockStart(line.backend.clockStart)) {
-        error = "option --clock: not a local time of the form YYYY-MM-DDTHH:MM:SS: " +
-                line.backend.clockStart;
+        error = "option --clock: " + ClockStartProblem(line.backend.clockStart);
         return false;
       }
     } else if (item == "--printer") {

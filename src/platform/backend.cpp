@@ -124,6 +124,23 @@ std::optional<ClockStart> ParseClockStart(const std::string& text) {
   return start;
 }
 
+std::string ClockStartProblem(const std::string& text) {
+  const std::string form = "not a local time of the form YYYY-MM-DDTHH:MM:SS: " + text;
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':') {
+    return form;
+  }
+  const auto year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+  const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
+             second = Digits(text, 17, 2);
+  if (!year || !month || !day || !hour || !minute || !second) return form;
+  if (*year < 1980 || *year > 2099)
+    return "the year must be from 1980 to 2099, the years DOS keeps: " + text;
+  if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month))
+    return "no such day: " + text;
+  return "no such time of day (hours 00-23, minutes and seconds 00-59): " + text;
+}
+
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   // Whole-program runs of the file-safety tests arm their fault from outside.
   if (std::string error; !ArmFileFaultFromEnvironment(error)) throw ProgramEnd(2, error);
@@ -143,8 +160,7 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   } else if (const auto start = ParseClockStart(options.clockStart)) {
     settings.start = *start;
   } else {
-    throw std::invalid_argument("not a local time of the form YYYY-MM-DDTHH:MM:SS: " +
-                                options.clockStart);
+    throw std::invalid_argument(ClockStartProblem(options.clockStart));
   }
   settings.mono = options.mono;
   settings.printerPath = options.printerPath;

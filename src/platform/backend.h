@@ -26,6 +26,9 @@ struct BackendOptions {
   PrinterFont printerFont = PrinterFont::Automatic;
   // Everything the speaker plays is also written to this WAV file; empty for none.
   std::string wavFile;
+  // The libraries' own diagnostics (the sound library's list of devices it cannot open) reach the
+  // terminal too.
+  bool verbose = false;
 };
 
 // A backend owns its services and installs them (services.h) for its lifetime.
@@ -46,5 +49,8 @@ struct ClockStart {
   DosTime time;
 };
 std::optional<ClockStart> ParseClockStart(const std::string& text);
+// Why text is no clock start, in a phrase for the operator ("not of the form ...", "a year from
+// 1980 to 2099" ...).
+std::string ClockStartProblem(const std::string& text);
 
 }  // namespace tabian

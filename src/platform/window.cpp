@@ -83,7 +83,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     // Keys are read from their places on the keyboard; the desktop's text input (and its input
     // method's pop-ups) would only get in the way.
     SDL_StopTextInput();
-    audio_.Open();
+    audio_.Open(options.verbose);
     previous_ = InstalledNow();
     InstallServices({this, this, this, this, printer_.get()});
   }

@@ -1,6 +1,10 @@
 // A square wave generated in the audio callback, on a card held only while there is sound.
 #include "platform/window_audio.h"
 
+#include <optional>
+
+#include "platform/host/standard_error.h"
+
 #include <algorithm>
 
 namespace tabian {
@@ -21,7 +25,8 @@ SquareWave::~SquareWave() {
   StopAudio();
 }
 
-bool SquareWave::Open() {
+bool SquareWave::Open(bool verbose) {
+  verbose_ = verbose;
   available_ = StartAudio() && OpenDevice();
   if (!available_) StopAudio();
   silentFrom_ = Now();
@@ -29,6 +34,8 @@ bool SquareWave::Open() {
 }
 
 bool SquareWave::StartAudio() {
+  std::optional<host::StandardErrorMuted> muted;
+  if (!verbose_) muted.emplace();
   if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   return subsystem_;
 }
@@ -48,7 +55,11 @@ bool SquareWave::OpenDevice() {
   wanted.callback = &SquareWave::Callback;
   wanted.userdata = this;
   SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  {
+    std::optional<host::StandardErrorMuted> muted;
+    if (!verbose_) muted.emplace();
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
   if (device_ == 0) return false;
   rate_ = obtained.freq;
   phase_ = 0.0;

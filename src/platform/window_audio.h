@@ -26,8 +26,9 @@ class SquareWave {
   SquareWave(const SquareWave&) = delete;
   SquareWave& operator=(const SquareWave&) = delete;
 
-  // Opens the default output; false (and the run stays silent) when there is none.
-  bool Open();
+  // Opens the default output; false (and the run stays silent) when there is none. Unless
+  // `verbose`, what the sound library says about the devices it tries stays out of the terminal.
+  bool Open(bool verbose = false);
   bool Opened() const { return device_ != 0; }
   // 0 for silence. A sound takes the card again if it was let go.
   void SetFrequency(int hertz);
@@ -53,6 +54,7 @@ class SquareWave {
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   bool subsystem_ = false;
+  bool verbose_ = false;
   // Whether the card was had at the start: a run without one stays silent, as it always was.
   bool available_ = false;
   std::atomic<int> hertz_{0};

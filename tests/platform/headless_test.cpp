@@ -317,6 +317,27 @@ TEST(ParseClockStart, TakesValidLocalTimesOnly) {
   }
 }
 
+// A refused clock start says what is wrong with it, the range of years included.
+TEST(ParseClockStart, ARefusalSaysWhatIsWrong) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"2026-03-05", "not a local time of the form YYYY-MM-DDTHH:MM:SS"},
+      {"2026-03-05T12:59:5x", "not a local time of the form"},
+      {"1979-12-31T23:59:59", "the year must be from 1980 to 2099"},
+      {"2100-01-01T00:00:00", "the year must be from 1980 to 2099"},
+      {"2023-02-29T00:00:00", "no such day"},
+      {"2026-13-01T00:00:00", "no such day"},
+      {"2026-03-05T24:00:00", "no such time of day"},
+  };
+  for (const auto& c : cases) {
+    const std::string problem = ClockStartProblem(c.text);
+    EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+    EXPECT_NE(problem.find(c.text), std::string::npos) << problem;
+  }
+}
+
 TEST(HeadlessSpeaker, RecordsEachChangeWithItsTime) {
   HeadlessBackend backend(Scripted(""));
   NoSound();

@@ -162,7 +162,8 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTouchNothing) {
   };
   const Case cases[] = {{{"--frobnicate"}, "--frobnicate"},
                         {{"--keys"}, "--keys"},
-                        {{"--clock", "2026-13-01T00:00:00"}, "--clock"},
+                        {{"--clock", "2026-13-01T00:00:00"}, "--clock: no such day"},
+                        {{"--clock", "1979-12-31T09:00:00"}, "from 1980 to 2099"},
                         {{"1", "2"}, "2"}};
   for (const auto& [arguments, named] : cases) {
     ScenarioDir dir;

@@ -238,6 +238,7 @@ class ScriptedPrinterPort : public PrinterPort {
   std::string TakeNotice() override { return destination_->TakeNotice(); }
   void Drain() override { destination_->Drain(); }
   std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
+  bool Sending() const override { return destination_->Sending(); }
   int Initialisations() const { return initialisations_; }
 
  private:

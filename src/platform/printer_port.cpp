@@ -104,6 +104,7 @@ class ThaiSetLoadingPort : public PrinterPort {
   std::string TakeNotice() override { return destination_->TakeNotice(); }
   void Drain() override { destination_->Drain(); }
   std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
+  bool Sending() const override { return destination_->Sending(); }
 
  private:
   std::unique_ptr<PrinterPort> destination_;

@@ -92,6 +92,9 @@ class PrinterPort {
   // The run's time (milliseconds) at which the job under way ends because the printer has had no
   // byte for a while, as a spooler ends one; nullopt when no job is under way.
   virtual std::optional<std::int64_t> JobEndDue() const { return std::nullopt; }
+  // True while a finished job is still being handed on elsewhere, so a notice may yet come: a
+  // backend asleep on its events looks for notices now and then meanwhile.
+  virtual bool Sending() const { return false; }
 };
 
 struct Services {

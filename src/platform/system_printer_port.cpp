@@ -74,11 +74,13 @@ void SystemPrinterPort::EndJob() {
 void SystemPrinterPort::Send(const std::string& pdfPath) {
   // One job at a time, in the order they were printed.
   if (sender_.joinable()) sender_.join();
+  sending_ = true;
   sender_ = std::thread([this, pdfPath] {
     std::string reason;
     if (!service_->SendPdf(queue_, pdfPath, FileNameOf(pdfPath), reason))
       Tell(Named(queue_) + " refused the print job (" + reason + "); it is kept as " + pdfPath +
            ".");
+    sending_ = false;
   });
 }
 

@@ -8,6 +8,7 @@
 // where the system has no printer at all, jobs stay PDFs and the first one says so, once.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,7 @@ class SystemPrinterPort : public PrinterPort {
   std::string LastPrintout() const override { return printout_.LastPrintout(); }
   // A job the printer has had no bytes for ends, and is sent, as on the virtual printer.
   std::optional<std::int64_t> JobEndDue() const override { return printout_.JobEndDue(); }
+  bool Sending() const override { return sending_; }
   std::string TakeNotice() override;
   void Drain() override;
 
@@ -60,6 +62,7 @@ class SystemPrinterPort : public PrinterPort {
   VirtualPrinterPort printout_;
   bool toldNoPrinter_ = false;
   std::thread sender_;
+  std::atomic<bool> sending_{false};
   std::mutex noticesLock_;
   std::deque<std::string> notices_;
 };

@@ -33,6 +33,8 @@ constexpr const char* NoWindowHint = "; --headless runs without one";
 
 // The BIOS type-ahead buffer held 15 keys.
 constexpr std::size_t TypeAheadCapacity = 15;
+// How often a wait looks for a notice while a print job is being handed to the print service.
+constexpr int NoticeLookMilliseconds = 250;
 // How often a polling loop looks at the desktop's events: each look costs several system calls,
 // and a key 20 ms late is still far quicker than anyone types.
 constexpr std::chrono::milliseconds PollLookInterval(20);
@@ -284,6 +286,8 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
       wait = std::max<std::int64_t>(*release, 1);
     if (const auto due = printer_->JobEndDue())
       wait = std::min(wait, std::max<std::int64_t>(*due - RunMilliseconds(), 1));
+    // A job handed to the print service may yet be refused: its notice is shown within moments.
+    if (printer_->Sending()) wait = std::min<std::int64_t>(wait, NoticeLookMilliseconds);
     return wait;
   }
 

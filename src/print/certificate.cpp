@@ -12,6 +12,7 @@
 #include "print/print_texts.h"
 #include "records/globals.h"
 #include "screen/counting.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 
@@ -19,10 +20,8 @@ CountedString TitleOverride;
 
 namespace {
 
-constexpr std::uint8_t Filler = 160;
 constexpr std::uint8_t DoubleWidth = 5;
 constexpr std::uint8_t Emphasis = 2;
-constexpr std::uint8_t SexCodeMale = 168;
 constexpr int AdultAge = 15;
 constexpr int HeadingHalfWidth = 38;
 constexpr int SignatureCentreTwice = 113;  // column 56.5
@@ -50,7 +49,7 @@ int ValueOf(const CountedString& text) {
 
 CountedString Fillers(int count) {
   CountedString fillers;
-  for (int i = 0; i < count; ++i) fillers.Append(Filler);
+  for (int i = 0; i < count; ++i) fillers.Append(Codes::NoBreakSpace);
   return fillers;
 }
 
@@ -125,7 +124,7 @@ CountedString CertificateDateLine() {
 CountedString CertificateTitle(const PersonRecord& record) {
   if (!TitleOverride.Empty()) return TitleOverride;
   const int age = ValueOf(TodayYear) - ValueOf(record.BirthYear);
-  const bool male = !record.Sex.Empty() && record.Sex[0] == SexCodeMale;
+  const bool male = !record.Sex.Empty() && record.Sex[0] == Codes::ChoChang;
   const std::array<CountedString, 4>& titles = CertificateTexts().Titles;
   if (age >= AdultAge) return male ? titles[1] : titles[3];
   return male ? titles[0] : titles[2];
@@ -140,7 +139,8 @@ CountedString CentredHeading(const CountedString& heading) {
 void FillToColumn(CountedString& line, int column) {
   // Departure: a line at its capacity takes no more fillers; the PC's loop would never have
   // ended there.
-  while (SpacingCount(line) < column && line.Length() < TextCapacity) line.Append(Filler);
+  while (SpacingCount(line) < column && line.Length() < TextCapacity)
+    line.Append(Codes::NoBreakSpace);
 }
 
 void PrintCertificate(const PersonRecord& record, CertificateKind kind) {

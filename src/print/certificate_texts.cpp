@@ -2,17 +2,17 @@
 #include "print/certificate_texts.h"
 
 #include "text/display_code.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 namespace {
 
-constexpr std::uint8_t Filler = 160;
 
 // A label that the certificate follows with its value after two fillers.
 CountedString Labelled(std::u8string_view text) {
   CountedString label = Dc(text);
-  label.Append(Filler);
-  label.Append(Filler);
+  label.Append(Codes::NoBreakSpace);
+  label.Append(Codes::NoBreakSpace);
   return label;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/printer.h"
 #include "platform/program_end.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 
@@ -16,9 +17,6 @@ namespace {
 constexpr std::uint8_t Esc = 27;
 constexpr std::uint8_t Space = 32;
 constexpr std::uint8_t TableSwitch = 1;
-constexpr std::uint8_t SaraAm = 207;
-constexpr std::uint8_t SaraAa = 206;
-constexpr std::uint8_t Nikhahit = 222;
 
 bool In(int x, int low, int high) { return x >= low && x <= high; }
 
@@ -72,10 +70,10 @@ std::string ComposeMarks(const std::string& normalised) {
     if (In(x, 1, 95) || In(x, 97, 216) || x == 222 || x == 223 || x == 228 || x == 235) {
       composed += static_cast<char>(x);
     } else if (In(x, 224, 227)) {
-      if (j > 0 && static_cast<std::uint8_t>(normalised[j - 1]) == SaraAm) {
+      if (j > 0 && static_cast<std::uint8_t>(normalised[j - 1]) == Codes::SaraAm) {
         composed.pop_back();
         composed += static_cast<char>(x + 6);
-        composed += static_cast<char>(SaraAa);
+        composed += static_cast<char>(Codes::SaraAa);
       } else {
         composed += static_cast<char>(x);
       }
@@ -156,11 +154,11 @@ std::array<Row, 3> SplitIntoRows(std::string composed) {
     }
     if (x == 19) base.Sequence(EscapeSequence('-', CountUp(ToggleOf(x)) ? 1 : 0));
     if (x > 216) upper.Mark(x);
-    if (x == SaraAm && j > 0 && static_cast<std::uint8_t>(composed[j - 1]) < 215)
-      upper.Mark(Nikhahit);
+    if (x == Codes::SaraAm && j > 0 && static_cast<std::uint8_t>(composed[j - 1]) < 215)
+      upper.Mark(Codes::Nikhahit);
     if (In(x, 32, 214)) upper.Column(Space);
     if (In(x, 32, 206) || In(x, 208, 214)) base.Column(x);
-    if (x == SaraAm) base.Column(SaraAa);
+    if (x == Codes::SaraAm) base.Column(Codes::SaraAa);
     if (In(x, 32, 151) || In(x, 155, 158) || In(x, 160, 214)) lower.Column(Space);
     if (x == 215 || x == 216) lower.Mark(x);
   }

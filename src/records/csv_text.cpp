@@ -8,16 +8,12 @@
 
 #include "records/csv_encoding.h"
 #include "text/display_code.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t PhinthuCode = 205;
-constexpr std::uint8_t SaraAaCode = 206;
-constexpr std::uint8_t SaraAmCode = 207;
-constexpr std::uint8_t NikhahitCode = 222;
-constexpr std::uint8_t YamakkanCode = 235;
 // The letters of the codes that stand for none.
 constexpr char32_t LetterlessBase = 0xF700;
 
@@ -26,8 +22,8 @@ bool IsToneMark(std::uint8_t code) { return code >= 224 && code <= 227; }
 // Where a mark stands among the marks of one letter in the field editor's order; -1 for a code
 // that is not one of them (the underline mark 92 is typed freely and keeps its place).
 int MarkRank(std::uint8_t code) {
-  if (code == PhinthuCode || code == 215 || code == 216) return 0;
-  if ((code >= 217 && code <= 223) || code == YamakkanCode) return 1;
+  if (code == Codes::Phinthu || code == 215 || code == 216) return 0;
+  if ((code >= 217 && code <= 223) || code == Codes::Yamakkan) return 1;
   if (code >= 224 && code <= 228) return 2;
   return -1;
 }
@@ -116,9 +112,9 @@ std::string CsvTextOf(const CountedString& text) {
   std::string out;
   for (int i = 0; i < text.Length(); ++i) {
     const std::uint8_t code = text[i];
-    if (code == SaraAmCode && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
+    if (code == Codes::SaraAm && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
       AppendUtf8(*UnicodeOf(text[i + 1]), out);
-      AppendUtf8(*UnicodeOf(SaraAmCode), out);
+      AppendUtf8(*UnicodeOf(Codes::SaraAm), out);
       ++i;
       continue;
     }
@@ -155,23 +151,23 @@ std::string OrderedOnce(std::string codes) {
     const std::uint8_t code = at(i);
     // NIKHAHIT, tone mark, SARA AA: the SARA AM of the compatibility decomposition, with its
     // tone mark.
-    if (i + 2 < codes.size() && code == NikhahitCode && IsToneMark(at(i + 1)) &&
-        at(i + 2) == SaraAaCode) {
-      out += static_cast<char>(SaraAmCode);
+    if (i + 2 < codes.size() && code == Codes::Nikhahit && IsToneMark(at(i + 1)) &&
+        at(i + 2) == Codes::SaraAa) {
+      out += static_cast<char>(Codes::SaraAm);
       out += static_cast<char>(at(i + 1));
       i += 2;
       continue;
     }
     // NIKHAHIT and SARA AA after a letter: SARA AM as text taken out of a PDF writes it.
-    if (i + 1 < codes.size() && code == NikhahitCode && at(i + 1) == SaraAaCode && !out.empty() &&
-        !IsMarkCode(static_cast<std::uint8_t>(out.back()))) {
-      out += static_cast<char>(SaraAmCode);
+    if (i + 1 < codes.size() && code == Codes::Nikhahit && at(i + 1) == Codes::SaraAa &&
+        !out.empty() && !IsMarkCode(static_cast<std::uint8_t>(out.back()))) {
+      out += static_cast<char>(Codes::SaraAm);
       ++i;
       continue;
     }
     // A tone mark before SARA AM, as Unicode stores it.
-    if (IsToneMark(code) && i + 1 < codes.size() && at(i + 1) == SaraAmCode) {
-      out += static_cast<char>(SaraAmCode);
+    if (IsToneMark(code) && i + 1 < codes.size() && at(i + 1) == Codes::SaraAm) {
+      out += static_cast<char>(Codes::SaraAm);
       out += static_cast<char>(code);
       ++i;
       continue;

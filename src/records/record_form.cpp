@@ -17,6 +17,7 @@
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 
@@ -37,8 +38,6 @@ constexpr std::array<FormField, FormFieldCount> Fields = {{
 
 constexpr int SexField = 3;
 constexpr int ClassField = 10;
-constexpr std::uint8_t ShortMale = 168;
-constexpr std::uint8_t ShortFemale = 171;
 
 std::uint8_t CurrentInk() { return static_cast<std::uint8_t>(GetColor()); }
 
@@ -143,11 +142,11 @@ void EnterRecord(PersonRecord& record, const CountedString& firstName) {
     record.Sex = CutTo(RememberedSex, sexField.capacity);
     PutText(sexField.x, sexField.y, record.Sex);
   }
-  if (record.Sex == CountedString{ShortMale}) {
+  if (record.Sex == CountedString{Codes::ChoChang}) {
     record.Sex = texts.SexMale;
     PutText(sexField.x, sexField.y, record.Sex);
   }
-  if (record.Sex == CountedString{ShortFemale}) {
+  if (record.Sex == CountedString{Codes::YoYing}) {
     InkBlack();
     PutText(sexField.x, sexField.y, record.Sex);
     SetInk(ink);

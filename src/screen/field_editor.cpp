@@ -10,6 +10,7 @@
 #include "text/display_code.h"
 #include "screen/font.h"
 #include "screen/ink.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 
@@ -150,7 +151,6 @@ constexpr std::uint8_t BackspaceCode = 8;
 constexpr std::uint8_t EnterCode = 13;
 constexpr std::uint8_t InputSwitchCode = 96;
 constexpr std::uint8_t UnderlineCode = 92;
-constexpr std::uint8_t SaraAm = 207;
 
 bool In(std::uint8_t code, int low, int high) { return code >= low && code <= high; }
 
@@ -178,7 +178,7 @@ bool ThaiCombinationRefused(std::uint8_t next, std::uint8_t last) {
   if (next == UnderlineCode && last == UnderlineCode) return true;
   if ((next == 215 || next == 216) && last == UnderlineCode) return true;
   if (next == UnderlineCode && (last == 215 || last == 216)) return true;
-  if (next == 207 || In(next, 215, 221) || next == 223 || next == 235) {
+  if (next == Codes::SaraAm || In(next, 215, 221) || next == 223 || next == 235) {
     if (IsPlainPunctuationOrDigit(last) || In(last, 204, 228) || last == 235) return true;
   }
   if (In(next, 223, 228)) {
@@ -269,7 +269,7 @@ class FieldSession {
       int markY = y_;
       if (In(mark, 224, 228) && text_.Length() >= 2) {
         const std::uint8_t before = text_[text_.Length() - 2];
-        if (before == SaraAm) {
+        if (before == Codes::SaraAm) {
           markY -= 5;
           markX -= 8;
         } else if (In(before, 217, 221)) {
@@ -297,14 +297,14 @@ class FieldSession {
   void PutSaraAmBeforeTone(bool block) {
     const std::uint8_t tone = text_.Last();
     EraseLast(block);
-    Append(SaraAm, block);
+    Append(Codes::SaraAm, block);
     Append(tone, block);
   }
 
   // True when the text ends in a tone mark that SARA AM may go under.
   bool TakesSaraAmBeforeTone() const {
     if (text_.Length() < 2 || !IsToneMark(text_.Last())) return false;
-    return !ThaiCombinationRefused(SaraAm, text_[text_.Length() - 2]);
+    return !ThaiCombinationRefused(Codes::SaraAm, text_[text_.Length() - 2]);
   }
 
   void Finish(bool block) { EraseCursor(block); }
@@ -353,7 +353,7 @@ void EditText(FieldSession& session) {
     } else if (code == EnterCode) {
       session.Finish(thaiInput);
       return;
-    } else if (thaiInput && code == SaraAm && session.TakesSaraAmBeforeTone()) {
+    } else if (thaiInput && code == Codes::SaraAm && session.TakesSaraAmBeforeTone()) {
       // Departure: the PC refused SARA AM after a tone mark, so the order every Thai keyboard of
       // today types (NO NU, MAI THO, SARA AM) lost the SARA AM with a beep.
       session.PutSaraAmBeforeTone(thaiInput);

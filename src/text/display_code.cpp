@@ -6,11 +6,12 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "text/named_codes.h"
+
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t SaraAm = 207;
 
 // The accented Latin letters stand where the PC's own code page has them, so the printer's
 // graphics character table prints the same letter the screen shows.
@@ -51,10 +52,8 @@ static_assert(std::size(ScriptLetters) == 228 - 161 + 1);
 // 235 is the one mark above left free by the classes. YAMAKKAN is the mark above that the other
 // codes do not cover and that still fits the tall band 235 has (up to 9 rows, 8 columns); it
 // marks a cluster in Pali and Sanskrit words, the only place the system's texts could meet it.
-constexpr std::uint8_t YamakkanCode = 235;
 constexpr char32_t Yamakkan = U'\u0E4E';
 
-constexpr std::uint8_t NoBreakSpaceCode = 160;
 
 struct Table {
   std::array<char32_t, 256> unicode{};  // 0 = no letter, except for code 0 itself
@@ -75,10 +74,10 @@ const Table& TheTable() {
     // 92 underlines the cell before it, as a combining low line does.
     set(92, U'\u0332');
     for (const Accented& a : AccentedLetters) set(a.code, a.letter);
-    set(NoBreakSpaceCode, U'\u00A0');
+    set(Codes::NoBreakSpace, U'\u00A0');
     for (std::size_t i = 0; i < std::size(ScriptLetters); ++i)
       set(161 + static_cast<int>(i), ScriptLetters[i]);
-    set(YamakkanCode, Yamakkan);
+    set(Codes::Yamakkan, Yamakkan);
     return t;
   }();
   return table;
@@ -156,7 +155,7 @@ CodeClass ClassOf(std::uint8_t code) {
   }
   if ((code >= 161 && code <= 204) || (code >= 206 && code <= 214)) return CodeClass::Spacing;
   if (code == 205 || code == 215 || code == 216) return CodeClass::MarkBelow;
-  if ((code >= 217 && code <= 228) || code == YamakkanCode) return CodeClass::MarkAbove;
+  if ((code >= 217 && code <= 228) || code == Codes::Yamakkan) return CodeClass::MarkAbove;
   return CodeClass::Empty;
 }
 
@@ -166,7 +165,7 @@ bool IsMarkCode(std::uint8_t code) {
 }
 
 bool IsAdjustedMarkCode(std::uint8_t code) {
-  return code == 205 || code == 222 || (code >= 224 && code <= 228) || code == YamakkanCode;
+  return code == 205 || code == 222 || (code >= 224 && code <= 228) || code == Codes::Yamakkan;
 }
 
 std::optional<char32_t> UnicodeOf(std::uint8_t code) {
@@ -198,8 +197,9 @@ CountedString Dc(std::string_view utf8) {
       throw std::invalid_argument("Dc: no DisplayCode for " + Hex(letter) + " in \"" +
                                   std::string(utf8) + "\"");
     // The system types and stores a tone mark over SARA AM after it.
-    if (*code == SaraAm && !codes.empty() && IsToneMark(static_cast<std::uint8_t>(codes.back()))) {
-      codes.insert(codes.size() - 1, 1, static_cast<char>(SaraAm));
+    if (*code == Codes::SaraAm && !codes.empty() &&
+        IsToneMark(static_cast<std::uint8_t>(codes.back()))) {
+      codes.insert(codes.size() - 1, 1, static_cast<char>(Codes::SaraAm));
       continue;
     }
     codes += static_cast<char>(*code);
@@ -211,9 +211,9 @@ std::string ToUtf8(const CountedString& text) {
   std::string out;
   for (int i = 0; i < text.Length(); ++i) {
     const std::uint8_t code = text[i];
-    if (code == SaraAm && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
+    if (code == Codes::SaraAm && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
       EncodeOne(*UnicodeOf(text[i + 1]), out);
-      EncodeOne(*UnicodeOf(SaraAm), out);
+      EncodeOne(*UnicodeOf(Codes::SaraAm), out);
       ++i;
       continue;
     }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/png.h"
 #include "platform/printer_port.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
@@ -253,13 +254,7 @@ class ScriptedPrinterPort : public PrinterPort {
   int initialisations_ = 0;
 };
 
-Services InstalledNow() {
-  try {
-    return Platform();
-  } catch (const std::logic_error&) {
-    return {};
-  }
-}
+Services InstalledNow() { return BackendInstalled() ? Platform() : Services{}; }
 
 }  // namespace
 

@@ -52,7 +52,4 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<State> state_;
 };
 
-// Saves the visual page of a surface as a PNG, each pixel scaled by `scale`.
-bool SavePng(const class Surface& surface, const std::string& path, int scale = 1);
-
 }  // namespace tabian

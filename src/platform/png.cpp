@@ -1,9 +1,10 @@
-// Saving the visual page as a PNG picture.
+// Saving the visual page as a PNG picture with libpng.
+#include "platform/png.h"
+
 #include <png.h>
 
 #include <vector>
 
-#include "platform/headless.h"
 #include "platform/surface.h"
 
 namespace tabian {

@@ -14,6 +14,8 @@ Services& Platform() {
   return installed;
 }
 
+bool BackendInstalled() { return installed.keyboard != nullptr; }
+
 void InstallServices(const Services& services) { installed = services; }
 
 void RemoveServices() { installed = Services{}; }

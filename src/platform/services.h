@@ -106,8 +106,10 @@ struct Services {
 };
 
 // The backend in force. A backend installs itself when it is built and removes itself when it is
-// destroyed; tests install headless backends the same way.
+// destroyed; tests install headless backends the same way. Platform() with none installed is a
+// fault of the program (it throws); code that may run without one asks BackendInstalled() first.
 Services& Platform();
+bool BackendInstalled();
 void InstallServices(const Services& services);
 void RemoveServices();
 

@@ -71,14 +71,11 @@ std::string LocalJobStamp() {
   DosDate date;
   DosTime time;
   bool fromClock = false;
-  try {
-    if (Clock* clock = Platform().clock) {
-      date = clock->GetDate();
-      time = clock->GetTime();
-      fromClock = true;
-    }
-  } catch (const std::logic_error&) {
-    // No backend: a print file rendered on its own.
+  // Without a backend (a print file rendered on its own) the stamp is the system's time.
+  if (Clock* clock = BackendInstalled() ? Platform().clock : nullptr) {
+    date = clock->GetDate();
+    time = clock->GetTime();
+    fromClock = true;
   }
   if (!fromClock) {
     const host::LocalTime now = host::LocalNow();

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/headless.h"
 #include "platform/host/environment.h"
 #include "platform/host/local_time.h"
+#include "platform/png.h"
 #include "platform/printer_port.h"
 #include "platform/program_end.h"
 #include "platform/services.h"
@@ -39,13 +39,7 @@ constexpr int NoticeLookMilliseconds = 250;
 // and a key 20 ms late is still far quicker than anyone types.
 constexpr std::chrono::milliseconds PollLookInterval(20);
 
-Services InstalledNow() {
-  try {
-    return Platform();
-  } catch (const std::logic_error&) {
-    return {};
-  }
-}
+Services InstalledNow() { return BackendInstalled() ? Platform() : Services{}; }
 
 // Shift keys and lock keys: pressing them neither types a key nor breaks off an Alt+keypad code.
 bool IsShiftOrLock(SDL_Scancode scancode) {

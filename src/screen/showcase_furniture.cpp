@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/graph.h"
-#include "platform/headless.h"
+#include "platform/png.h"
 #include "text/counted_string.h"
 #include "screen/counting.h"
 #include "text/display_code.h"

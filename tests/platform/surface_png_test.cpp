@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/png.h"
 #include "platform/surface.h"
 
 namespace tabian {

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/graph.h"
+#include "platform/png.h"
 #include "platform/services.h"
 #include "text/display_code.h"
 #include "screen/ink.h"

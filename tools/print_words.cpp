@@ -1,0 +1,79 @@
+// Prints a list of Thai words through the program's own line output into a raw printer stream,
+// one word a text line with blank lines between, so a printout of it can be cut into one picture a
+// word (tools/printed_thai_ocr.py reads them back).
+//
+//   print_words WORDS.txt OUT.prn [10|12]
+//
+// WORDS.txt holds UTF-8 words one a line; empty lines and lines starting with # are passed over.
+// The pitch is 12 characters per inch (the certificate's body) unless 10 is given.
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/services.h"
+#include "print/print_line.h"
+#include "text/display_code.h"
+
+namespace {
+
+// LPT1 kept in memory: the stream is written whole at the end.
+class KeptPrinter : public tabian::PrinterPort {
+ public:
+  bool Open() override { return true; }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override {
+    stream.append(reinterpret_cast<const char*>(bytes), count);
+    return true;
+  }
+  void Flush() override {}
+  std::uint8_t Status() override { return 144; }
+  std::uint8_t Initialise() override { return 144; }
+  std::string Destination() const override { return "kept"; }
+  std::string stream;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: print_words WORDS.txt OUT.prn [10|12]\n");
+    return 2;
+  }
+  const bool tenPitch = argc > 3 && std::string(argv[3]) == "10";
+  std::ifstream words(argv[1]);
+  if (!words) {
+    std::fprintf(stderr, "print_words: cannot read %s\n", argv[1]);
+    return 2;
+  }
+  tabian::HeadlessBackend backend{tabian::HeadlessSettings{}};
+  KeptPrinter printer;
+  tabian::Services services = tabian::Platform();
+  services.printer = &printer;
+  tabian::InstallServices(services);
+
+  // The certificate's body settings: a margin of 10 columns and rows 19/180 in apart.
+  tabian::PrinterSetup(10, 19);
+  if (tenPitch) tabian::PrinterSend("\x1bP");
+  std::string line;
+  int count = 0;
+  while (std::getline(words, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    try {
+      tabian::PrintLine(tabian::Dc(line));
+    } catch (const std::invalid_argument& fault) {
+      std::fprintf(stderr, "print_words: %s: %s\n", line.c_str(), fault.what());
+      return 1;
+    }
+    tabian::PrintEmptyLines(3);
+    ++count;
+  }
+  tabian::PrintFormFeed();
+  std::ofstream out(argv[2], std::ios::binary);
+  out << printer.stream;
+  if (!out) return 2;
+  std::fprintf(stderr, "print_words: %d words\n", count);
+  return 0;
+}

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/printer_glyphs.h"
 #include "text/display_code.h"
 
 namespace {
@@ -35,6 +37,9 @@ constexpr int LetterTopRow = 8;
 constexpr int RowPitch = 19;
 constexpr int UpperMarkFootRow = Pins - 1;
 constexpr int LowerMarkHeadRow = BaselineRow + 2 - RowPitch;  // 1
+// Under the letters with a tail below the baseline (DO CHADA, TO PATAK, YO YING, THO THAN) the
+// line output prints a SARA U that stands lower, clear of the tail, as the face's own lowered one.
+constexpr int LowSaraUHeadRow = LowerMarkHeadRow + 5;
 static_assert(UpperMarkFootRow - RowPitch < LetterTopRow, "upper marks clear of the letters");
 constexpr int StackGap = 1;  // between an upper vowel and the tone mark over it
 
@@ -115,16 +120,22 @@ class Face {
   // Scales the face so that its advance is `columns` dots of 1/360 in across and its letters
   // stand in a 24-dot cell of 1/180 in.
   void Scale(int columns) {
+    FT_Set_Transform(face_, nullptr, nullptr);
     FT_Set_Char_Size(face_, 0, PointSize * 64, 360, 180);
     FT_Load_Char(face_, 'H', FT_LOAD_DEFAULT);
     const double advance = face_->glyph->advance.x / 64.0;
     const int dpi = static_cast<int>(360 * columns / advance + 0.5);
     FT_Set_Char_Size(face_, 0, PointSize * 64, dpi, 180);
   }
-  std::optional<Ink> Render(char32_t letter) {
+  // The letter drawn `narrowing` times its width (1 for the face's own).
+  std::optional<Ink> Render(char32_t letter, double narrowing = 1.0) {
     const FT_UInt index = FT_Get_Char_Index(face_, letter);
-    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
-      return std::nullopt;
+    if (index == 0) return std::nullopt;
+    FT_Matrix matrix{static_cast<FT_Fixed>(narrowing * 0x10000), 0, 0, 0x10000};
+    FT_Set_Transform(face_, &matrix, nullptr);
+    const bool loaded = FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0;
+    FT_Set_Transform(face_, nullptr, nullptr);
+    if (!loaded) return std::nullopt;
     const FT_GlyphSlot slot = face_->glyph;
     Ink ink;
     ink.width = static_cast<int>(slot->bitmap.width);
@@ -180,42 +191,145 @@ std::pair<int, int> InkRows(const Ink& ink) {
   return {first, last};
 }
 
-int CentredX(const Ink& ink, int columns) { return (columns - ink.width) / 2; }
+// The first and last column that fire a pin; first > last for a blank glyph.
+std::pair<int, int> InkColumns(const Columns& glyph) {
+  int first = static_cast<int>(glyph.size()), last = -1;
+  for (int c = 0; c < static_cast<int>(glyph.size()); ++c)
+    if (glyph[c] != 0) {
+      first = std::min(first, c);
+      last = c;
+    }
+  return {first, last};
+}
+
+// What a letter-quality pass can print. A pin cannot fire in two neighbouring columns, and a
+// round dot is about three columns across. So a stroke across a pin (a stem, up to four columns)
+// is one dot at its middle, and a stroke along it dots two columns apart, a column in from each
+// end: each prints about as wide as the face drew it, where firing every dot would add the width
+// of a dot to every stroke and close the loops.
+constexpr int ShortestLine = 4;
+
+Columns Printable(const Columns& drawn) {
+  Columns out(drawn.size(), 0);
+  const int columns = static_cast<int>(drawn.size());
+  for (int pin = 0; pin < Pins; ++pin) {
+    const std::uint32_t bit = 1u << (Pins - 1 - pin);
+    for (int c = 0; c < columns;) {
+      if (!(drawn[c] & bit)) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end + 1 < columns && (drawn[end + 1] & bit)) ++end;
+      const int length = end - c + 1;
+      if (length <= ShortestLine) {
+        out[c + (length - 1) / 2] |= bit;
+      } else {
+        for (int d = c + 1; d < end; d += 2) out[d] |= bit;
+      }
+      c = end + 1;
+    }
+  }
+  return out;
+}
+
+// The widest a downloaded character may print, in columns of its cell: 23 of the 30 at 12 cpi,
+// 29 of the 36 at 10 (the letter-quality limits of a 24-pin printer's ESC &).
+int InkLimit(int columns) { return columns - 7; }
+
+int InkSpan(const Columns& glyph) {
+  const auto [first, last] = InkColumns(glyph);
+  return last - first + 1;
+}
+
+// A glyph the printer could not print as it stands: the table is not written.
+bool Unprintable(const Columns& glyph, int table, int code) {
+  const int columns = static_cast<int>(glyph.size());
+  for (int c = 1; c < columns; ++c)
+    if (glyph[c] & glyph[c - 1]) {
+      std::fprintf(stderr, "make_printer_glyphs: table %d code %d fires a pin in columns %d and %d\n",
+                   table, code, c - 1, c);
+      return true;
+    }
+  if (table == 0 && code >= 128 && InkSpan(glyph) > InkLimit(columns)) {
+    std::fprintf(stderr, "make_printer_glyphs: table 0 code %d is %d columns wide, over %d\n", code,
+                 InkSpan(glyph), InkLimit(columns));
+    return true;
+  }
+  return false;
+}
 
 // A spacing letter stands on the baseline, where the face puts it.
-Columns SpacingGlyph(const Ink& ink, int columns, bool widenStems) {
+Columns SpacingGlyph(const Ink& ink, int columns) {
   Cell cell(columns);
   // A mono face's letters fill their advance; centring keeps a narrower design's letters in
   // their cell.
   const int x = ink.left + (columns - ink.advance) / 2;
   cell.Put(ink, x, BaselineRow + 1 - ink.top);
-  Columns packed = cell.Pack();
-  // The face's Latin letters have hairline stems beside its Thai ones; a second dot beside each
-  // stem dot gives them the Thai letters' weight, as a printer's own letter-quality face has.
-  if (widenStems)
-    for (std::size_t c = packed.size() - 1; c > 0; --c) packed[c] |= packed[c - 1];
-  return packed;
+  return Printable(cell.Pack());
 }
 
-// Marks stand one above the other from the foot of the cell, each centred, but never further right
-// than `rightmost`: the tall letters' stems rise there, and a mark printed over one must clear it.
-Columns UpperMarks(const std::vector<Ink>& marks, int columns, int rightmost) {
-  Cell cell(columns);
-  int foot = UpperMarkFootRow;
-  for (const Ink& ink : marks) {
-    const auto [first, last] = InkRows(ink);
-    if (last < 0) continue;
-    cell.Put(ink, std::min(CentredX(ink, columns), rightmost - ink.width + 1), foot - last);
-    foot -= last - first + 1 + StackGap;
+// A spacing letter wider than the printer takes is drawn narrower, about its own middle.
+Columns FittedSpacingGlyph(Face& face, char32_t letter, int columns, int limit) {
+  const auto ink = face.Render(letter);
+  if (!ink) return Columns(columns, 0);
+  Columns glyph = SpacingGlyph(*ink, columns);
+  const auto [first, last] = InkColumns(glyph);
+  if (last - first + 1 <= limit) return glyph;
+  const double middle = (first + last) / 2.0;
+  for (double narrowing = 0.98; narrowing > 0.5; narrowing -= 0.02) {
+    auto narrow = face.Render(letter, narrowing);
+    if (!narrow) break;
+    Columns fitted = SpacingGlyph(*narrow, columns);
+    const auto [f, l] = InkColumns(fitted);
+    if (l - f + 1 > limit) continue;
+    // Moved back to where the letter's middle was, inside the cell.
+    int shift = static_cast<int>(middle - (f + l) / 2.0);
+    shift = std::clamp(shift, -f, columns - 1 - l);
+    Columns moved(columns, 0);
+    for (int c = f; c <= l; ++c) moved[c + shift] = fitted[c];
+    return moved;
   }
-  return cell.Pack();
+  return glyph;
 }
 
-Columns LowerMark(const Ink& ink, int columns) {
+// Where the face draws a mark in the cell of the letter it follows: marks have no advance of their
+// own and hang back from the pen after the letter.
+int FaceX(const Ink& mark, int columns) { return columns + mark.left; }
+
+struct PlacedMark {
+  Ink ink;
+  int x;
+};
+
+// Marks stand one above the other from the foot of the cell, each across the cell where the face
+// draws it; a pair wider than the printer takes has the mark that reaches furthest right moved in.
+Columns UpperMarks(std::vector<PlacedMark> marks, int columns) {
+  for (;;) {
+    Cell cell(columns);
+    int foot = UpperMarkFootRow;
+    for (PlacedMark& mark : marks) {
+      const auto [first, last] = InkRows(mark.ink);
+      if (last < 0) continue;
+      mark.x = std::clamp(mark.x, 0, columns - mark.ink.width);
+      cell.Put(mark.ink, mark.x, foot - last);
+      foot -= last - first + 1 + StackGap;
+    }
+    const Columns glyph = Printable(cell.Pack());
+    const int excess = InkSpan(glyph) - InkLimit(columns);
+    if (excess <= 0 || marks.size() < 2) return glyph;
+    PlacedMark& furthest = *std::max_element(marks.begin(), marks.end(),
+        [](const PlacedMark& a, const PlacedMark& b) { return a.x + a.ink.width < b.x + b.ink.width; });
+    furthest.x -= excess;
+  }
+}
+
+Columns LowerMark(const Ink& ink, int columns, int headRow) {
   Cell cell(columns);
   const auto [first, last] = InkRows(ink);
-  if (last >= 0) cell.Put(ink, CentredX(ink, columns), LowerMarkHeadRow - first);
-  return cell.Pack();
+  if (last >= 0) cell.Put(ink, std::clamp(FaceX(ink, columns), 0, columns - ink.width),
+                          headRow - first);
+  return Printable(cell.Pack());
 }
 
 bool IsUpperMark(int code) { return code >= 217; }
@@ -237,43 +351,85 @@ std::optional<char32_t> GraphicsSetLetter(int code) {
   return GraphicsSet[code - 128];
 }
 
-// The rightmost column an upper mark may reach: far enough short of the stem that PO PLA raises
-// above the other letters (FO FA, FO FAN and LO CHULA raise theirs in the same place) that the
-// round dots of the two never touch.
-int MarkRightmost(Face& face, int columns) {
-  const auto ink = face.Render(U'\u0E1B');
-  if (!ink) return columns - 1;
-  const Columns tall = SpacingGlyph(*ink, columns, false);
-  const std::uint32_t aboveLetters = ~0u << (Pins - LetterTopRow);
-  for (int c = 0; c < columns; ++c)
-    if (tall[c] & aboveLetters & ((1u << Pins) - 1)) return c - 4;
-  return columns - 1;
+std::optional<PlacedMark> Mark(Face& face, std::uint8_t code, int columns) {
+  const auto letter = ThaiSetLetter(code);
+  if (!letter) return std::nullopt;
+  auto ink = face.Render(*letter);
+  if (!ink) return std::nullopt;
+  return PlacedMark{*ink, FaceX(*ink, columns)};
 }
 
 Columns Glyph(Face& face, int table, int code, int columns,
               const std::array<std::optional<Stack>, 256>& stacks) {
-  const int rightmost = MarkRightmost(face, columns);
   if (code < 33 || code == 127) return Columns(columns, 0);
+  if (table == 0 && code == tabian::PrinterLowSaraU) {
+    const auto ink = face.Render(U'\u0E38');
+    return ink ? LowerMark(*ink, columns, LowSaraUHeadRow) : Columns(columns, 0);
+  }
   if (table == 0 && code > 160) {
     if (stacks[code]) {
-      std::vector<Ink> marks;
+      std::vector<PlacedMark> marks;
       for (const std::uint8_t part : {stacks[code]->lower, stacks[code]->upper})
-        if (auto letter = ThaiSetLetter(part))
-          if (auto ink = face.Render(*letter)) marks.push_back(*ink);
-      return UpperMarks(marks, columns, rightmost);
+        if (auto mark = Mark(face, part, columns)) marks.push_back(*mark);
+      return UpperMarks(marks, columns);
+    }
+    if (IsUpperMark(code)) {
+      const auto mark = Mark(face, static_cast<std::uint8_t>(code), columns);
+      return mark ? UpperMarks({*mark}, columns) : Columns(columns, 0);
     }
     const auto letter = ThaiSetLetter(code);
     if (!letter) return Columns(columns, 0);
-    const auto ink = face.Render(*letter);
-    if (!ink) return Columns(columns, 0);
-    if (IsUpperMark(code)) return UpperMarks({*ink}, columns, rightmost);
-    if (IsLowerMark(code)) return LowerMark(*ink, columns);
-    return SpacingGlyph(*ink, columns, false);
+    if (IsLowerMark(code)) {
+      const auto ink = face.Render(*letter);
+      return ink ? LowerMark(*ink, columns, LowerMarkHeadRow) : Columns(columns, 0);
+    }
+    return FittedSpacingGlyph(face, *letter, columns, InkLimit(columns));
   }
   const auto letter = table == 0 ? ThaiSetLetter(code) : GraphicsSetLetter(code);
   if (!letter) return Columns(columns, 0);
+  // The printer's download holds table 0's upper half; its other letters are the printer's own,
+  // which may use the whole cell (the box-drawing characters meet their neighbours).
+  if (table == 0 && code >= 128) return FittedSpacingGlyph(face, *letter, columns, InkLimit(columns));
   const auto ink = face.Render(*letter);
-  return ink ? SpacingGlyph(*ink, columns, true) : Columns(columns, 0);
+  return ink ? SpacingGlyph(*ink, columns) : Columns(columns, 0);
+}
+
+// The consonants whose stem rises into the rows of the marks' row printed over them (PO PLA, FO FA,
+// FO FAN, LO CHULA), each with the first column of what rises: a mark over one must end short of
+// it.
+std::map<int, int> FindTallStems(const std::vector<Columns>& table0, int columns) {
+  std::map<int, int> tall;
+  constexpr int MarksLowestRow = UpperMarkFootRow - RowPitch;
+  const std::uint32_t intoMarks = (~0u << (Pins - 1 - MarksLowestRow)) & ((1u << Pins) - 1);
+  for (int code = 161; code <= 202; ++code)
+    for (int c = 0; c < columns; ++c)
+      if (table0[code][c] & intoMarks) {
+        tall[code] = c;
+        break;
+      }
+  return tall;
+}
+
+// The consonants with a tail below the baseline in the rows where SARA U stands.
+std::array<bool, 256> FindTails(const std::vector<Columns>& table0, int columns) {
+  std::array<bool, 256> tails{};
+  constexpr int MarkHead = LowerMarkHeadRow + RowPitch;
+  const std::uint32_t underLetters = (1u << (Pins - MarkHead)) - 1;
+  for (int code = 161; code <= 202; ++code)
+    for (int c = 0; c < columns; ++c)
+      if (table0[code][c] & underLetters) tails[code] = true;
+  return tails;
+}
+
+// Columns between a mark's last dot and a tall stem's first: the round dots of the two do not
+// touch.
+constexpr int StemClearance = 4;
+
+// How far, in 1/180 in, the line output moves an upper mark left over a tall stem.
+int MarkShift(const Columns& mark, int stemColumn) {
+  const int last = InkColumns(mark).second;
+  const int over = last - (stemColumn - StemClearance);
+  return over <= 0 ? 0 : (over + 1) / 2;
 }
 
 // Where the DisplayCode gives an accented letter a code of 128-151, it is the one the graphics set
@@ -328,13 +484,25 @@ int main(int argc, char** argv) {
   std::string text =
       "// Made by tools/make_printer_glyphs from the DisplayCode table and a monospace Thai face.\n"
       "// Per design (10 cpi, 12 cpi), table (0, 1) and code: the glyph's columns, pin 0 in bit 23.\n";
+  // Per tall letter, the shift of each upper mark over it.
+  std::map<int, std::array<int, 256>> shifts;
+  std::array<bool, 256> tailLetters{};
   for (int design = 0; design < 2; ++design) {
     const int columns = DesignColumns[design];
     face.Scale(columns);
     std::vector<std::vector<Columns>> tables(2, std::vector<Columns>(256));
     for (int table = 0; table < 2; ++table)
-      for (int code = 0; code < 256; ++code)
+      for (int code = 0; code < 256; ++code) {
         tables[table][code] = Glyph(face, table, code, columns, stacks);
+        if (Unprintable(tables[table][code], table, code)) return 1;
+      }
+    // The line output does not know the pitch: one shift serves both designs.
+    for (const auto& [letter, stem] : FindTallStems(tables[0], columns))
+      for (int code = 217; code < 256; ++code)
+        if (code != tabian::PrinterLowSaraU)
+          shifts[letter][code] = std::max(shifts[letter][code], MarkShift(tables[0][code], stem));
+    const auto tails = FindTails(tables[0], columns);
+    for (int code = 0; code < 256; ++code) tailLetters[code] = tailLetters[code] || tails[code];
     text += "constexpr std::uint32_t GlyphColumns" + std::to_string(columns) + "[2][256][" +
             std::to_string(columns) + "] = {\n";
     for (int table = 0; table < 2; ++table) {
@@ -349,6 +517,20 @@ int main(int argc, char** argv) {
     text += "};\n";
     if (design == 1 && argc > 3) WritePreview(argv[3], tables, columns);
   }
+  text += "// The letters of table 0 with a tall stem, and per code how far (1/180 in) an upper\n"
+          "// mark moves left over each.\n"
+          "constexpr std::uint8_t TallStemLetters[] = {";
+  for (const auto& tall : shifts) text += std::to_string(tall.first) + ",";
+  text += "};\nconstexpr std::uint8_t MarkShifts[][256] = {\n";
+  for (const auto& tall : shifts) {
+    text += "{";
+    for (const int shift : tall.second) text += std::to_string(shift) + ",";
+    text += "},\n";
+  }
+  text += "};\n// Per code of table 0: whether the letter has a tail where SARA U stands.\n"
+          "constexpr bool TailLetters[256] = {";
+  for (const bool tail : tailLetters) text += tail ? "1," : "0,";
+  text += "};\n";
   std::ofstream out(argv[2], std::ios::binary);
   out << text;
   return out ? 0 : 1;

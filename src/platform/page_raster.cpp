@@ -103,14 +103,11 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
       const int count = PinRows(pin, style, rows);
       for (int i = 0; i < count; ++i) {
         const int row = rows[i];
-        // A round dot three dots across: the centre row full, the rows above and below its
-        // middle only.
+        // A round pin about 0.2 mm across: at 360 dots per inch it covers the middles of the
+        // dot under it and of all eight around it.
         const int x = static_cast<int>(c) + 1, y = row + 1;
-        set(x - 1, y);
-        set(x, y);
-        set(x + 1, y);
-        set(x, y - 1);
-        set(x, y + 1);
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) set(x + dx, y + dy);
         image.blank = false;
       }
     }

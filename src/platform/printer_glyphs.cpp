@@ -1,6 +1,8 @@
 // The glyph table rendered at build time.
 #include "platform/printer_glyphs.h"
 
+#include <iterator>
+
 namespace tabian {
 
 namespace {
@@ -12,5 +14,13 @@ std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::
   if (design == GlyphDesign::TenPitch) return GlyphColumns36[t][code];
   return GlyphColumns30[t][code];
 }
+
+int PrinterMarkShift(std::uint8_t mark, std::uint8_t letter) {
+  for (std::size_t i = 0; i < std::size(TallStemLetters); ++i)
+    if (TallStemLetters[i] == letter) return MarkShifts[i][mark];
+  return 0;
+}
+
+bool HasTail(std::uint8_t letter) { return TailLetters[letter]; }
 
 }  // namespace tabian

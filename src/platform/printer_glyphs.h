@@ -5,6 +5,14 @@
 // 24 pins per dot column of 1/360 in, in one of two designs: 10 characters per inch (36 columns)
 // and 12 (30 columns). Upper marks stand at the foot of their cell and lower marks at its head:
 // the line output prints them one row (19/180 in) above or below the letter they belong to.
+// Every glyph of table 0's upper half is one a 24-pin printer can take as a downloaded letter-
+// quality character: its ink is at most 23 columns wide at 12 cpi and 29 at 10, and no pin fires
+// in two neighbouring columns.
+//
+// Marks stand across the cell where the Thai face draws them over a letter. Over the tall stems of
+// PO PLA, FO FA, FO FAN and LO CHULA, which rise into the marks' row, the line output moves an
+// upper mark left by its `PrinterMarkShift`; under the tails of DO CHADA, TO PATAK, YO YING and
+// THO THAN it prints SARA U as the lowered `PrinterLowSaraU`.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +26,13 @@ enum class GlyphDesign { TenPitch, TwelvePitch };
 
 // The glyph's columns; pin 0 (the top) is bit 23.
 std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::uint8_t code);
+
+// The code of table 0 that holds SARA U lowered below the tails of the letters that have one.
+constexpr std::uint8_t PrinterLowSaraU = 229;
+// How far left, in 1/180 in, an upper mark of table 0 is printed over the letter; 0 (not moved)
+// but over a tall stem.
+int PrinterMarkShift(std::uint8_t mark, std::uint8_t letter);
+// Whether the letter of table 0 has a tail below the baseline where SARA U stands.
+bool HasTail(std::uint8_t letter);
 
 }  // namespace tabian

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "platform/printer_glyphs.h"
 #include "platform/program_end.h"
 #include "text/named_codes.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr std::uint8_t Esc = 27;
 constexpr std::uint8_t Space = 32;
 constexpr std::uint8_t TableSwitch = 1;
+constexpr std::uint8_t SaraU = 215;
 
 bool In(int x, int low, int high) { return x >= low && x <= high; }
 
@@ -90,23 +92,79 @@ std::string ComposeMarks(const std::string& normalised) {
   return composed;
 }
 
-// One of the three rows. A mark replaces the row's last column, the code of the last spacing
-// glyph, never a byte of a control sequence.
+// One of the three rows: its columns, each a code and the base code it stands over, and the
+// control sequences between them. A mark replaces the row's last column, the code of the last
+// spacing glyph, never a byte of a control sequence.
 struct Row {
-  std::string bytes;
+  struct Piece {
+    std::string sequence;  // a control sequence, or empty for a column
+    std::uint8_t code = 0;
+    std::uint8_t base = 0;  // the base row's code in this column
+    int ordinal = 0;        // the column's place in the row, from 0
+    int shift = 0;          // 1/180 in, to the right; the column's code is printed moved so far
+  };
+  std::vector<Piece> pieces;
   int lastColumn = -1;
+  int columns = 0;
 
-  void Column(std::uint8_t code) {
-    lastColumn = static_cast<int>(bytes.size());
-    bytes += static_cast<char>(code);
+  void Column(std::uint8_t code, std::uint8_t base) {
+    lastColumn = static_cast<int>(pieces.size());
+    pieces.push_back({{}, code, base, columns++, 0});
   }
-  void Sequence(std::string_view sequence) { bytes += sequence; }
+  void Sequence(std::string_view sequence) { pieces.push_back({std::string(sequence)}); }
   // Departure: the PC replaced the row's last byte, whatever it was. We replace the last column:
   // the same wherever a mark follows its glyph, as in every text of the system, while a mark
   // that follows a mode code no longer overwrites a byte of its control sequence. Decided here:
   // a mark with no column before it on its line is dropped.
-  void Mark(std::uint8_t code) {
-    if (lastColumn >= 0) bytes[static_cast<std::size_t>(lastColumn)] = static_cast<char>(code);
+  Piece* Mark(std::uint8_t code) {
+    if (lastColumn < 0) return nullptr;
+    Piece& column = pieces[static_cast<std::size_t>(lastColumn)];
+    column.code = code;
+    column.shift = 0;
+    return &column;
+  }
+  std::string Bytes() const;
+};
+
+// ESC "\\" with a signed move in 1/180 in: a relative horizontal move in letter quality.
+std::string RelativeMove(int units) {
+  const auto word = static_cast<std::uint16_t>(static_cast<std::int16_t>(units));
+  return {static_cast<char>(Esc), '\\', static_cast<char>(word & 0xFF), static_cast<char>(word >> 8)};
+}
+
+std::string Row::Bytes() const {
+  std::string bytes;
+  for (const Piece& piece : pieces) {
+    if (!piece.sequence.empty()) {
+      bytes += piece.sequence;
+    } else if (piece.shift != 0) {
+      bytes += RelativeMove(piece.shift) + static_cast<char>(piece.code) + RelativeMove(-piece.shift);
+    } else {
+      bytes += static_cast<char>(piece.code);
+    }
+  }
+  return bytes;
+}
+
+// Where a mark stands depends on the letter under it, which only the line knows, so the rows move
+// marks with relative moves the printer itself makes (the printer holds one glyph per mark).
+// Departure: the PC printed every mark where its glyph stands in the cell. Marks now stand where
+// the Thai face draws them, which puts a mark over the tall stem of PO PLA, FO FA, FO FAN or
+// LO CHULA, so over these it moves left; and under the tails of DO CHADA, TO PATAK, YO YING and
+// THO THAN, SARA U is printed lowered, as code 229.
+struct MarkMoves {
+  bool doubleWidth = false;  // SO in this row: the glyphs are twice as wide
+  bool condensed = false;    // SI: three fifths as wide
+
+  int Scaled(int units) const {
+    if (doubleWidth) units *= 2;
+    if (condensed) units = (units * 3 + 2) / 5;
+    return units;
+  }
+  void OverTallStem(Row::Piece* mark) const {
+    // A move left of the row's first column would be refused at the left margin, and the move
+    // back would then carry the rest of the row off its columns.
+    if (mark && mark->ordinal > 0) mark->shift = -Scaled(PrinterMarkShift(mark->code, mark->base));
   }
 };
 
@@ -142,25 +200,33 @@ std::uint8_t& ToggleOf(std::uint8_t code) {
 std::array<Row, 3> SplitIntoRows(std::string composed) {
   Row upper, base, lower;
   std::uint8_t tableCount = 0;
+  MarkMoves moves;
+  moves.condensed = ModeToggles[1] % 2 == 1;
   composed += static_cast<char>(Space);
   for (std::size_t j = 0; j < composed.size(); ++j) {
     const std::uint8_t x = static_cast<std::uint8_t>(composed[j]);
     if (x == TableSwitch) base.Sequence(EscapeSequence('t', CountUp(tableCount) ? 1 : ThaiTable()));
     if (In(x, 2, 5)) {
-      const std::string sequence = ModeSequence(x, CountUp(ToggleOf(x)));
+      const bool on = CountUp(ToggleOf(x));
+      const std::string sequence = ModeSequence(x, on);
       upper.Sequence(sequence);
       base.Sequence(sequence);
       lower.Sequence(sequence);
+      if (x == 3) moves.condensed = on;
+      if (x == 5) moves.doubleWidth = on;
     }
     if (x == 19) base.Sequence(EscapeSequence('-', CountUp(ToggleOf(x)) ? 1 : 0));
-    if (x > 216) upper.Mark(x);
+    if (x > 216) moves.OverTallStem(upper.Mark(x));
     if (x == Codes::SaraAm && j > 0 && static_cast<std::uint8_t>(composed[j - 1]) < 215)
-      upper.Mark(Codes::Nikhahit);
-    if (In(x, 32, 214)) upper.Column(Space);
-    if (In(x, 32, 206) || In(x, 208, 214)) base.Column(x);
-    if (x == Codes::SaraAm) base.Column(Codes::SaraAa);
-    if (In(x, 32, 151) || In(x, 155, 158) || In(x, 160, 214)) lower.Column(Space);
-    if (x == 215 || x == 216) lower.Mark(x);
+      moves.OverTallStem(upper.Mark(Codes::Nikhahit));
+    if (In(x, 32, 214)) upper.Column(Space, x);
+    if (In(x, 32, 206) || In(x, 208, 214)) base.Column(x, x);
+    if (x == Codes::SaraAm) base.Column(Codes::SaraAa, Codes::SaraAa);
+    if (In(x, 32, 151) || In(x, 155, 158) || In(x, 160, 214)) lower.Column(Space, x);
+    if (x == 215 || x == 216) {
+      Row::Piece* mark = lower.Mark(x);
+      if (mark && x == SaraU && HasTail(mark->base)) mark->code = PrinterLowSaraU;
+    }
   }
   return {upper, base, lower};
 }
@@ -182,7 +248,7 @@ void PrintLine(std::string_view codes) {
   const std::array<Row, 3> rows = SplitIntoRows(ComposeMarks(Normalise(codes)));
   // Departure: the PC's row buffers held 255 codes and cut what was beyond, which could drop the
   // end of a line and the switch back to table 0. The rows are sent whole.
-  for (const Row& row : rows) PrinterSend(row.bytes + "\r\n");
+  for (const Row& row : rows) PrinterSend(row.Bytes() + "\r\n");
 }
 
 void PrinterSetup(std::uint8_t leftMargin, std::uint8_t lineSpacing) {

@@ -83,7 +83,8 @@ TEST(PageRasterTest, StylesWidenDeepenAndUnderline) {
 }
 
 // Thai letters and their marks, printed as the line output prints them: the upper row, the base
-// row 19/180 in lower, the lower row 19/180 in lower again, the mark in its letter's column.
+// row 19/180 in lower, the lower row 19/180 in lower again, the mark in its letter's column (moved
+// left by its shift over a tall stem, and SARA U lowered under a tail).
 struct ClusterCase {
   const char* what;
   std::uint8_t letter;
@@ -101,8 +102,9 @@ TEST_P(ThaiClusterTest, MarksStandJustOverOrUnderTheirLetterWithoutTouchingIt) {
   const Box body = InkBox(letter, X - 2, Y, X + 32, Y + 4 * RowPitch);
   ASSERT_FALSE(body.Empty());
   auto check = [&](std::uint8_t mark, int markY, bool above) {
-    const PageBitmap marked = Printed({{X, markY, 0, mark, 30, style}});
-    const Box ink = InkBox(marked, X - 2, markY - 2, X + 32, markY + 52);
+    const int markX = X - 2 * PrinterMarkShift(mark, c.letter);
+    const PageBitmap marked = Printed({{markX, markY, 0, mark, 30, style}});
+    const Box ink = InkBox(marked, markX - 2, markY - 2, markX + 32, markY + 52);
     ASSERT_FALSE(ink.Empty()) << c.what;
     EXPECT_GT(ink.right, body.left) << c.what << ": over or under the letter, not beside it";
     EXPECT_LT(ink.left, body.right) << c.what;
@@ -134,7 +136,10 @@ TEST_P(ThaiClusterTest, MarksStandJustOverOrUnderTheirLetterWithoutTouchingIt) {
     }
   };
   if (c.upper) check(c.upper, Y, true);
-  if (c.lower) check(c.lower, Y + 2 * RowPitch, false);
+  if (c.lower) {
+    const bool lowered = c.lower == 215 && HasTail(c.letter);
+    check(lowered ? PrinterLowSaraU : c.lower, Y + 2 * RowPitch, false);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ClusterCase{"PO PLA with SARA II, beside its tall stem", 185, 218, 0},
                       ClusterCase{"FO FAN with MAI EK, beside its tall stem", 189, 224, 0},
                       ClusterCase{"PO PLA with SARA UEE and MAI THO", 185, 252, 0},
-                      ClusterCase{"PHO PHU with SARA UU and MAI EK", 186, 224, 216}),
+                      ClusterCase{"PHO PHU with SARA UU and MAI EK", 186, 224, 216},
+                      ClusterCase{"FO FA with MAI HAN AKAT and MAI THO", 187, 235, 0},
+                      ClusterCase{"LO CHULA with SARA I", 200, 217, 0},
+                      ClusterCase{"PO PLA with MAI TRI", 185, 226, 0},
+                      ClusterCase{"DO CHADA with SARA U, below its tail", 172, 0, 215},
+                      ClusterCase{"TO PATAK with SARA U", 173, 0, 215},
+                      ClusterCase{"YO YING with SARA U", 171, 0, 215},
+                      ClusterCase{"THO THAN with SARA U", 174, 0, 215}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(PageRasterTest, CombinedMarksStackTheVowelUnderTheTone) {

@@ -24,7 +24,7 @@ struct Range {
 TEST(PrinterGlyphsTest, EveryLetterAndMarkHasAGlyphOfItsOwnInBothDesigns) {
   const Range ranges[] = {
       {"ASCII", 0, 33, 126},
-      {"the Thai letters, vowels and marks", 0, 161, 228},
+      {"the Thai letters, vowels and marks, and SARA U lowered", 0, 161, 229},
       {"the tone marks over NIKHAHIT", 0, 230, 233},
       {"the upper vowels with their tone marks", 0, 234, 255},
       {"the accented Latin letters of the graphics set", 1, 128, 151},
@@ -47,9 +47,73 @@ TEST(PrinterGlyphsTest, EveryLetterAndMarkHasAGlyphOfItsOwnInBothDesigns) {
 }
 
 TEST(PrinterGlyphsTest, SpacesAndControlCodesPrintNothing) {
-  for (const int code : {0, 10, 13, 27, 32, 127, 160, 229})
+  for (const int code : {0, 10, 13, 27, 32, 127, 160})
     EXPECT_TRUE(Blank(PrinterGlyph(GlyphDesign::TwelvePitch, 0, static_cast<std::uint8_t>(code))))
         << code;
+}
+
+// A 24-pin printer takes a downloaded letter-quality character of at most 23 printing columns at
+// 12 cpi (29 at 10), and fires no pin in two neighbouring columns: table 0's upper half is what the
+// program loads into a real printer, and every glyph keeps the second rule.
+TEST(PrinterGlyphsTest, EveryGlyphIsOneALetterQualityPrinterCanPrint) {
+  for (const GlyphDesign design : {GlyphDesign::TenPitch, GlyphDesign::TwelvePitch}) {
+    const int limit = design == GlyphDesign::TenPitch ? 29 : 23;
+    for (int table = 0; table < 2; ++table) {
+      for (int code = 0; code < 256; ++code) {
+        const auto glyph = PrinterGlyph(design, table, static_cast<std::uint8_t>(code));
+        int first = -1, last = -1;
+        for (std::size_t c = 0; c < glyph.size(); ++c) {
+          if (glyph[c] == 0) continue;
+          if (first < 0) first = static_cast<int>(c);
+          last = static_cast<int>(c);
+          if (c > 0) {
+            EXPECT_EQ(glyph[c] & glyph[c - 1], 0u)
+                << "table " << table << " code " << code << " fires a pin in columns " << c - 1
+                << " and " << c;
+          }
+        }
+        if (table == 0 && code >= 128 && first >= 0) {
+          EXPECT_LE(last - first + 1, limit) << "code " << code << " at " << glyph.size();
+        }
+      }
+    }
+  }
+}
+
+// Over the tall stems of PO PLA, FO FA, FO FAN and LO CHULA an upper mark, moved left by its
+// shift, ends at least four columns (two dot widths) short of the first column the letter raises
+// into the marks' row; over other letters no mark moves.
+TEST(PrinterGlyphsTest, MarksMovedOverATallStemEndShortOfIt) {
+  const std::uint32_t marksRow = ~0u << (PrinterPins - 5);  // pins 0-4: where the marks' row ends
+  for (const GlyphDesign design : {GlyphDesign::TenPitch, GlyphDesign::TwelvePitch}) {
+    for (const int letter : {185, 187, 189, 200}) {
+      const auto tall = PrinterGlyph(design, 0, static_cast<std::uint8_t>(letter));
+      int stem = -1;
+      for (std::size_t c = 0; c < tall.size() && stem < 0; ++c)
+        if (tall[c] & marksRow) stem = static_cast<int>(c);
+      ASSERT_GE(stem, 0) << letter << " has no tall stem";
+      for (int mark = 217; mark <= 255; ++mark) {
+        if (mark == PrinterLowSaraU) continue;
+        const auto glyph = PrinterGlyph(design, 0, static_cast<std::uint8_t>(mark));
+        int last = -1;
+        for (std::size_t c = 0; c < glyph.size(); ++c)
+          if (glyph[c]) last = static_cast<int>(c);
+        if (last < 0) continue;
+        const int moved = last - 2 * PrinterMarkShift(static_cast<std::uint8_t>(mark),
+                                                      static_cast<std::uint8_t>(letter));
+        EXPECT_LE(moved, stem - 4) << "mark " << mark << " over " << letter;
+      }
+    }
+  }
+  for (const int letter : {161, 183, 186, 188, 206})
+    for (int mark = 217; mark <= 255; ++mark)
+      EXPECT_EQ(PrinterMarkShift(static_cast<std::uint8_t>(mark), static_cast<std::uint8_t>(letter)),
+                0) << mark << " over " << letter;
+}
+
+TEST(PrinterGlyphsTest, TheLettersWithATailAreTheFourWhoseTailMeetsSaraU) {
+  for (int code = 0; code < 256; ++code)
+    EXPECT_EQ(HasTail(static_cast<std::uint8_t>(code)), code >= 171 && code <= 174) << code;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer_glyphs.h"
 #include "platform/program_end.h"
 #include "print/printer_capture.h"
 
@@ -90,9 +91,9 @@ const LineCase LineCases[] = {
      {231, 32, 32},
      {183, 206, 32},
      {32, 32, 32}},
-    {"SARA AM + 224, 226, 227", {183, 207, 224, 184, 207, 226, 185, 207, 227},
+    {"SARA AM + 224, 226, 227", {183, 207, 224, 184, 207, 226, 186, 207, 227},
      {230, 32, 232, 32, 233, 32, 32},
-     {183, 206, 184, 206, 185, 206, 32},
+     {183, 206, 184, 206, 186, 206, 32},
      {32, 32, 32, 32, 32, 32, 32}},
     {"SARA AM + 228 keeps 222 and puts 228 over the SARA AM",
      {183, 207, 228},
@@ -130,6 +131,64 @@ TEST(PrintLine, EachCombinationRuleGivesItsRows) {
     ModeToggles.fill(0);
     PrintLine(Bytes(c.text));
     EXPECT_EQ(Readable(capture.Take()), Readable(Rows(c.upper, c.base, c.lower))) << c.what;
+  }
+}
+
+// ESC "\\" and a move of `units` 1/180 in, as a row holds it.
+Codes Move(int units) {
+  const int word = units < 0 ? units + 65536 : units;
+  return {27, 92, word & 0xFF, word >> 8};
+}
+
+Codes Moved(int mark, int units) {
+  Codes codes = Move(-units);
+  codes.push_back(mark);
+  const Codes back = Move(units);
+  codes.insert(codes.end(), back.begin(), back.end());
+  return codes;
+}
+
+Codes Joined(std::initializer_list<Codes> parts) {
+  Codes all;
+  for (const Codes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// Where a mark stands depends on the letter under it: over the tall stems of PO PLA, FO FA, FO FAN
+// and LO CHULA the upper row moves it left by its shift and back (never at the row's first column,
+// where the printer would refuse the move left and not the move back), twice as far in double
+// width; under the tails of DO CHADA, TO PATAK, YO YING and THO THAN SARA U is the lowered 229.
+TEST(PrintLine, MarksMoveForTheLetterUnderThem) {
+  PrinterCapture capture;
+  for (const int tall : {185, 187, 189, 200}) {
+    // The typed marks and the one code they print as.
+    const std::pair<Codes, int> marks[] = {{{218}, 218}, {{224}, 224}, {{225}, 225},
+                                           {{221, 226}, 236}, {{220, 225}, 252}};
+    for (const auto& [typed, mark] : marks) {
+      ModeToggles.fill(0);
+      const int shift = PrinterMarkShift(static_cast<std::uint8_t>(mark), static_cast<std::uint8_t>(tall));
+      ASSERT_GT(shift, 0) << mark << " over " << tall;
+      PrintLine(Bytes(Joined({{161, tall}, typed})));
+      EXPECT_EQ(Readable(capture.Take()),
+                Readable(Rows(Joined({{32}, Moved(mark, shift), {32}}), {161, tall, 32},
+                              {32, 32, 32})))
+          << mark << " over " << tall;
+      PrintLine(Bytes(Joined({{tall}, typed})));
+      EXPECT_EQ(Readable(capture.Take()), Readable(Rows({mark, 32}, {tall, 32}, {32, 32})))
+          << mark << " over " << tall << " first on its line";
+    }
+  }
+  ModeToggles.fill(0);
+  const int shift = PrinterMarkShift(225, 185);
+  PrintLine(Bytes({5, 161, 185, 225, 5}));
+  EXPECT_EQ(Readable(capture.Take()),
+            Readable(Rows(Joined({{14, 32}, Moved(225, 2 * shift), {20, 32}}),
+                          {14, 161, 185, 20, 32}, {14, 32, 32, 20, 32})));
+  for (const int tail : {171, 172, 173, 174}) {
+    PrintLine(Bytes({tail, 215, tail, 216, 161, 215}));
+    EXPECT_EQ(Readable(capture.Take()),
+              Readable(Rows({32, 32, 32, 32}, {tail, tail, 161, 32}, {229, 216, 215, 32})))
+        << tail;
   }
 }
 

@@ -203,12 +203,10 @@ std::pair<int, int> InkColumns(const Columns& glyph) {
 }
 
 // What a letter-quality pass can print. A pin cannot fire in two neighbouring columns, and a
-// round dot is about three columns across. So a stroke across a pin (a stem, up to four columns)
-// is one dot at its middle, and a stroke along it dots two columns apart, a column in from each
-// end: each prints about as wide as the face drew it, where firing every dot would add the width
-// of a dot to every stroke and close the loops.
-constexpr int ShortestLine = 4;
-
+// round dot is about three columns across. So every run of dots along a pin becomes dots two
+// columns apart from its first, ending a column short of its last: a stem the face draws three or
+// four columns wide prints three or five, a stroke along the pins as long as the face drew it,
+// where firing every dot would add the width of a dot to every stroke and close the loops.
 Columns Printable(const Columns& drawn) {
   Columns out(drawn.size(), 0);
   const int columns = static_cast<int>(drawn.size());
@@ -221,12 +219,8 @@ Columns Printable(const Columns& drawn) {
       }
       int end = c;
       while (end + 1 < columns && (drawn[end + 1] & bit)) ++end;
-      const int length = end - c + 1;
-      if (length <= ShortestLine) {
-        out[c + (length - 1) / 2] |= bit;
-      } else {
-        for (int d = c + 1; d < end; d += 2) out[d] |= bit;
-      }
+      out[c] |= bit;
+      for (int d = c + 2; d < end; d += 2) out[d] |= bit;
       c = end + 1;
     }
   }

@@ -96,9 +96,6 @@ TEST(ThaiSetDownloadTest, IsLetterQualityDefinitionsOfBothPitchesThenTheUpperHal
   }
 }
 
-// Set when the glyph generator keeps the rules below; until then the test says what breaks them.
-constexpr bool GlyphTableMadePrintable = false;
-
 TEST(ThaiSetDownloadTest, EveryCharacterIsOneA24PinPrinterPrintsInLetterQuality) {
   int tooWide = 0, neighbouringDots = 0;
   std::string report;
@@ -120,10 +117,6 @@ TEST(ThaiSetDownloadTest, EveryCharacterIsOneA24PinPrinterPrintsInLetterQuality)
       if (wide) report += " " + std::to_string(code) + " at " + std::to_string(d.cell) + ",";
     }
   }
-  if (!GlyphTableMadePrintable)
-    GTEST_SKIP() << "the glyph generator does not keep the printable rules yet: " << tooWide
-                 << " glyphs wider than the body limit, " << neighbouringDots
-                 << " with a pin fired in two neighbouring columns; too wide:" << report;
   EXPECT_EQ(tooWide, 0) << report;
   EXPECT_EQ(neighbouringDots, 0) << report;
 }

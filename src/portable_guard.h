@@ -49,6 +49,8 @@
 #define getenv(...) use_BackendOptions_from_platform_backend_h
 #define setenv(...) use_BackendOptions_from_platform_backend_h
 #define system(...) use_RunProgram_from_platform_runner_h
+// mingw's stdio.h maps popen to _popen with a macro of its own.
+#undef popen
 #define popen(...) use_RunProgram_from_platform_runner_h
 #define exit(...) throw_ProgramEnd_from_platform_program_end_h
 #define _Exit(...) throw_ProgramEnd_from_platform_program_end_h

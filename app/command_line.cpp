@@ -1,6 +1,8 @@
 // Reading the command line.
 #include "command_line.h"
 
+#include "platform/home_folder.h"
+
 namespace tabian {
 
 const char* const UsageText =
@@ -141,7 +143,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
 
 void AnchorPaths(CommandLine& line, const std::string& base) {
   auto anchor = [&](std::string& path) {
-    if (!path.empty() && path[0] != '/') path = base + "/" + path;
+    path = PathFrom(base, path);
   };
   anchor(line.backend.keysFile);
   anchor(line.backend.wavFile);

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/home_folder.h"
 #include "platform/key_script.h"
+#include "platform/process_start.h"
 #include "platform/program_end.h"
 #include "platform/wav.h"
 #include "platform/virtual_printer.h"
@@ -43,7 +44,7 @@ int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderIn
 
 int main(int argc, char** argv) {
   using namespace tabian;
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = StartProcess(argc, argv);
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(arguments, line, error)) {

@@ -24,7 +24,7 @@ struct HeadlessSettings {
   ClockStart start;
   bool mono = false;
   // Where LPT1 goes (a file appended to; a printer device gets its real status).
-  std::string printerPath = "LPT1.PRN";
+  std::string printerPath = "PRINTER.PRN";
   // Whether the program's Thai set is loaded into the printer.
   PrinterFont printerFont = PrinterFont::Automatic;
   std::string wavFile;

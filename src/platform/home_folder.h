@@ -25,6 +25,10 @@ std::string InstalledDataFolder();
 // The current folder as an absolute path (for the window title and the paths given before a
 // change of folder); empty when it cannot be told.
 std::string CurrentFolder();
+// path as it reads from the folder base, so that it keeps its meaning after a change of folder:
+// a relative path is put under base; an absolute one stays (on Windows, a path from the root of
+// the current drive, \x, takes base's drive).
+std::string PathFrom(const std::string& base, const std::string& path);
 
 // The documents folder user-dirs.dirs names (text is its content, home the value of $HOME): the
 // last XDG_DOCUMENTS_DIR line, "$HOME/..." or an absolute path in double quotes; nullopt when

@@ -19,7 +19,7 @@ void RunProgram(const std::string& name, const std::string& argument,
   PrinterFlush();
   const PrinterPort* printer = Platform().printer;
   const std::string destination =
-      printer != nullptr ? printer->Destination() : std::string("LPT1.PRN");
+      printer != nullptr ? printer->Destination() : std::string("PRINTER.PRN");
   // Departure: DOS waited for the program however long it ran; one that hangs (waiting for a
   // printer that is switched off, say) is ended after a minute and the certificate goes on.
   host::RunChild("./" + fileName, argument, "LPT1", destination, timeLimitMilliseconds);

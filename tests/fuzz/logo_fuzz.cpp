@@ -1,9 +1,8 @@
 // Fuzz target: any bytes as LOGO.PIC, tested and drawn as start-up does.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/program_end.h"
 #include "text/counted_string.h"
 #include "shell/opening_screens.h"
+#include "support/scratch_folder.h"
 
 namespace tabian::fuzz {
 
@@ -24,17 +24,20 @@ constexpr std::size_t LogoSize = 9008;
 void Prepare() {
   static std::unique_ptr<HeadlessBackend> backend;
   if (backend) return;
-  std::string pattern = (std::filesystem::temp_directory_path() / "tabian-fuzz-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) std::abort();
+  const std::filesystem::path folder = MakeScratchFolder("tabian-fuzz-");
+  std::error_code error;
+  if (folder.empty()) std::abort();
+  std::filesystem::current_path(folder, error);
+  if (error) std::abort();
   backend = std::make_unique<HeadlessBackend>(HeadlessSettings{});
   InitGraph(EgaVgaDriver, VgaMed);
 }
 
 void WriteLogo(const std::vector<std::uint8_t>& bytes) {
-  const int file = ::open("LOGO.PIC", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (file < 0 || ::write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-    std::abort();
-  ::close(file);
+  std::ofstream file("LOGO.PIC", std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) std::abort();
 }
 
 }  // namespace

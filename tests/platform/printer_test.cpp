@@ -41,16 +41,16 @@ TEST_F(PrinterPortTest, DestinationIsThePathElseTheEnvironmentElseTheVirtualPrin
 }
 
 TEST_F(PrinterPortTest, FilePortAppendsRawBytesAndIsAlwaysReady) {
-  WriteFile("LPT1.PRN", "earlier run|");
-  auto port = MakePrinterPort("LPT1.PRN");
+  WriteFile("PRINTER.PRN", "earlier run|");
+  auto port = MakePrinterPort("PRINTER.PRN");
   ASSERT_TRUE(port->Open());
   const std::string bytes("\x1b@\r\n\x00\xff\x1a", 7);
   EXPECT_TRUE(port->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   port->Flush();
-  EXPECT_EQ(ReadFile("LPT1.PRN"), "earlier run|" + bytes);
+  EXPECT_EQ(ReadFile("PRINTER.PRN"), "earlier run|" + bytes);
   EXPECT_EQ(port->Status(), 144);
   EXPECT_EQ(port->Initialise(), 144);
-  EXPECT_EQ(port->Destination(), "LPT1.PRN");
+  EXPECT_EQ(port->Destination(), "PRINTER.PRN");
 }
 
 TEST_F(PrinterPortTest, NothingIsCreatedBeforeOpen) {
@@ -61,7 +61,7 @@ TEST_F(PrinterPortTest, NothingIsCreatedBeforeOpen) {
 }
 
 TEST_F(PrinterPortTest, DestinationThatCannotBeOpenedIsNotReady) {
-  auto port = MakePrinterPort("no-such-directory/LPT1.PRN");
+  auto port = MakePrinterPort("no-such-directory/PRINTER.PRN");
   EXPECT_FALSE(port->Open());
   const std::uint8_t byte = 'x';
   EXPECT_FALSE(port->Write(&byte, 1));
@@ -87,7 +87,7 @@ TEST_F(PrinterPortTest, TheThaiSetIsLoadedIntoPrinterDevicesOrWhereverAskedAndNe
     bool loads;
   } cases[] = {
       {"/dev/null", PrinterFont::Automatic, true},  {"/dev/null", PrinterFont::Rom, false},
-      {"LPT1.PRN", PrinterFont::Automatic, false},  {"LPT1.PRN", PrinterFont::Load, true},
+      {"PRINTER.PRN", PrinterFont::Automatic, false},  {"PRINTER.PRN", PrinterFont::Load, true},
       {"PRINTOUT/", PrinterFont::Automatic, false}, {"PRINTOUT/", PrinterFont::Load, true},
   };
   for (const auto& c : cases) {
@@ -99,7 +99,7 @@ TEST_F(PrinterPortTest, TheThaiSetIsLoadedIntoPrinterDevicesOrWhereverAskedAndNe
 }
 
 TEST_F(PrinterPortTest, TheThaiSetGoesBeforeTheFirstBytesOfEveryJob) {
-  auto port = MakePrinterPort("LPT1.PRN", PrinterFont::Load);
+  auto port = MakePrinterPort("PRINTER.PRN", PrinterFont::Load);
   const std::uint8_t a[] = {'A', 'B'}, b[] = {'C'};
   EXPECT_TRUE(port->Write(a, 0)) << "no bytes begin no job";
   EXPECT_TRUE(port->Write(a, 2));
@@ -107,9 +107,9 @@ TEST_F(PrinterPortTest, TheThaiSetGoesBeforeTheFirstBytesOfEveryJob) {
   port->EndJob();
   EXPECT_TRUE(port->Write(b, 1));
   const std::string& download = ThaiSetDownload(GlyphDesign::TenPitch);
-  EXPECT_EQ(ReadFile("LPT1.PRN"), download + "ABC" + download + "C");
+  EXPECT_EQ(ReadFile("PRINTER.PRN"), download + "ABC" + download + "C");
 
-  auto refusing = MakePrinterPort("no-such-directory/LPT1.PRN", PrinterFont::Load);
+  auto refusing = MakePrinterPort("no-such-directory/PRINTER.PRN", PrinterFont::Load);
   EXPECT_FALSE(refusing->Write(b, 1)) << "a download not taken is a write that failed";
 }
 

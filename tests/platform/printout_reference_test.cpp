@@ -31,7 +31,7 @@ struct Gray {
 bool Load(const fs::path& path, Gray& picture) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return false;
   image.format = PNG_FORMAT_GRAY;
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
@@ -56,10 +56,10 @@ TEST_F(PrintoutReferenceTest, CertificatesPrintAsTheStoredPages) {
   std::sort(streams.begin(), streams.end());
   ASSERT_FALSE(streams.empty());
   for (const fs::path& stream : streams) {
-    const std::string name = stream.stem();
+    const std::string name = stream.stem().string();
     SCOPED_TRACE(name);
     std::string message;
-    ASSERT_EQ(PrintFileToPdf(stream, name + ".pdf", message), 0) << message;
+    ASSERT_EQ(PrintFileToPdf(stream.string(), name + ".pdf", message), 0) << message;
     if (Have("qpdf")) {
       EXPECT_EQ(std::system(("qpdf --check " + name + ".pdf >/dev/null").c_str()), 0);
     }

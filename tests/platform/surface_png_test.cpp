@@ -1,6 +1,5 @@
 // Screenshots: SavePng writes the visual page as the operator sees it, scaled, readable by libpng.
 #include <png.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "support/scratch_folder.h"
 
 namespace tabian {
 namespace {
@@ -43,10 +43,8 @@ ReadPicture ReadPng(const std::string& path) {
 class SavePngTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tabian-png-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = MakeScratchFolder("tabian-png-");
+    ASSERT_FALSE(directory_.empty());
   }
   void TearDown() override {
     std::error_code ignored;

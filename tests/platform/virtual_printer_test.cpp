@@ -187,7 +187,7 @@ TEST_F(VirtualPrinterTest, DestinationsThatAreFoldersGetTheVirtualPrinter) {
     auto port = MakePrinterPort(destination);
     EXPECT_NE(dynamic_cast<VirtualPrinterPort*>(port.get()), nullptr) << destination;
   }
-  auto file = MakePrinterPort("LPT1.PRN");
+  auto file = MakePrinterPort("PRINTER.PRN");
   EXPECT_EQ(dynamic_cast<VirtualPrinterPort*>(file.get()), nullptr);
 }
 

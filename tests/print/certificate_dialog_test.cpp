@@ -42,7 +42,7 @@ void SetDate() {
 }
 
 std::string Printed() {
-  std::ifstream file("LPT1.PRN", std::ios::binary);
+  std::ifstream file("PRINTER.PRN", std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();

@@ -499,13 +499,13 @@ class CrutTest : public ScratchDirectoryTest {
   std::string PrintThroughFile() {
     HeadlessSettings settings;
     settings.script = ParseKeyScript("");
-    settings.printerPath = "LPT1.PRN";
-    std::filesystem::remove("LPT1.PRN");
+    settings.printerPath = "PRINTER.PRN";
+    std::filesystem::remove("PRINTER.PRN");
     {
       HeadlessBackend backend(std::move(settings));
       PrintCertificate(Person(u8"ชาย", "2550", u8"ม.3"), CertificateKind::P);
     }
-    return ReadFile("LPT1.PRN");
+    return ReadFile("PRINTER.PRN");
   }
   static void WriteProgram(const std::string& name, const std::string& script) {
     WriteFile(name, script);

@@ -104,9 +104,9 @@ struct RunRig {
 
 // The stream one certificate of this person gives, printed after everything else.
 std::string CertificateOf(const PersonRecord& person, CertificateKind kind) {
-  const std::size_t before = FileOf("LPT1.PRN").size();
+  const std::size_t before = FileOf("PRINTER.PRN").size();
   PrintCertificate(person, kind);
-  return FileOf("LPT1.PRN").substr(before);
+  return FileOf("PRINTER.PRN").substr(before);
 }
 
 TEST(PrintRun, EnterGoesOnAndZeroStopsWithoutShowingTheRest) {
@@ -116,7 +116,7 @@ TEST(PrintRun, EnterGoesOnAndZeroStopsWithoutShowingTheRest) {
   run.ExpectShown(0, ThreePersons()[0]);
   run.ExpectShown(1, ThreePersons()[1]);
   run.ExpectFinished(2);
-  EXPECT_EQ(FileOf("LPT1.PRN"), "");
+  EXPECT_EQ(FileOf("PRINTER.PRN"), "");
   EXPECT_FALSE(DataFile.IsOpen());
   EXPECT_FALSE(IndexFile.IsOpen());
 }
@@ -152,7 +152,7 @@ TEST(PrintRun, AnEmptyYearShowsItsNoticeAndEnds) {
 TEST(PrintRun, CtrlPPrintsTheRecordShownAndTheRunGoesOn) {
   RunRig run("Enter Ctrl-P P \"0\" Enter");
   PrintRun();
-  const std::string printed = FileOf("LPT1.PRN");
+  const std::string printed = FileOf("PRINTER.PRN");
   // Record 2 printed, then record 3 shown: the run went on past the printed one.
   run.ExpectShown(1, ThreePersons()[1]);
   run.ExpectShown(3, ThreePersons()[2]);
@@ -164,7 +164,7 @@ TEST(PrintRun, PrinterReadyCancelledPrintsNothingAndTheRunGoesOn) {
   RunRig run("Ctrl-P Esc wait:100 Enter \"0\" Enter");
   run.ScriptPrinter({0x08});
   PrintRun();
-  EXPECT_EQ(FileOf("LPT1.PRN"), "");
+  EXPECT_EQ(FileOf("PRINTER.PRN"), "");
   run.ExpectShown(0, ThreePersons()[0]);
   run.ExpectShown(2, ThreePersons()[1]);
   run.ExpectShown(3, ThreePersons()[2]);
@@ -177,7 +177,7 @@ TEST(PrintRun, APrinterNotReadyIsAskedForUntilReadyThenTheDialogPrints) {
   RunRig run("Ctrl-P Enter Q \"0\" Enter");
   run.ScriptPrinter({0x08, 0x08, 144});
   PrintRun();
-  const std::string printed = FileOf("LPT1.PRN");
+  const std::string printed = FileOf("PRINTER.PRN");
   run.ExpectShown(0, ThreePersons()[0]);
   run.ExpectShown(3, ThreePersons()[1]);
   EXPECT_EQ(printed, CertificateOf(ThreePersons()[0], CertificateKind::Q));

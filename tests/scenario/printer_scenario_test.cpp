@@ -63,7 +63,7 @@ TEST(VirtualPrinter, APrintRunIsOnePdfWrittenWhenTheRunReturnsToTheMenu) {
   const std::string pdf = dir.ReadFile("PRINTOUT/2026-03-05_09-00-04.pdf");
   ASSERT_FALSE(pdf.empty()) << "no PDF named by the job's start";
   EXPECT_NE(pdf.find("/Count 3"), std::string::npos) << "three certificates, three pages";
-  EXPECT_EQ(dir.SizeOf("LPT1.PRN"), -1);
+  EXPECT_EQ(dir.SizeOf("PRINTER.PRN"), -1);
 }
 
 // A certificate the printer has had no byte after for 15 s is a finished job, while the operator

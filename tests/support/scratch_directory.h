@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 namespace tabian {
@@ -15,14 +16,7 @@ class ScratchDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    // A name nobody holds, made by this test alone (create_directory fails on a taken one).
-    std::random_device seed;
-    std::mt19937_64 draw(seed());
-    for (int attempt = 0; attempt < 100 && directory_.empty(); ++attempt) {
-      const auto candidate =
-          std::filesystem::temp_directory_path() / ("tabian-test-" + std::to_string(draw() % 1000000007));
-      if (std::filesystem::create_directory(candidate)) directory_ = candidate;
-    }
+    directory_ = MakeScratchFolder("tabian-test-");
     ASSERT_FALSE(directory_.empty());
     std::filesystem::current_path(directory_);
   }

@@ -88,6 +88,11 @@ std::string InstalledDataFolder() {
   return IsFolder(path) ? path : std::string();
 }
 
+std::string PathFrom(const std::string& base, const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return base + "/" + path;
+}
+
 std::string CurrentFolder() {
   char buffer[PATH_MAX];
   return ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "";

@@ -1,0 +1,10 @@
+// On POSIX the arguments are bytes already, and the streams are binary.
+#include "platform/process_start.h"
+
+namespace tabian {
+
+std::vector<std::string> StartProcess(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace tabian

@@ -14,13 +14,19 @@ SOAK_RUNS ?= 100
 SOAK_KEYS ?= 3000
 RELEASE_BUILD ?= build-rel
 PACKAGE_BUILD ?= build-pkg
+# The Windows build (windows/build.sh): the cross compilers, zlib for Windows, wine to run the
+# tests, NSIS for the installer, dpkg-dev for Debian's SDL2 and libpng sources.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+                    mingw-w64-tools libz-mingw-w64-dev wine64 wine nsis dpkg-dev
+WINDOWS_BUILD ?= build-win
 
-.PHONY: setup build program run test release fuzz soak demo package clean
+.PHONY: setup build program run test release fuzz soak demo package windows-setup windows windows-test clean
 
-# Installs whatever is missing: as root with apt-get, otherwise it prints the line to run.
-setup:
+# Installs whatever is missing of the list given: as root with apt-get, otherwise it prints the
+# line to run.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -31,6 +37,10 @@ setup:
 	    echo "Missing packages. Run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
 	  fi; \
 	fi
+endef
+
+setup:
+	$(call install_missing,$(PACKAGES))
 
 build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -95,5 +105,17 @@ package: PACKAGES += dpkg-dev lintian desktop-file-utils
 package: setup
 	tools/make_deb.sh $(PACKAGE_BUILD) dist $(JOBS)
 
+windows-setup: setup
+	$(call install_missing,$(WINDOWS_PACKAGES))
+
+# tabian.exe for 64-bit Windows, cross-built here: dist/tabian-VERSION-windows-x64.zip and the
+# installer dist/tabian-VERSION-setup.exe. The libraries are built once, into $(WINDOWS_BUILD).
+windows: windows-setup
+	JOBS=$(JOBS) bash windows/build.sh $(WINDOWS_BUILD) package
+
+# The unit tests and the scenario tests against tabian.exe under wine, and the installer tried.
+windows-test: windows
+	JOBS=$(JOBS) bash windows/build.sh $(WINDOWS_BUILD) test
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)

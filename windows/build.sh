@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The Windows build on a Debian machine, in steps the Makefile names:
+#   windows/build.sh BUILD_DIR package   tabian.exe, the zip and the installer in dist/
+#   windows/build.sh BUILD_DIR test      the unit tests under wine, the scenario tests against
+#                                        tabian.exe, the installer installed and removed
+# BUILD_DIR holds everything: libraries/ (cross-built SDL2, libpng, GoogleTest), native/ (the
+# generators, and the scenario tests), cross/ (tabian.exe and the unit tests), wine/ (the wine
+# prefix the tests run in), stage/. JOBS says how many compilers run at once.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "$1")
+step=$2
+jobs=${JOBS:-4}
+version=$(sed -nE 's/^project\(tabian VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+wine64=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+export WINEDEBUG=-all
+export WINEPREFIX=$build/wine
+
+say() { echo "== windows: $*"; }
+
+# The generators (and, for the tests, the scenario tests) built for this machine.
+native() {
+  cmake -S "$root" -B "$build/native" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DTABIAN_BENCH=OFF -DTABIAN_TESTS=ON \
+    -DTABIAN_PROGRAM_UNDER_TEST="$build/tabian-under-wine" > "$build/native.log" 2>&1 &&
+  cmake --build "$build/native" -j "$jobs" --target make_logo make_help make_printer_glyphs "$@" \
+    >> "$build/native.log" 2>&1 || { tail -n 40 "$build/native.log"; return 1; }
+}
+
+cross() {
+  cmake -S "$root" -B "$build/cross" -DCMAKE_TOOLCHAIN_FILE="$root/windows/mingw-w64.cmake" \
+    -DTABIAN_WINDOWS_PREFIX="$build/libraries/prefix" -DTABIAN_WINEPREFIX="$WINEPREFIX" \
+    -DTABIAN_GENERATORS="$build/native/generators.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DTABIAN_BENCH=OFF -DTABIAN_TESTS="$1" > "$build/cross.log" 2>&1 || { tail -n 40 "$build/cross.log"; return 1; }
+  shift
+  cmake --build "$build/cross" -j "$jobs" "$@" >> "$build/cross.log" 2>&1 ||
+    { tail -n 40 "$build/cross.log"; return 1; }
+}
+
+# A wine prefix made once, before anything runs in it (parallel tests would each start making it).
+prefix() {
+  if [ ! -e "$WINEPREFIX/system.reg" ]; then
+    say "making the wine prefix"
+    "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
+    "$wineserver" -w 2> /dev/null || true
+  fi
+}
+
+# README.md as Windows' Notepad opens it: UTF-8 with a byte-order mark, CR LF.
+readme_txt() {
+  printf '\xef\xbb\xbf' > "$1"
+  sed 's/$/\r/' "$root/README.md" >> "$1"
+}
+
+package() {
+  local started=$SECONDS
+  bash "$root/windows/libraries.sh" "$build/libraries" "$jobs"
+  native
+  cross OFF --target tabian logo_pic help_vga
+  local stage=$build/stage/tabian-$version
+  rm -rf "$build/stage"
+  mkdir -p "$stage" "$root/dist"
+  x86_64-w64-mingw32-strip -o "$stage/tabian.exe" "$build/cross/app/tabian.exe"
+  cp "$build/cross/LOGO.PIC" "$build/cross/HELP.VGA" "$stage/"
+  readme_txt "$stage/README.txt"
+  local zip=$root/dist/tabian-$version-windows-x64.zip
+  rm -f "$zip"
+  (cd "$build/stage" && cmake -E tar cf "$zip" --format=zip "tabian-$version")
+  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" \
+    -DOUTFILE="$root/dist/tabian-$version-setup.exe" "$root/windows/tabian.nsi"
+  say "tabian.exe $(stat -c %s "$stage/tabian.exe") bytes; dist/$(basename "$zip"), dist/tabian-$version-setup.exe ($((SECONDS - started)) s)"
+}
+
+# The ctest names windows/tests-left-out.txt lists, as one expression.
+left_out() {
+  grep -vE '^[[:space:]]*(#|$)' "$root/windows/tests-left-out.txt" | paste -sd'|'
+}
+
+unit_tests() {
+  say "building the unit tests"
+  cross ON
+  prefix
+  say "unit tests under wine"
+  ctest --test-dir "$build/cross" -j "$jobs" --timeout 300 -E "$(left_out)" --output-on-failure \
+    > "$build/unit-tests.log" 2>&1 || { tail -n 60 "$build/unit-tests.log"; return 1; }
+  grep -E 'tests passed|Total Test time' "$build/unit-tests.log"
+}
+
+# The native build's scenario tests run tabian.exe under wine through a wrapper, in the same
+# fresh folders and against the same reference runs as on Linux.
+scenario_tests() {
+  cat > "$build/tabian-under-wine" <<WRAPPER
+#!/bin/sh
+WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all exec '$wine64' '$build/cross/app/tabian.exe' "\$@"
+WRAPPER
+  chmod +x "$build/tabian-under-wine"
+  say "building the scenario tests"
+  cross ON --target tabian
+  native scenario_tests logo_pic help_vga
+  prefix
+  say "scenario tests against tabian.exe under wine"
+  ctest --test-dir "$build/native" -L scenario -j "$jobs" --timeout 300 -E "$(left_out)" \
+    --output-on-failure > "$build/scenario-tests.log" 2>&1 ||
+    { tail -n 60 "$build/scenario-tests.log"; return 1; }
+  grep -E 'tests passed|Total Test time' "$build/scenario-tests.log"
+}
+
+# The installer installs silently in a scratch prefix and home, the installed program runs a key
+# script in Documents\Tabian, and the uninstaller takes the program away and leaves the register.
+installer_test() {
+  local home=$build/install-home
+  rm -rf "$home"
+  mkdir -p "$home/Documents" "$home/Desktop"
+  (
+    export HOME=$home WINEPREFIX=$home/wine
+    say "installing dist/tabian-$version-setup.exe silently"
+    "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
+    "$wine64" "$root/dist/tabian-$version-setup.exe" /S
+    "$wineserver" -w
+    local installed
+    installed=$(find "$WINEPREFIX/drive_c/users/$(id -un)/AppData" -path '*/AppData/Local/Programs/Tabian/tabian.exe' | head -n1)
+    [ -n "$installed" ] || { echo "the installer put no tabian.exe in the user's programs folder"; exit 1; }
+    for f in LOGO.PIC HELP.VGA README.txt uninstall.exe; do
+      [ -e "$(dirname "$installed")/$f" ] || { echo "the installer left out $f"; exit 1; }
+    done
+    # The main menu's Esc ends the program: the register is made on the way.
+    printf 'Esc\n' > "$home/keys.txt"
+    local code=0
+    "$wine64" "$installed" --home --headless --keys "$home/keys.txt" > "$home/run.log" 2>&1 || code=$?
+    # Wine's Documents is a link to the home's Documents folder.
+    local register
+    register=$(realpath -m "$WINEPREFIX/drive_c/users/$(id -un)/Documents")/Tabian/NAME.DAT
+    [ -e "$register" ] || { echo "the installed program made no register in Documents\\Tabian (exit $code)"; cat "$home/run.log"; exit 1; }
+    say "installed program ran: register in ${register#$home/}"
+    "$wine64" "$(dirname "$installed")/uninstall.exe" /S
+    "$wineserver" -w
+    sleep 1
+    [ ! -e "$installed" ] || { echo "the uninstaller left tabian.exe"; exit 1; }
+    [ -e "$register" ] || { echo "the uninstaller removed the register"; exit 1; }
+    say "uninstalled: the program gone, the register kept"
+  )
+}
+
+case "$step" in
+  package) package ;;
+  test)
+    started=$SECONDS
+    unit_tests
+    scenario_tests
+    installer_test
+    say "all Windows tests passed in $((SECONDS - started)) s"
+    ;;
+  # One part of the tests alone, while working on it.
+  unit) unit_tests ;;
+  scenario) scenario_tests ;;
+  installer) installer_test ;;
+  *) echo "windows/build.sh: unknown step $step" >&2; exit 2 ;;
+esac

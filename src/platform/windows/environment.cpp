@@ -27,4 +27,9 @@ void EndAtOnce(int code) {
   ::ExitProcess(static_cast<UINT>(code));
 }
 
+bool WindowSystemNamed(std::string&) {
+  // A Windows desktop always has its window system.
+  return true;
+}
+
 }  // namespace tabian::host

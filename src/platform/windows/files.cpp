@@ -367,6 +367,56 @@ FileStatus LookAt(Handle handle) {
                                 information.nFileSizeLow);
 }
 
+namespace {
+
+// The file a name leads to, links followed, opened only to be looked at; folders too.
+HANDLE OpenToLook(const std::string& path) {
+  return ::CreateFileW(WidePath(path).c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+}  // namespace
+
+bool SameFile(const std::string& first, const std::string& second) {
+  const HANDLE one = OpenToLook(first);
+  if (one == INVALID_HANDLE_VALUE) return false;
+  const HANDLE other = OpenToLook(second);
+  bool same = false;
+  if (other != INVALID_HANDLE_VALUE) {
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+    same = ::GetFileInformationByHandle(one, &a) && ::GetFileInformationByHandle(other, &b) &&
+           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    ::CloseHandle(other);
+  }
+  ::CloseHandle(one);
+  return same;
+}
+
+std::string ResolvedPath(const std::string& path) {
+  const HANDLE file = OpenToLook(path);
+  if (file == INVALID_HANDLE_VALUE) return std::string();
+  std::wstring resolved(MAX_PATH, L'\0');
+  DWORD length = ::GetFinalPathNameByHandleW(file, resolved.data(), static_cast<DWORD>(resolved.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length >= resolved.size()) {
+    resolved.resize(length + 1);
+    length = ::GetFinalPathNameByHandleW(file, resolved.data(), static_cast<DWORD>(resolved.size()),
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  }
+  ::CloseHandle(file);
+  if (length == 0 || length >= resolved.size()) return std::string();
+  resolved.resize(length);
+  // The long-path prefix the call gives (\\?\C:\..., \\?\UNC\server\...) is not part of the name.
+  if (resolved.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+    resolved = L"\\\\" + resolved.substr(8);
+  } else if (resolved.rfind(L"\\\\?\\", 0) == 0) {
+    resolved = resolved.substr(4);
+  }
+  return Narrow(resolved);
+}
+
 HostError SetPermissions(Handle, std::uint32_t) {
   // A new file takes the folder's access rights, as the one it replaces had them; a read-only
   // file is never replaced (the rename refuses it), so there is nothing to carry over.

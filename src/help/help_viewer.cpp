@@ -5,6 +5,7 @@
 
 #include "help/help_texts.h"
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
@@ -27,8 +28,8 @@ enum class PageAction { None, Next, Previous, First, Last, Leave };
 // those keys.
 PageAction ActionOfKey(std::uint8_t ascii, std::uint8_t scan) {
   PageAction action = PageAction::None;
-  if (ascii == 13) action = PageAction::Next;
-  if (ascii == 27) action = PageAction::Leave;
+  if (ascii == KeyCode::Enter) action = PageAction::Next;
+  if (ascii == KeyCode::Escape) action = PageAction::Leave;
   if (scan == 71) action = PageAction::First;
   if (scan == 79) action = PageAction::Last;
   if (scan == 73) action = PageAction::Previous;
@@ -67,7 +68,7 @@ void ShowClosingBox() {
   PutText(283, 175, texts.ClosingEnterLabel);
   do {
     ReadKeyCodes();
-  } while (KeyAscii != 13);
+  } while (KeyAscii != KeyCode::Enter);
 }
 
 void DrawPageScreen(const HelpPage& page, int pageIndex, std::uint8_t viewerInk) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
@@ -22,8 +23,6 @@ constexpr int FieldX = 165;
 constexpr int SignerRows = 5;
 constexpr int RowLeft = 210;
 constexpr int RowRight = 430;
-constexpr std::uint8_t ScanUp = 72;
-constexpr std::uint8_t ScanDown = 80;
 
 int RowTop(int k) { return 60 + 30 * k; }
 int RowBottom(int k) { return RowTop(k) + 28; }
@@ -120,15 +119,15 @@ void SignerScreen() {
   Invert(k);
   for (;;) {
     ReadKeyCodes();
-    if (KeyScan == ScanUp) {
+    if (KeyScan == ScanCode::Up) {
       Restore(k);
       k = k == 1 ? SignerRows : k - 1;
       Invert(k);
-    } else if (KeyScan == ScanDown) {
+    } else if (KeyScan == ScanCode::Down) {
       Restore(k);
       k = k == SignerRows ? 1 : k + 1;
       Invert(k);
-    } else if (KeyAscii == 13 || KeyAscii == 27) {
+    } else if (KeyAscii == KeyCode::Enter || KeyAscii == KeyCode::Escape) {
       Restore(k);
       break;
     }

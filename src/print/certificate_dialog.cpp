@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "print/certificate.h"
 #include "print/certificate_date.h"
@@ -18,8 +19,6 @@ namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t KeyEsc = 27;
-constexpr std::uint8_t ScanAltF1 = 104;
 constexpr int ChoiceX = 172;
 constexpr int ChoiceY = 275;
 // Where each entry of the choice line starts: "1-" after the parenthesis, the others after the
@@ -90,13 +89,13 @@ void CertificateDialog(PersonRecord record) {
         ShowTitleChosen(key - '0');
         continue;
       }
-      if (key == KeyEsc || key == 'P' || key == 'Q' || KeyScan == ScanAltF1) break;
+      if (key == KeyCode::Escape || key == 'P' || key == 'Q' || KeyScan == ScanCode::AltF1) break;
     }
     if (key == 'P') {
       PrintCertificate(record, CertificateKind::P);
     } else if (key == 'Q') {
       PrintCertificate(record, CertificateKind::Q);
-    } else if (key != KeyEsc) {
+    } else if (key != KeyCode::Escape) {
       // Alt-F1: the date screen, then the dialog again with the title kept.
       EditCertificateDate();
       continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "print/certificate_dialog.h"
 #include "print/certificate_texts.h"
@@ -23,8 +24,6 @@ namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t KeyEnter = 13;
-constexpr std::uint8_t KeyCtrlP = 16;
 constexpr std::uint8_t KeyStop = '0';
 constexpr int Lpt1 = 1;
 constexpr int OpeningPanelMs = 3000;
@@ -45,7 +44,7 @@ void EnterPanel(int x1, int x2, std::uint8_t accent, std::uint8_t textInk,
   EnterButton(accent);
   SetInk(explanationInk);
   PutText(283, 175, explanation);
-  while (ReadChar() != KeyEnter) {
+  while (ReadChar() != KeyCode::Enter) {
   }
 }
 
@@ -81,7 +80,7 @@ std::uint8_t ShowAndAsk(const PersonRecord& record, int recordNumber) {
   MessageBox(ScreenCellCount(t.RunPrompt), 4, 204, 635, 234, t.RunPrompt);
   for (;;) {
     const std::uint8_t key = ReadChar();
-    if (key == KeyStop || key == KeyCtrlP || key == KeyEnter) return key;
+    if (key == KeyStop || key == KeyCode::CtrlP || key == KeyCode::Enter) return key;
   }
 }
 
@@ -110,7 +109,7 @@ void PrintRun() {
   for (int recordNumber = 0; recordNumber < count && key != KeyStop; ++recordNumber) {
     const PersonRecord record = ReadPersonRecord();
     key = ShowAndAsk(record, recordNumber);
-    if (key == KeyCtrlP && PrinterReady(Lpt1)) CertificateDialog(record);
+    if (key == KeyCode::CtrlP && PrinterReady(Lpt1)) CertificateDialog(record);
   }
 
   CloseYearFiles();

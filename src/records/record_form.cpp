@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
@@ -180,11 +181,11 @@ void ChangeFields(PersonRecord& record, int n, IndexRecord& index) {
     const FormField& f = FormFieldAt(k);
     Cursor(f.markerX, f.y, true);
     do ReadKeyCodes();
-    while (KeyAscii != 13 && KeyAscii != 32);
+    while (KeyAscii != KeyCode::Enter && KeyAscii != KeyCode::Space);
     InkBlack();
     Cursor(f.markerX, f.y, true);
     InkWhite();
-    if (KeyAscii == 32) EditFormField(record, index, k, f.markerX, f.y);
+    if (KeyAscii == KeyCode::Space) EditFormField(record, index, k, f.markerX, f.y);
   }
   WriteRecordPair(record, index, n);
 }

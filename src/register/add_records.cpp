@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "records/globals.h"
 #include "records/record_form.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int RecordPairSize = PersonRecordSize + IndexRecordSize;
 constexpr std::uint8_t CtrlC = 3;
-constexpr std::uint8_t Enter = 13;
 constexpr std::uint8_t WriteFaultCode = 10;
 constexpr std::uint8_t DriveC = 2;
 
@@ -157,7 +157,7 @@ void AddRecords() {
     for (;;) {
       const std::uint8_t key = ReadChar();
       if (key == CtrlC) break;
-      if (key != Enter) continue;
+      if (key != KeyCode::Enter) continue;
       const int m = n + 1;
       DataFile.Close();
       ShowChangeHeading(RecordFormTexts().AddTitle);

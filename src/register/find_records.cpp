@@ -2,6 +2,7 @@
 // shown record and the end notice.
 #include "register/find_records.h"
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "print/certificate_dialog.h"
 #include "print/print_run.h"
@@ -25,10 +26,6 @@ namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t KeyCtrlC = 3;
-constexpr std::uint8_t KeyEnter = 13;
-constexpr std::uint8_t KeyCtrlP = 16;
-constexpr std::uint8_t KeyCtrlQ = 17;
 constexpr int SearchCapacity = 25;
 constexpr int Lpt1 = 1;
 
@@ -67,7 +64,8 @@ void ShowFound(const PersonRecord& record, int k) {
 std::uint8_t ChoiceAtRecord() {
   for (;;) {
     const std::uint8_t key = ReadChar();
-    if (key == KeyEnter || key == KeyCtrlP || key == '0' || key == '1' || key == KeyCtrlQ)
+    if (key == KeyCode::Enter || key == KeyCode::CtrlP || key == '0' || key == '1' ||
+        key == KeyCode::CtrlQ)
       return key;
   }
 }
@@ -83,8 +81,8 @@ void ChangeShownRecord(PersonRecord& record, IndexRecord& index) {
     // The same prompt as after adding a record.
     StripMessage(RegisterTexts().NextStepPrompt);
     do ReadKeyCodes();
-    while (KeyAscii != KeyCtrlC && KeyAscii != KeyEnter);
-  } while (KeyAscii == KeyEnter);
+    while (KeyAscii != KeyCode::CtrlC && KeyAscii != KeyCode::Enter);
+  } while (KeyAscii == KeyCode::Enter);
 }
 
 // Ctrl-P: the certificate, and again while the operator answers Ctrl-P. The key that ends it
@@ -97,7 +95,7 @@ void PrintShownRecord(const PersonRecord& record, int k) {
     }
     StripMessage(FindTexts().PrintAgainPrompt);
     ReadKeyCodes();
-  } while (KeyAscii == KeyCtrlP);
+  } while (KeyAscii == KeyCode::CtrlP);
 }
 
 void EndNotice() {
@@ -108,7 +106,7 @@ void EndNotice() {
   KeyButton(250, 171, 300, 195, ScreenTexts().EnterCaption, ButtonBox::OnEdge, 5);
   SetInk(15);
   PutText(303, 175, t.EndEnterLabel);
-  while (ReadChar() != KeyEnter) {
+  while (ReadChar() != KeyCode::Enter) {
   }
 }
 
@@ -148,13 +146,13 @@ void SearchAndBrowse(CountedString t) {
     ShowFound(record, k);
     StripMessage(FindTexts().KeyHelp);
     lastKey = ChoiceAtRecord();
-    if (lastKey == KeyCtrlQ) {
+    if (lastKey == KeyCode::CtrlQ) {
       DataFile.Close();
       IndexFile.Close();
       RemoveRecord(k);
     } else if (lastKey == '1') {
       ChangeShownRecord(record, index);
-    } else if (lastKey == KeyCtrlP) {
+    } else if (lastKey == KeyCode::CtrlP) {
       PrintShownRecord(record, k);
     }
   }

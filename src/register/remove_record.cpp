@@ -2,6 +2,7 @@
 #include "register/remove_record.h"
 
 #include "platform/file_replacement.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "records/globals.h"
 #include "records/records.h"
@@ -19,9 +20,6 @@ namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t KeyCtrlC = 3;
-constexpr std::uint8_t KeyEsc = 27;
-constexpr std::uint8_t KeyEnter = 13;
 
 // A key button of the question: its face reaches 5 pixels below the row it stands for.
 void QuestionButton(int x1, int y1, int x2, int y2, const char* caption) {
@@ -114,10 +112,10 @@ void RemoveRecord(int k) {
   AskToRemove();
   std::uint8_t key = 0;
   do key = ReadChar();
-  while (key != KeyCtrlC && key != KeyEsc);
+  while (key != KeyCode::CtrlC && key != KeyCode::Escape);
 
   bool removed = false;
-  if (key == KeyCtrlC) {
+  if (key == KeyCode::CtrlC) {
     for (;;) {
       ShowWorkingNotice();
       removed = RemoveFromYearFiles(k, IoMode::Reporting);
@@ -129,7 +127,7 @@ void RemoveRecord(int k) {
         const CountedString& text = FindTexts().RemoveFailed;
         SetInk(7);
         MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
-        while (ReadChar() != KeyEnter) {
+        while (ReadChar() != KeyCode::Enter) {
         }
       }
       break;

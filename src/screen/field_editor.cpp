@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "text/display_code.h"
 #include "screen/font.h"
@@ -147,8 +148,6 @@ const std::array<std::uint8_t, 256>& ThaiKeyboard() {
   return table;
 }
 
-constexpr std::uint8_t BackspaceCode = 8;
-constexpr std::uint8_t EnterCode = 13;
 constexpr std::uint8_t InputSwitchCode = 96;
 constexpr std::uint8_t UnderlineCode = 92;
 
@@ -217,7 +216,7 @@ std::uint8_t ExtraGlyph(std::uint8_t scan) {
 }
 
 bool RestrictedAccepts(int mode, std::uint8_t code) {
-  if (code == BackspaceCode || code == EnterCode || In(code, '0', '9')) return true;
+  if (code == KeyCode::Backspace || code == KeyCode::Enter || In(code, '0', '9')) return true;
   if (mode == 2) return In(code, 'A', 'Z') || In(code, 'a', 'z');
   return code == '-' || code == '.';
 }
@@ -331,7 +330,7 @@ void EditText(FieldSession& session) {
           code = extra;
           break;
         }
-      } else if (first == BackspaceCode || first == EnterCode || first >= 32) {
+      } else if (first == KeyCode::Backspace || first == KeyCode::Enter || first >= 32) {
         code = first;
         break;
       }
@@ -343,14 +342,14 @@ void EditText(FieldSession& session) {
       Beep();
       session.EraseCursor(thaiInput);
       thaiInput = !thaiInput;
-    } else if (code == BackspaceCode) {
+    } else if (code == KeyCode::Backspace) {
       if (session.Empty())
         Beep();
       else
         session.EraseLast(thaiInput);
     } else if (session.Empty() && CannotBeginText(code)) {
       Beep();
-    } else if (code == EnterCode) {
+    } else if (code == KeyCode::Enter) {
       session.Finish(thaiInput);
       return;
     } else if (thaiInput && code == Codes::SaraAm && session.TakesSaraAmBeforeTone()) {
@@ -380,12 +379,12 @@ void EditRestricted(int mode, FieldSession& session) {
       }
       Chirp();
     }
-    if (code == BackspaceCode) {
+    if (code == KeyCode::Backspace) {
       if (session.Empty())
         Beep();
       else
         session.EraseLast(false);
-    } else if (code == EnterCode) {
+    } else if (code == KeyCode::Enter) {
       session.Finish(false);
       return;
     } else {

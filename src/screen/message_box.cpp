@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
@@ -34,16 +35,14 @@ void ThreeBeeps() {
   for (int i = 0; i < 3; ++i) Beep();
 }
 
-constexpr std::uint8_t EnterKey = 13;
-constexpr std::uint8_t EscapeKey = 27;
 
 // Waits until Enter (true) or an Escape with nothing typed behind it (false): an Escape that
 // arrives in a burst of type-ahead is more likely a stray key than a decision to cancel.
 bool WaitForRetry() {
   for (;;) {
     ReadKeyCodes();
-    if (KeyAscii == EnterKey) return true;
-    if (KeyAscii == EscapeKey && !KeyWaiting()) return false;
+    if (KeyAscii == KeyCode::Enter) return true;
+    if (KeyAscii == KeyCode::Escape && !KeyWaiting()) return false;
   }
 }
 

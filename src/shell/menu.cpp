@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "help/help_viewer.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "print/certificate_date.h"
@@ -33,11 +34,6 @@ bool CertificateDateHeld = false;
 
 namespace {
 
-constexpr std::uint8_t ScanLeft = 75;
-constexpr std::uint8_t ScanRight = 77;
-constexpr std::uint8_t ScanF1 = 59;
-constexpr std::uint8_t ScanAltF1 = 104;
-constexpr std::uint8_t ScanAltF10 = 113;
 
 int Left(int item) { return ItemLeft[static_cast<std::size_t>(item - 1)]; }
 int Right(int item) { return ItemRight[static_cast<std::size_t>(item - 1)]; }
@@ -76,8 +72,8 @@ void Move(int to) {
 }
 
 bool EndsTheMenu() {
-  return KeyAscii == 13 || KeyAscii == 27 || KeyScan == ScanF1 || KeyScan == ScanAltF1 ||
-         KeyScan == ScanAltF10;
+  return KeyAscii == KeyCode::Enter || KeyAscii == KeyCode::Escape || KeyScan == ScanCode::F1 ||
+         KeyScan == ScanCode::AltF1 || KeyScan == ScanCode::AltF10;
 }
 
 }  // namespace
@@ -155,19 +151,19 @@ void MainMenu() {
     SetInk(7);
     ClockWait(260, 10);
     ReadKeyCodes();
-    if (KeyScan == ScanLeft) Move(MenuItem == 1 ? 5 : MenuItem - 1);
-    if (KeyScan == ScanRight) Move(MenuItem == 5 ? 1 : MenuItem + 1);
+    if (KeyScan == ScanCode::Left) Move(MenuItem == 1 ? 5 : MenuItem - 1);
+    if (KeyScan == ScanCode::Right) Move(MenuItem == 5 ? 1 : MenuItem + 1);
   } while (!EndsTheMenu());
 
   if (MonoMode) RemoveHighlight(MenuItem);
   ClearArea(530, 290, 627, 314);
   TitleBar();
 
-  if (KeyScan == ScanF1) MenuChoice = ';';
-  if (KeyScan == ScanAltF1) MenuChoice = 'h';
-  if (KeyScan == ScanAltF10) MenuChoice = 'q';
-  if (KeyAscii == 27) MenuChoice = '5';
-  if (KeyAscii == 13) MenuChoice = static_cast<char>('0' + MenuItem);
+  if (KeyScan == ScanCode::F1) MenuChoice = ';';
+  if (KeyScan == ScanCode::AltF1) MenuChoice = 'h';
+  if (KeyScan == ScanCode::AltF10) MenuChoice = 'q';
+  if (KeyAscii == KeyCode::Escape) MenuChoice = '5';
+  if (KeyAscii == KeyCode::Enter) MenuChoice = static_cast<char>('0' + MenuItem);
 }
 
 bool ConfirmExit() {

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     if (line.empty() || line[0] == '#') continue;
     try {
       // After spaces, as a certificate's texts stand: the row's first column holds no letter.
-      tabian::PrintLine(tabian::Dc("  " + line));
+      tabian::PrintLine(tabian::FromUtf8("  " + line));
     } catch (const std::invalid_argument& fault) {
       std::fprintf(stderr, "print_words: %s: %s\n", line.c_str(), fault.what());
       return 1;

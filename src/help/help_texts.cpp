@@ -8,17 +8,17 @@ namespace {
 
 HelpTextCatalogue BuildCatalogue() {
   HelpTextCatalogue t;
-  t.HelpTitle = Dc("คู่มือการใช้ โปรแกรมทะเบียน");
-  t.OpenLabel = Dc("เปิดอ่านคู่มือ");
-  t.KeepOutLabel = Dc("กลับสู่เมนูหลัก");
-  t.MissingLine1 = Dc("ไม่พบแฟ้มคู่มือ HELP.VGA");
-  t.MissingLine2 = Dc("คัดลอก HELP.VGA ไว้ในโฟลเดอร์ทำงาน");
-  t.MissingEnterLabel = Dc("กลับสู่เมนูหลัก");
-  t.PageLabel = Dc(" หน้า ");
-  t.KeyHint = Dc("Enter,PgDn-หน้าถัดไป  PgUp-หน้าก่อน  Home-หน้าแรก  End-หน้าสุดท้าย  "
+  t.HelpTitle = FromUtf8("คู่มือการใช้ โปรแกรมทะเบียน");
+  t.OpenLabel = FromUtf8("เปิดอ่านคู่มือ");
+  t.KeepOutLabel = FromUtf8("กลับสู่เมนูหลัก");
+  t.MissingLine1 = FromUtf8("ไม่พบแฟ้มคู่มือ HELP.VGA");
+  t.MissingLine2 = FromUtf8("คัดลอก HELP.VGA ไว้ในโฟลเดอร์ทำงาน");
+  t.MissingEnterLabel = FromUtf8("กลับสู่เมนูหลัก");
+  t.PageLabel = FromUtf8(" หน้า ");
+  t.KeyHint = FromUtf8("Enter,PgDn-หน้าถัดไป  PgUp-หน้าก่อน  Home-หน้าแรก  End-หน้าสุดท้าย  "
                  "Esc-ออกจากคู่มือ");
-  t.ClosingText = Dc("จบการอ่านคู่มือ");
-  t.ClosingEnterLabel = Dc("กลับสู่เมนูหลัก");
+  t.ClosingText = FromUtf8("จบการอ่านคู่มือ");
+  t.ClosingEnterLabel = FromUtf8("กลับสู่เมนูหลัก");
   return t;
 }
 

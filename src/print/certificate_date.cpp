@@ -39,13 +39,13 @@ bool WholeNumberIn(const CountedString& text, int low, int high) {
   return value >= low && value <= high;
 }
 
-// Asks in mode 3 until the entry is empty or a number in range; a refused entry is erased by
+// Asks for a number until the entry is empty or a number in range; a refused entry is erased by
 // drawing it again in the panel's black.
 CountedString AskNumber(int y, int xLimit, int low, int high) {
   for (;;) {
     SetInk(14);
     CountedString entry;
-    EditField(3, FieldX, y, xLimit, entry);
+    EditField(FieldMode::Numbers, FieldX, y, xLimit, entry);
     if (entry.Empty() || WholeNumberIn(entry, low, high)) return entry;
     Beep();
     InkBlack();
@@ -80,7 +80,7 @@ void DateScreen() {
   TodayDay = day;
   do {
     SetInk(14);
-    EditField(0, FieldX, 144, 229, TodayMonthName);
+    EditField(FieldMode::Text, FieldX, 144, 229, TodayMonthName);
   } while (TodayMonthName.Empty());
   // An empty year keeps the year in force: every certificate prints one and takes the age of
   // the person from it, so an empty year would spoil both.

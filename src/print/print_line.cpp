@@ -11,6 +11,8 @@
 
 namespace tabian {
 
+using Codes::Between;
+
 std::array<std::uint8_t, 5> ModeToggles{};
 
 namespace {
@@ -19,8 +21,6 @@ constexpr std::uint8_t Esc = 27;
 constexpr std::uint8_t Space = 32;
 constexpr std::uint8_t TableSwitch = 1;
 constexpr std::uint8_t SaraU = 215;
-
-bool In(int x, int low, int high) { return x >= low && x <= high; }
 
 // A mark on paper: it takes the column of the spacing glyph before it.
 bool IsPrinterMark(std::uint8_t x) { return x >= 215; }
@@ -35,7 +35,7 @@ std::string Normalise(std::string_view text) {
     if (x == 143) x = 144;
     if (x == 160) x = Space;
     std::string unit(1, static_cast<char>(x));
-    if (In(x, 128, 151)) unit = {static_cast<char>(TableSwitch), static_cast<char>(x),
+    if (Between(x, 128, 151)) unit = {static_cast<char>(TableSwitch), static_cast<char>(x),
                                  static_cast<char>(TableSwitch)};
     if (IsPrinterMark(x) && !clusters.empty())
       clusters.back() += unit;
@@ -69,9 +69,9 @@ std::string ComposeMarks(const std::string& normalised) {
   const std::size_t n = normalised.size();
   for (std::size_t j = 0; j < n; ++j) {
     const std::uint8_t x = static_cast<std::uint8_t>(normalised[j]);
-    if (In(x, 1, 95) || In(x, 97, 216) || x == 222 || x == 223 || x == 228 || x == 235) {
+    if (Between(x, 1, 95) || Between(x, 97, 216) || x == 222 || x == 223 || x == 228 || x == 235) {
       composed += static_cast<char>(x);
-    } else if (In(x, 224, 227)) {
+    } else if (Between(x, 224, 227)) {
       if (j > 0 && static_cast<std::uint8_t>(normalised[j - 1]) == Codes::SaraAm) {
         composed.pop_back();
         composed += static_cast<char>(x + 6);
@@ -79,11 +79,11 @@ std::string ComposeMarks(const std::string& normalised) {
       } else {
         composed += static_cast<char>(x);
       }
-    } else if (In(x, 217, 221)) {
+    } else if (Between(x, 217, 221)) {
       const std::uint8_t y = j + 1 < n ? static_cast<std::uint8_t>(normalised[j + 1]) : Space;
-      if (In(y, 1, 223)) {
+      if (Between(y, 1, 223)) {
         composed += static_cast<char>(x);
-      } else if (In(y, 224, 228)) {
+      } else if (Between(y, 224, 228)) {
         composed += static_cast<char>(y + CombinedMarkOffset(x));
         ++j;
       }
@@ -206,7 +206,7 @@ std::array<Row, 3> SplitIntoRows(std::string composed) {
   for (std::size_t j = 0; j < composed.size(); ++j) {
     const std::uint8_t x = static_cast<std::uint8_t>(composed[j]);
     if (x == TableSwitch) base.Sequence(EscapeSequence('t', CountUp(tableCount) ? 1 : ThaiTable()));
-    if (In(x, 2, 5)) {
+    if (Between(x, 2, 5)) {
       const bool on = CountUp(ToggleOf(x));
       const std::string sequence = ModeSequence(x, on);
       upper.Sequence(sequence);
@@ -219,10 +219,10 @@ std::array<Row, 3> SplitIntoRows(std::string composed) {
     if (x > 216) moves.OverTallStem(upper.Mark(x));
     if (x == Codes::SaraAm && j > 0 && static_cast<std::uint8_t>(composed[j - 1]) < 215)
       moves.OverTallStem(upper.Mark(Codes::Nikhahit));
-    if (In(x, 32, 214)) upper.Column(Space, x);
-    if (In(x, 32, 206) || In(x, 208, 214)) base.Column(x, x);
+    if (Between(x, 32, 214)) upper.Column(Space, x);
+    if (Between(x, 32, 206) || Between(x, 208, 214)) base.Column(x, x);
     if (x == Codes::SaraAm) base.Column(Codes::SaraAa, Codes::SaraAa);
-    if (In(x, 32, 151) || In(x, 155, 158) || In(x, 160, 214)) lower.Column(Space, x);
+    if (Between(x, 32, 151) || Between(x, 155, 158) || Between(x, 160, 214)) lower.Column(Space, x);
     if (x == 215 || x == 216) {
       Row::Piece* mark = lower.Mark(x);
       if (mark && x == SaraU && HasTail(mark->base)) mark->code = PrinterLowSaraU;

@@ -8,25 +8,25 @@ namespace {
 
 PrintTextCatalogue BuildCatalogue() {
   PrintTextCatalogue t;
-  t.EraAbbreviation = Dc("พ.ศ. ");
+  t.EraAbbreviation = FromUtf8("พ.ศ. ");
 
-  t.NamesTitle = Dc("รายชื่อผู้ลงนามในใบรับรอง");
-  t.RoleHead = Dc("ตำแหน่ง");
-  t.NamesInUseHead = Dc("ชื่อที่ใช้อยู่");
-  t.NewNamesHead = Dc("ชื่อใหม่");
-  t.DeputyLabel = Dc("รอง ผอ. ");
-  t.PhotoSignatoryLabel = Dc("นายทะเบียน");
-  t.NamesHint = Dc("Enter = ใช้ชื่อเดิมหรือยืนยันชื่อใหม่     0 ที่ช่องแรก = ออกโดยไม่แก้ไข");
+  t.NamesTitle = FromUtf8("รายชื่อผู้ลงนามในใบรับรอง");
+  t.RoleHead = FromUtf8("ตำแหน่ง");
+  t.NamesInUseHead = FromUtf8("ชื่อที่ใช้อยู่");
+  t.NewNamesHead = FromUtf8("ชื่อใหม่");
+  t.DeputyLabel = FromUtf8("รอง ผอ. ");
+  t.PhotoSignatoryLabel = FromUtf8("นายทะเบียน");
+  t.NamesHint = FromUtf8("Enter = ใช้ชื่อเดิมหรือยืนยันชื่อใหม่     0 ที่ช่องแรก = ออกโดยไม่แก้ไข");
 
-  t.PresentDateLabel = Dc("ลงวันที่ ");
-  t.DateHint = Dc("ถ้าไม่เปลี่ยน กด Enter ที่ช่องวันที่");
-  t.DayLabel = Dc("วันที่");
-  t.MonthLabel = Dc("เดือน");
-  t.YearLabel = Dc("พ.ศ.");
-  t.ConfirmFieldHint = Dc("กด Enter เมื่อพิมพ์เสร็จแต่ละช่อง");
+  t.PresentDateLabel = FromUtf8("ลงวันที่ ");
+  t.DateHint = FromUtf8("ถ้าไม่เปลี่ยน กด Enter ที่ช่องวันที่");
+  t.DayLabel = FromUtf8("วันที่");
+  t.MonthLabel = FromUtf8("เดือน");
+  t.YearLabel = FromUtf8("พ.ศ.");
+  t.ConfirmFieldHint = FromUtf8("กด Enter เมื่อพิมพ์เสร็จแต่ละช่อง");
 
-  t.SignerTitle = Dc("เลือกผู้ลงนามในใบรับรอง");
-  t.SignerHint = Dc("ลูกศรขึ้น/ลง เลือกผู้ลงนาม   Enter ตกลง");
+  t.SignerTitle = FromUtf8("เลือกผู้ลงนามในใบรับรอง");
+  t.SignerHint = FromUtf8("ลูกศรขึ้น/ลง เลือกผู้ลงนาม   Enter ตกลง");
   return t;
 }
 

@@ -79,7 +79,7 @@ void EditSignatoryNames() {
   const CountedString stop = CountedString::Ascii("0");
   for (int k = 1; k <= NameRows; ++k) {
     CountedString entry;
-    EditField(0, NewNameX, RowY(k), NewNameLimit, entry);
+    EditField(FieldMode::Text, NewNameX, RowY(k), NewNameLimit, entry);
     if (k == 1 && entry == stop) return;
     if (entry.Empty())
       PutText(NewNameX, RowY(k), SignatoryNames[k - 1]);

@@ -25,16 +25,16 @@ namespace tabian {
 namespace {
 
 constexpr std::array<FormField, FormFieldCount> Fields = {{
-    {5, 36, 110, 62, 120, 45, 270, 0, 112, 25},     // FirstName
-    {280, 36, 370, 62, 380, 45, 530, 0, 372, 25},   // LastName
-    {540, 36, 580, 62, 590, 45, 614, 0, 582, 5},    // Sex
-    {5, 64, 110, 90, 120, 73, 200, 3, 112, 11},     // NumberText
-    {5, 92, 110, 118, 120, 101, 136, 3, 112, 3},    // BirthDay
-    {280, 92, 370, 118, 380, 101, 444, 0, 372, 12}, // BirthMonth
-    {540, 92, 580, 118, 590, 101, 622, 3, 582, 5},  // BirthYear
-    {5, 120, 110, 146, 120, 129, 360, 0, 112, 35},  // LongText1
-    {5, 148, 110, 174, 120, 157, 360, 0, 112, 35},  // LongText2
-    {5, 176, 110, 202, 120, 185, 168, 0, 112, 8},   // ClassText
+    {5, 36, 110, 62, 120, 45, 270, FieldMode::Text, 112, 25},        // FirstName
+    {280, 36, 370, 62, 380, 45, 530, FieldMode::Text, 372, 25},      // LastName
+    {540, 36, 580, 62, 590, 45, 614, FieldMode::Text, 582, 5},       // Sex
+    {5, 64, 110, 90, 120, 73, 200, FieldMode::Numbers, 112, 11},     // NumberText
+    {5, 92, 110, 118, 120, 101, 136, FieldMode::Numbers, 112, 3},    // BirthDay
+    {280, 92, 370, 118, 380, 101, 444, FieldMode::Text, 372, 12},    // BirthMonth
+    {540, 92, 580, 118, 590, 101, 622, FieldMode::Numbers, 582, 5},  // BirthYear
+    {5, 120, 110, 146, 120, 129, 360, FieldMode::Text, 112, 35},     // LongText1
+    {5, 148, 110, 174, 120, 157, 360, FieldMode::Text, 112, 35},     // LongText2
+    {5, 176, 110, 202, 120, 185, 168, FieldMode::Text, 112, 8},      // ClassText
 }};
 
 constexpr int SexField = 3;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "records/records.h"
+#include "screen/field_editor.h"
 #include "text/counted_string.h"
 
 namespace tabian {
@@ -17,7 +18,7 @@ struct FormField {
   int labelX1, labelY1, labelX2, labelY2;
   int x, y;    // where the value is drawn and typed
   int xLimit;  // the editor's limit
-  int mode;    // EditField mode: 0 text, 3 digits, "-" and "."
+  FieldMode mode;
   int markerX;  // where ChangeFields shows its block cursor, 8 pixels left of the value
   int capacity;  // what the record keeps of it
 };

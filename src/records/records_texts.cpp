@@ -8,16 +8,16 @@ namespace {
 
 RecordTextCatalogue BuildCatalogue() {
   RecordTextCatalogue t;
-  t.TitleLabel = Dc("ทะเบียนผู้จบการศึกษา ปี ");
-  t.DefaultSignatoryNames = {Dc("นายสมชาย ใจดี"),      Dc("นางสาวมาลี ศรีสุข"),
-                             Dc("นายประเสริฐ วงศ์ไทย"), Dc("นางวิไล รักเรียน"),
-                             Dc("นายบุญมี มีสุข"),      Dc("นางสุดา แสงทอง")};
-  t.HeadingText1 = Dc("โรงเรียนบ้านหนองบัววิทยา");
-  t.HeadingText2 = Dc(" จังหวัดขอนแก่น");
-  t.PositionLabel = Dc("ผู้อำนวยการ");
-  t.MonthNames = {Dc("มกราคม"),  Dc("กุมภาพันธ์"), Dc("มีนาคม"),    Dc("เมษายน"),
-                  Dc("พฤษภาคม"), Dc("มิถุนายน"),   Dc("กรกฎาคม"),   Dc("สิงหาคม"),
-                  Dc("กันยายน"),  Dc("ตุลาคม"),     Dc("พฤศจิกายน"), Dc("ธันวาคม")};
+  t.TitleLabel = FromUtf8("ทะเบียนผู้จบการศึกษา ปี ");
+  t.DefaultSignatoryNames = {FromUtf8("นายสมชาย ใจดี"),      FromUtf8("นางสาวมาลี ศรีสุข"),
+                             FromUtf8("นายประเสริฐ วงศ์ไทย"), FromUtf8("นางวิไล รักเรียน"),
+                             FromUtf8("นายบุญมี มีสุข"),      FromUtf8("นางสุดา แสงทอง")};
+  t.HeadingText1 = FromUtf8("โรงเรียนบ้านหนองบัววิทยา");
+  t.HeadingText2 = FromUtf8(" จังหวัดขอนแก่น");
+  t.PositionLabel = FromUtf8("ผู้อำนวยการ");
+  t.MonthNames = {FromUtf8("มกราคม"),  FromUtf8("กุมภาพันธ์"), FromUtf8("มีนาคม"),    FromUtf8("เมษายน"),
+                  FromUtf8("พฤษภาคม"), FromUtf8("มิถุนายน"),   FromUtf8("กรกฎาคม"),   FromUtf8("สิงหาคม"),
+                  FromUtf8("กันยายน"),  FromUtf8("ตุลาคม"),     FromUtf8("พฤศจิกายน"), FromUtf8("ธันวาคม")};
   return t;
 }
 

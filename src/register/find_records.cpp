@@ -183,7 +183,7 @@ void FindRecords() {
     CountedString text;
     do {
       SetInk(14);
-      EditField(0, 130, 45, 310, text);
+      EditField(FieldMode::Text, 130, 45, 310, text);
     } while (text.Empty());
     if (text == CountedString::Ascii("0")) return;
     SearchAndBrowse(text);

@@ -10,22 +10,22 @@ namespace {
 FindTextCatalogue BuildCatalogue() {
   const RecordFormTextCatalogue& form = RecordFormTexts();
   FindTextCatalogue t;
-  t.FindTitle = Dc("ค้นหาข้อมูล");
+  t.FindTitle = FromUtf8("ค้นหาข้อมูล");
   t.SearchLabel = form.FieldLabels[0] + CountedString::Ascii("/") + form.FieldLabels[1];
   t.SearchPrompt =
-      Dc("พิมพ์ชื่อ นามสกุล หรือตอนต้นของชื่อที่ต้องการค้นหา แล้วกด Enter (0 = กลับเมนู)");
-  t.KeyHelp = Dc("Enter-ดูคนต่อไป   0-เลิกค้นหา   1-แก้ไขข้อมูล   Ctrl-Q-ลบคนนี้ออก   "
+      FromUtf8("พิมพ์ชื่อ นามสกุล หรือตอนต้นของชื่อที่ต้องการค้นหา แล้วกด Enter (0 = กลับเมนู)");
+  t.KeyHelp = FromUtf8("Enter-ดูคนต่อไป   0-เลิกค้นหา   1-แก้ไขข้อมูล   Ctrl-Q-ลบคนนี้ออก   "
                  "Ctrl-P-พิมพ์ใบรับรอง");
-  t.PrintAgainPrompt = Dc("กด Ctrl-P เพื่อพิมพ์ใบรับรองอีกครั้ง  หรือกดปุ่มอื่นเพื่อไปยังคนถัดไป");
-  t.EndNotice = Dc("ค้นหาจนจบแฟ้มแล้ว");
-  t.EndEnterLabel = Dc("-ค้นหาชื่ออื่น");
+  t.PrintAgainPrompt = FromUtf8("กด Ctrl-P เพื่อพิมพ์ใบรับรองอีกครั้ง  หรือกดปุ่มอื่นเพื่อไปยังคนถัดไป");
+  t.EndNotice = FromUtf8("ค้นหาจนจบแฟ้มแล้ว");
+  t.EndEnterLabel = FromUtf8("-ค้นหาชื่ออื่น");
 
-  t.RemoveQuestion = Dc("ต้องการลบข้อมูลคนนี้ทิ้งหรือไม่ ?");
-  t.RemoveLabel = Dc("-ลบออกจากแฟ้ม");
-  t.KeepLabel = Dc("-ไม่ลบ เก็บไว้");
-  t.WorkingLine1 = Dc("กำลังลบข้อมูลออกจากแฟ้มของปี");
-  t.WorkingLine2 = Dc("โปรดรอสักครู่");
-  t.RemoveFailed = Dc("ลบไม่สำเร็จ ข้อมูลทุกคนยังอยู่ครบในแฟ้ม  กด Enter เพื่อทำต่อ");
+  t.RemoveQuestion = FromUtf8("ต้องการลบข้อมูลคนนี้ทิ้งหรือไม่ ?");
+  t.RemoveLabel = FromUtf8("-ลบออกจากแฟ้ม");
+  t.KeepLabel = FromUtf8("-ไม่ลบ เก็บไว้");
+  t.WorkingLine1 = FromUtf8("กำลังลบข้อมูลออกจากแฟ้มของปี");
+  t.WorkingLine2 = FromUtf8("โปรดรอสักครู่");
+  t.RemoveFailed = FromUtf8("ลบไม่สำเร็จ ข้อมูลทุกคนยังอยู่ครบในแฟ้ม  กด Enter เพื่อทำต่อ");
   return t;
 }
 

@@ -67,7 +67,7 @@ void DrawYearScreen() {
 // "0", or nothing, is asked again at once.
 CountedString AskStem() {
   CountedString text;
-  do EditField(2, StemX, StemY, StemLimit, text);
+  do EditField(FieldMode::LettersAndDigits, StemX, StemY, StemLimit, text);
   while (text.Empty() || (text.Length() == 1 && text[0] != '0'));
   return text;
 }

@@ -15,6 +15,8 @@
 
 namespace tabian {
 
+using Codes::Between;
+
 namespace {
 
 // One key of the US keyboard and the letter it types in Thai input.
@@ -151,17 +153,15 @@ const std::array<std::uint8_t, 256>& ThaiKeyboard() {
 constexpr std::uint8_t InputSwitchCode = 96;
 constexpr std::uint8_t UnderlineCode = 92;
 
-bool In(std::uint8_t code, int low, int high) { return code >= low && code <= high; }
-
 // The codes no text may begin with: they lean on the code before them.
 bool CannotBeginText(std::uint8_t code) {
-  return code == UnderlineCode || In(code, 204, 207) || In(code, 213, 228) || code == 235;
+  return code == UnderlineCode || Between(code, 204, 207) || Between(code, 213, 228) || code == 235;
 }
 
 // The digits and punctuation a mark may not follow: 34, 37, 40, 41, 44, 45, 47-57, 63, 126.
 bool IsPlainPunctuationOrDigit(std::uint8_t code) {
   return code == 34 || code == 37 || code == 40 || code == 41 || code == 44 || code == 45 ||
-         In(code, 47, 57) || code == 63 || code == 126;
+         Between(code, 47, 57) || code == 63 || code == 126;
 }
 
 // True when Thai input refuses `next` straight after `last`.
@@ -170,26 +170,26 @@ bool ThaiCombinationRefused(std::uint8_t next, std::uint8_t last) {
   if (next == 205 && last == 215) return true;
   if (next == 205 || next == 222) {
     if (last == 205 || last == 216 || last == 222) return true;
-    if (IsPlainPunctuationOrDigit(last) || In(last, 204, 214) || In(last, 217, 228) ||
+    if (IsPlainPunctuationOrDigit(last) || Between(last, 204, 214) || Between(last, 217, 228) ||
         last == 235)
       return true;
   }
   if (next == UnderlineCode && last == UnderlineCode) return true;
   if ((next == 215 || next == 216) && last == UnderlineCode) return true;
   if (next == UnderlineCode && (last == 215 || last == 216)) return true;
-  if (next == Codes::SaraAm || In(next, 215, 221) || next == 223 || next == 235) {
-    if (IsPlainPunctuationOrDigit(last) || In(last, 204, 228) || last == 235) return true;
+  if (next == Codes::SaraAm || Between(next, 215, 221) || next == 223 || next == 235) {
+    if (IsPlainPunctuationOrDigit(last) || Between(last, 204, 228) || last == 235) return true;
   }
-  if (In(next, 223, 228)) {
-    if (IsPlainPunctuationOrDigit(last) || In(last, 204, 206) || In(last, 208, 214) ||
-        In(last, 222, 228))
+  if (Between(next, 223, 228)) {
+    if (IsPlainPunctuationOrDigit(last) || Between(last, 204, 206) || Between(last, 208, 214) ||
+        Between(last, 222, 228))
       return true;
   }
   return false;
 }
 
 // MAI EK, MAI THO, MAI TRI and MAI CHATTAWA.
-bool IsToneMark(std::uint8_t code) { return In(code, 224, 227); }
+bool IsToneMark(std::uint8_t code) { return Between(code, 224, 227); }
 
 // The extra glyphs of plain input: Alt with a letter, by scan code.
 std::uint8_t ExtraGlyph(std::uint8_t scan) {
@@ -215,9 +215,9 @@ std::uint8_t ExtraGlyph(std::uint8_t scan) {
   }
 }
 
-bool RestrictedAccepts(int mode, std::uint8_t code) {
-  if (code == KeyCode::Backspace || code == KeyCode::Enter || In(code, '0', '9')) return true;
-  if (mode == 2) return In(code, 'A', 'Z') || In(code, 'a', 'z');
+bool RestrictedAccepts(FieldMode mode, std::uint8_t code) {
+  if (code == KeyCode::Backspace || code == KeyCode::Enter || Between(code, '0', '9')) return true;
+  if (mode == FieldMode::LettersAndDigits) return Between(code, 'A', 'Z') || Between(code, 'a', 'z');
   return code == '-' || code == '.';
 }
 
@@ -266,12 +266,12 @@ class FieldSession {
     if (IsMarkCode(mark)) {
       int markX = x_;
       int markY = y_;
-      if (In(mark, 224, 228) && text_.Length() >= 2) {
+      if (Between(mark, 224, 228) && text_.Length() >= 2) {
         const std::uint8_t before = text_[text_.Length() - 2];
         if (before == Codes::SaraAm) {
           markY -= 5;
           markX -= 8;
-        } else if (In(before, 217, 221)) {
+        } else if (Between(before, 217, 221)) {
           markY -= 5;
         }
       }
@@ -366,7 +366,7 @@ void EditText(FieldSession& session) {
   }
 }
 
-void EditRestricted(int mode, FieldSession& session) {
+void EditRestricted(FieldMode mode, FieldSession& session) {
   for (;;) {
     session.DrawCursor(false);
     std::uint8_t code = 0;
@@ -395,9 +395,9 @@ void EditRestricted(int mode, FieldSession& session) {
 
 }  // namespace
 
-void EditField(int mode, int x, int y, int xLimit, CountedString& text) {
+void EditField(FieldMode mode, int x, int y, int xLimit, CountedString& text) {
   FieldSession session(x, y, xLimit, text);
-  if (mode == 2 || mode == 3)
+  if (mode == FieldMode::LettersAndDigits || mode == FieldMode::Numbers)
     EditRestricted(mode, session);
   else
     EditText(session);

@@ -7,10 +7,13 @@
 
 namespace tabian {
 
-// Mode 0: text, with Thai input switched by the key that gives code 96; mode 2: letters and
-// digits; mode 3: digits, "-" and ".". Returns on Enter with the typed codes in text (emptied at
-// the start). Draws in the drawing colour current at the call.
-void EditField(int mode, int x, int y, int xLimit, CountedString& text);
+// What a field takes (the numbers are the modes' own): text, with Thai input switched by the key
+// that gives code 96; letters and digits; digits, "-" and ".".
+enum class FieldMode { Text = 0, LettersAndDigits = 2, Numbers = 3 };
+
+// Returns on Enter with the typed codes in text (emptied at the start). Draws in the drawing
+// colour current at the call.
+void EditField(FieldMode mode, int x, int y, int xLimit, CountedString& text);
 // The Thai keyboard: printable ASCII to DisplayCode.
 void TranslateKey(std::uint8_t& code);
 // A block (rows y+3..y+11) or an underline (rows y+10, y+11), columns x+1..x+7, current colour.

@@ -8,36 +8,36 @@ namespace {
 
 ScreenTextCatalogue BuildCatalogue() {
   ScreenTextCatalogue t;
-  t.PrinterNotReady = Dc(u8"เครื่องพิมพ์ยังไม่พร้อม ตรวจดูสายและเปิดเครื่อง"
+  t.PrinterNotReady = FromUtf8(u8"เครื่องพิมพ์ยังไม่พร้อม ตรวจดูสายและเปิดเครื่อง"
                          u8" กด Enter เพื่อลองใหม่ หรือ Esc เพื่อยกเลิก");
-  t.PrinterPaperOut = Dc(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
+  t.PrinterPaperOut = FromUtf8(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
                          u8" แล้วกด Enter เพื่อพิมพ์ใหม่ หรือกด Esc เพื่อยกเลิก");
 
   t.EnterCaption = CountedString::Ascii("Enter");
   t.EscCaption = CountedString::Ascii(" Esc ");
 
-  t.DiskErrorHeader = Dc("ข้อผิดพลาดของดิสก์ไดรฟ์ ");
-  t.GeneralDiskError = Dc("เกิดข้อผิดพลาดที่ไม่ทราบสาเหตุกับอุปกรณ์นี้");
-  t.DiskErrorMessages = {Dc("ดิสก์ถูกตั้งป้องกันการเขียนไว้"),
-                         Dc("ไม่รู้จักหน่วยขับดิสก์นี้!"),
-                         Dc("ไดรฟ์ยังไม่พร้อมทำงาน!"),
-                         Dc("ไม่รู้จักคำสั่งนี้"),
-                         Dc("ข้อมูลที่อ่านเสีย (CRC)"),
-                         Dc("ความยาวของคำขอที่ส่งให้ไดรฟ์ผิดไป"),
-                         Dc("หัวอ่านหาตำแหน่งข้อมูลบนแผ่นดิสก์ไม่พบ"),
-                         Dc("ไม่รู้จักชนิดของแผ่นดิสก์"),
-                         Dc("หาเซกเตอร์นั้นไม่พบ"),
+  t.DiskErrorHeader = FromUtf8("ข้อผิดพลาดของดิสก์ไดรฟ์ ");
+  t.GeneralDiskError = FromUtf8("เกิดข้อผิดพลาดที่ไม่ทราบสาเหตุกับอุปกรณ์นี้");
+  t.DiskErrorMessages = {FromUtf8("ดิสก์ถูกตั้งป้องกันการเขียนไว้"),
+                         FromUtf8("ไม่รู้จักหน่วยขับดิสก์นี้!"),
+                         FromUtf8("ไดรฟ์ยังไม่พร้อมทำงาน!"),
+                         FromUtf8("ไม่รู้จักคำสั่งนี้"),
+                         FromUtf8("ข้อมูลที่อ่านเสีย (CRC)"),
+                         FromUtf8("ความยาวของคำขอที่ส่งให้ไดรฟ์ผิดไป"),
+                         FromUtf8("หัวอ่านหาตำแหน่งข้อมูลบนแผ่นดิสก์ไม่พบ"),
+                         FromUtf8("ไม่รู้จักชนิดของแผ่นดิสก์"),
+                         FromUtf8("หาเซกเตอร์นั้นไม่พบ"),
                          t.GeneralDiskError,
-                         Dc("เขียนลงแผ่นไม่ได้"),
-                         Dc("อ่านข้อมูลไม่ออก"),
-                         Dc("ดิสก์ขัดข้อง ใช้งานไม่ได้เลย"),
-                         Dc("file allocation table เสีย")};
-  t.DeviceErrorLine = Dc("เครื่องพิมพ์หรืออุปกรณ์อื่นเกิดขัดข้อง!");
-  t.DiskQuestion = Dc("ต้องการลองใหม่หรือยกเลิกการทำงานนี้");
+                         FromUtf8("เขียนลงแผ่นไม่ได้"),
+                         FromUtf8("อ่านข้อมูลไม่ออก"),
+                         FromUtf8("ดิสก์ขัดข้อง ใช้งานไม่ได้เลย"),
+                         FromUtf8("file allocation table เสีย")};
+  t.DeviceErrorLine = FromUtf8("เครื่องพิมพ์หรืออุปกรณ์อื่นเกิดขัดข้อง!");
+  t.DiskQuestion = FromUtf8("ต้องการลองใหม่หรือยกเลิกการทำงานนี้");
   t.RetryCaption = CountedString::Ascii("  R  ");
   t.GiveUpCaption = CountedString::Ascii("  A  ");
-  t.RetryLabel = Dc("ลองใหม่");
-  t.GiveUpLabel = Dc("ยกเลิก");
+  t.RetryLabel = FromUtf8("ลองใหม่");
+  t.GiveUpLabel = FromUtf8("ยกเลิก");
   return t;
 }
 

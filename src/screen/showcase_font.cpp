@@ -81,14 +81,14 @@ constexpr Sample Samples[] = {
 void DrawWords() {
   for (int i = 0; i < static_cast<int>(std::size(Samples)); ++i) {
     SetInk(static_cast<std::uint8_t>(Samples[i].ink));
-    PutText(8, 18 + i * 30, Dc(Samples[i].text));
+    PutText(8, 18 + i * 30, FromUtf8(Samples[i].text));
   }
 }
 
 // The same words, each glyph's cell outlined, to judge the bands and the marks' places.
 void DrawWordsOnGrid() {
-  const CountedString words[] = {Dc(u8"ที่นั้นผู้ใหญ่"), Dc(u8"น้ำก็ศักดิ์"),
-                                 Dc(u8"สิทธิ์ฤดูปฏิบัติ"), Dc(u8"ค้ำทั้งกี้ป๋า")};
+  const CountedString words[] = {FromUtf8(u8"ที่นั้นผู้ใหญ่"), FromUtf8(u8"น้ำก็ศักดิ์"),
+                                 FromUtf8(u8"สิทธิ์ฤดูปฏิบัติ"), FromUtf8(u8"ค้ำทั้งกี้ป๋า")};
   for (int i = 0; i < 4; ++i) {
     const int y = 30 + i * 80;
     const CountedString& text = words[i];

@@ -54,7 +54,7 @@ void DrawFrames() {
 
   Caption(330, 90, "TitleFrame, ink 4 restored");
   SetInk(4);
-  const CountedString title = Dc(u8"ทะเบียนนักเรียน");
+  const CountedString title = FromUtf8(u8"ทะเบียนนักเรียน");
   TitleFrame(ScreenCellCount(title), 330, 106, 620, 160, title);
   PutText(340, 140, CountedString::Ascii("ink after"));
 
@@ -66,17 +66,17 @@ void DrawFrames() {
 void DrawPanels() {
   Caption(10, 6, "BevelPanel 7/15/8");
   BevelPanel(10, 24, 200, 60, 7, 15, 8);
-  PutText(40, 37, Dc(u8"ตกลง"));
+  PutText(40, 37, FromUtf8(u8"ตกลง"));
 
   Caption(230, 6, "BevelPanel 1/9/8");
   BevelPanel(230, 24, 420, 60, 1, 9, 8);
   SetInk(15);
-  PutText(260, 37, Dc(u8"ยกเลิก"));
+  PutText(260, 37, FromUtf8(u8"ยกเลิก"));
 
   Caption(10, 80, "InsetPanel 7/8/15/1");
   InsetPanel(10, 96, 300, 160, 7, 8, 15, 1);
   SetInk(15);
-  PutText(40, 122, Dc(u8"ช่องกรอกข้อมูล"));
+  PutText(40, 122, FromUtf8(u8"ช่องกรอกข้อมูล"));
 
   Caption(330, 80, "InsetPanel 3/0/11/0");
   InsetPanel(330, 96, 620, 160, 3, 0, 11, 0);
@@ -86,12 +86,12 @@ void DrawPanels() {
   DoubleFrame(18, 198, 612, 332);
   Box(22, 202, 608, 328);
   FormFrame(20, 200, 610, 330);
-  PutText(40, 220, Dc(u8"ชื่อ-นามสกุล"));
+  PutText(40, 220, FromUtf8(u8"ชื่อ-นามสกุล"));
 }
 
 void DrawBoxesAndButtons() {
   Caption(10, 6, "MenuButton: highlighted (ink 5) and plain (ink 0)");
-  const CountedString labels[] = {Dc(u8"เพิ่มข้อมูล"), Dc(u8"พิมพ์"), Dc(u8"ค้นหา")};
+  const CountedString labels[] = {FromUtf8(u8"เพิ่มข้อมูล"), FromUtf8(u8"พิมพ์"), FromUtf8(u8"ค้นหา")};
   SetInk(15);
   for (int i = 0; i < 3; ++i) Box(10 + i * 150, 24, 150 + i * 150, 52);
   for (int i = 0; i < 3; ++i) {
@@ -100,7 +100,7 @@ void DrawBoxesAndButtons() {
   }
 
   Caption(10, 70, "MessageBox in colour 7, 4, 2, 6");
-  const CountedString message = Dc(u8"บันทึกข้อมูลเรียบร้อยแล้ว");
+  const CountedString message = FromUtf8(u8"บันทึกข้อมูลเรียบร้อยแล้ว");
   const int n = ScreenCellCount(message);
   SetInk(7);
   MessageBox(n, 4, 86, 635, 116, message);

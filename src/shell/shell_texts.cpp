@@ -24,39 +24,39 @@ CountedString SpreadMenuLabels(const std::array<CountedString, 5>& labels) {
 
 ShellTextCatalogue BuildCatalogue() {
   ShellTextCatalogue t;
-  t.WeekdayNames = {Dc("วันอาทิตย์"), Dc("วันจันทร์"),    Dc("วันอังคาร"), Dc("วันพุธ"),
-                    Dc("วันพฤหัสบดี"), Dc("วันศุกร์"), Dc("วันเสาร์")};
+  t.WeekdayNames = {FromUtf8("วันอาทิตย์"), FromUtf8("วันจันทร์"),    FromUtf8("วันอังคาร"), FromUtf8("วันพุธ"),
+                    FromUtf8("วันพฤหัสบดี"), FromUtf8("วันศุกร์"), FromUtf8("วันเสาร์")};
 
   // The bar leaves room for 16 cells from x = 500; the two blank cells at the end keep the
   // title's count of 18 without reaching past the bar.
-  t.MenuTitle = Dc("ใบรับรองผลการศึกษา  ");
-  t.MenuLabels = {Dc("เพิ่มข้อมูล"), Dc("พิมพ์ใบรับรอง"), Dc("ค้นหา/แก้ไข"),
-                  Dc("แฟ้มประจำปี"), Dc("ออกจากระบบ")};
+  t.MenuTitle = FromUtf8("ใบรับรองผลการศึกษา  ");
+  t.MenuLabels = {FromUtf8("เพิ่มข้อมูล"), FromUtf8("พิมพ์ใบรับรอง"), FromUtf8("ค้นหา/แก้ไข"),
+                  FromUtf8("แฟ้มประจำปี"), FromUtf8("ออกจากระบบ")};
   t.MenuLine = SpreadMenuLabels(t.MenuLabels);
   t.HintTexts = {
-      Dc("เพิ่มรายชื่อผู้จบการศึกษาลงแฟ้มของปีนี้ทีละคน"),
-      Dc("พิมพ์ใบรับรองให้นักเรียนทีละคน หรือพิมพ์ต่อเนื่องตามลำดับเลขที่ในแฟ้มของปีนี้"),
-      Dc("ค้นหารายชื่อจากตัวอักษรต้นของชื่อ แล้วแก้ไขหรือลบข้อมูลของคนนั้นออก"),
-      Dc("เลือกแฟ้มของปีการศึกษาอื่น หรือเริ่มแฟ้มของปีใหม่"),
-      Dc("เลิกใช้โปรแกรมนี้ แล้วกลับไปยังระบบปฏิบัติการดอส")};
+      FromUtf8("เพิ่มรายชื่อผู้จบการศึกษาลงแฟ้มของปีนี้ทีละคน"),
+      FromUtf8("พิมพ์ใบรับรองให้นักเรียนทีละคน หรือพิมพ์ต่อเนื่องตามลำดับเลขที่ในแฟ้มของปีนี้"),
+      FromUtf8("ค้นหารายชื่อจากตัวอักษรต้นของชื่อ แล้วแก้ไขหรือลบข้อมูลของคนนั้นออก"),
+      FromUtf8("เลือกแฟ้มของปีการศึกษาอื่น หรือเริ่มแฟ้มของปีใหม่"),
+      FromUtf8("เลิกใช้โปรแกรมนี้ แล้วกลับไปยังระบบปฏิบัติการดอส")};
   t.F1Caption = CountedString::Ascii(" F1 ");
   t.HelpLabel = CountedString::Ascii("-Help");
 
-  t.ExitQuestion = Dc("ต้องการออกจากโปรแกรมนี้หรือไม่ ?");
-  t.ExitEnterLabel = Dc("กลับสู่เมนู");
-  t.ExitEscLabel = Dc("ออกจากโปรแกรม");
+  t.ExitQuestion = FromUtf8("ต้องการออกจากโปรแกรมนี้หรือไม่ ?");
+  t.ExitEnterLabel = FromUtf8("กลับสู่เมนู");
+  t.ExitEscLabel = FromUtf8("ออกจากโปรแกรม");
 
-  t.CreditLine1 = Dc("โปรแกรมทะเบียนและพิมพ์ใบรับรอง");
-  t.CreditLine3 = Dc("จัดทำโดย งานทะเบียนและวัดผล");
-  t.LogoErrorLine1 = Dc("ไม่พบภาพสัญลักษณ์ที่ถูกต้อง");
-  t.LogoErrorLine2 = Dc("แฟ้ม LOGO.PIC ต้องยาว 9008 ไบต์พอดี");
-  t.LogoEnterLabel = Dc("ออกจากโปรแกรม");
-  t.FolderInUseLine1 = Dc("โปรแกรมอีกชุดหนึ่งใช้งานโฟลเดอร์นี้อยู่");
-  t.FolderInUseLine2 = Dc("ปิดโปรแกรมชุดนั้นก่อน แล้วจึงเปิดใหม่");
+  t.CreditLine1 = FromUtf8("โปรแกรมทะเบียนและพิมพ์ใบรับรอง");
+  t.CreditLine3 = FromUtf8("จัดทำโดย งานทะเบียนและวัดผล");
+  t.LogoErrorLine1 = FromUtf8("ไม่พบภาพสัญลักษณ์ที่ถูกต้อง");
+  t.LogoErrorLine2 = FromUtf8("แฟ้ม LOGO.PIC ต้องยาว 9008 ไบต์พอดี");
+  t.LogoEnterLabel = FromUtf8("ออกจากโปรแกรม");
+  t.FolderInUseLine1 = FromUtf8("โปรแกรมอีกชุดหนึ่งใช้งานโฟลเดอร์นี้อยู่");
+  t.FolderInUseLine2 = FromUtf8("ปิดโปรแกรมชุดนั้นก่อน แล้วจึงเปิดใหม่");
 
-  t.FarewellLines = {Dc("ขอบคุณที่ใช้โปรแกรมทะเบียน"), Dc("แล้วพบกันใหม่"),
-                     Dc("โปรแกรมทะเบียนและพิมพ์ใบรับรอง"), Dc("จัดทำโดย งานทะเบียนและวัดผล"),
-                     Dc("ปรับปรุงให้ใช้งานบนลินุกซ์"), Dc("ขอให้ทุกท่านโชคดี")};
+  t.FarewellLines = {FromUtf8("ขอบคุณที่ใช้โปรแกรมทะเบียน"), FromUtf8("แล้วพบกันใหม่"),
+                     FromUtf8("โปรแกรมทะเบียนและพิมพ์ใบรับรอง"), FromUtf8("จัดทำโดย งานทะเบียนและวัดผล"),
+                     FromUtf8("ปรับปรุงให้ใช้งานบนลินุกซ์"), FromUtf8("ขอให้ทุกท่านโชคดี")};
 
   return t;
 }

@@ -102,14 +102,14 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& at) {
     extra = 3;
     value = lead & 0x07;
   } else {
-    throw std::invalid_argument("Dc: malformed UTF-8 at byte " + std::to_string(at));
+    throw std::invalid_argument("FromUtf8: malformed UTF-8 at byte " + std::to_string(at));
   }
   if (at + extra >= utf8.size() && extra > 0)
-    throw std::invalid_argument("Dc: UTF-8 cut short at byte " + std::to_string(at));
+    throw std::invalid_argument("FromUtf8: UTF-8 cut short at byte " + std::to_string(at));
   for (int i = 1; i <= extra; ++i) {
     const unsigned char next = byte(at + i);
     if ((next & 0xC0) != 0x80)
-      throw std::invalid_argument("Dc: malformed UTF-8 at byte " + std::to_string(at + i));
+      throw std::invalid_argument("FromUtf8: malformed UTF-8 at byte " + std::to_string(at + i));
     value = (value << 6) | (next & 0x3F);
   }
   at += 1 + extra;
@@ -187,14 +187,14 @@ std::optional<std::uint8_t> CodeOf(char32_t letter) {
   return found->second;
 }
 
-CountedString Dc(std::string_view utf8) {
+CountedString FromUtf8(std::string_view utf8) {
   std::string codes;
   std::size_t at = 0;
   while (at < utf8.size()) {
     const char32_t letter = DecodeOne(utf8, at);
     const std::optional<std::uint8_t> code = CodeOf(letter);
     if (!code)
-      throw std::invalid_argument("Dc: no DisplayCode for " + Hex(letter) + " in \"" +
+      throw std::invalid_argument("FromUtf8: no DisplayCode for " + Hex(letter) + " in \"" +
                                   std::string(utf8) + "\"");
     // The system types and stores a tone mark over SARA AM after it.
     if (*code == Codes::SaraAm && !codes.empty() &&
@@ -222,8 +222,8 @@ std::string ToUtf8(const CountedString& text) {
   return out;
 }
 
-CountedString Dc(std::u8string_view utf8) {
-  return Dc(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+CountedString FromUtf8(std::u8string_view utf8) {
+  return FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
 }  // namespace tabian

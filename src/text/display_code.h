@@ -31,9 +31,9 @@ std::optional<std::uint8_t> CodeOf(char32_t letter);
 
 // Converts UTF-8 text to DisplayCode (tone marks over SARA AM moved after it). A letter without a
 // code is a fault in the program's own texts: it throws std::invalid_argument naming it.
-CountedString Dc(std::string_view utf8);
+CountedString FromUtf8(std::string_view utf8);
 // The same for u8"..." literals, the form the system's texts are written in.
-CountedString Dc(std::u8string_view utf8);
+CountedString FromUtf8(std::u8string_view utf8);
 // DisplayCode to UTF-8 (tone marks after SARA AM moved before it); codes without a letter become
 // U+FFFD.
 std::string ToUtf8(const CountedString& text);

@@ -17,4 +17,8 @@ constexpr std::uint8_t SaraAm = 207;
 constexpr std::uint8_t Nikhahit = 222;
 constexpr std::uint8_t Yamakkan = 235;
 
+// Whether code lies in the range low..high, both ends included (the DisplayCode's classes are
+// runs of codes).
+constexpr bool Between(int code, int low, int high) { return code >= low && code <= high; }
+
 }  // namespace tabian::Codes

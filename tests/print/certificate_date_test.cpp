@@ -18,10 +18,10 @@ constexpr const char* January = "\",dik8,\" Enter";
 struct Former {
   Former() {
     TodayDay = CountedString::Ascii("5");
-    TodayMonthName = Dc("มีนาคม");
+    TodayMonthName = FromUtf8("มีนาคม");
     TodayYear = CountedString::Ascii("2569");
     SignatureKind = 3;
-    for (int k = 0; k < 6; ++k) SignatoryNames[k] = Dc("นายสมชาย ใจดี");
+    for (int k = 0; k < 6; ++k) SignatoryNames[k] = FromUtf8("นายสมชาย ใจดี");
   }
 };
 
@@ -31,7 +31,7 @@ TEST(EditCertificateDate, DayEntriesOutsideOneToThirtyOneAreRefusedAndErased) {
   Former former;
   EditCertificateDate();
   EXPECT_EQ(TodayDay, CountedString::Ascii("31"));
-  EXPECT_EQ(TodayMonthName, Dc("มกราคม"));
+  EXPECT_EQ(TodayMonthName, FromUtf8("มกราคม"));
   EXPECT_EQ(TodayYear, CountedString::Ascii("2570"));
   // The screen's own beep and one for each refusal.
   EXPECT_EQ(rig.Beeps(), 4);
@@ -63,7 +63,7 @@ TEST(EditCertificateDate, EmptyDayKeepsTheWholeDateAndGoesToTheSigner) {
   Former former;
   EditCertificateDate();
   EXPECT_EQ(TodayDay, CountedString::Ascii("5"));
-  EXPECT_EQ(TodayMonthName, Dc("มีนาคม"));
+  EXPECT_EQ(TodayMonthName, FromUtf8("มีนาคม"));
   EXPECT_EQ(TodayYear, CountedString::Ascii("2569"));
   EXPECT_EQ(SignatureKind, 1);
 }

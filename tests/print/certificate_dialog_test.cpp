@@ -21,22 +21,22 @@ namespace {
 
 PersonRecord Man() {
   PersonRecord r;
-  r.FirstName = Dc(u8"สมชาย");
-  r.LastName = Dc(u8"ใจดี");
-  r.Sex = Dc(u8"ชาย");
+  r.FirstName = FromUtf8(u8"สมชาย");
+  r.LastName = FromUtf8(u8"ใจดี");
+  r.Sex = FromUtf8(u8"ชาย");
   r.NumberText = CountedString::Ascii("101");
   r.BirthDay = CountedString::Ascii("2");
-  r.BirthMonth = Dc(u8"มีนาคม");
+  r.BirthMonth = FromUtf8(u8"มีนาคม");
   r.BirthYear = CountedString::Ascii("2540");
-  r.LongText1 = Dc(u8"นายสมศักดิ์ ใจดี");
-  r.LongText2 = Dc(u8"นางสมศรี ใจดี");
-  r.ClassText = Dc(u8"ม.6/1");
+  r.LongText1 = FromUtf8(u8"นายสมศักดิ์ ใจดี");
+  r.LongText2 = FromUtf8(u8"นางสมศรี ใจดี");
+  r.ClassText = FromUtf8(u8"ม.6/1");
   return r;
 }
 
 void SetDate() {
   TodayDay = CountedString::Ascii("5");
-  TodayMonthName = Dc(u8"มีนาคม");
+  TodayMonthName = FromUtf8(u8"มีนาคม");
   TodayYear = CountedString::Ascii("2569");
   SignatureKind = 1;
 }

@@ -40,21 +40,21 @@ CountedString Repeat(std::uint8_t code, int count) {
 
 // A name of `count` counted codes with marks among them: the marks take no column.
 CountedString NameOfCount(int count) {
-  CountedString name = Dc(u8"นายสมศักดิ์ ");  // 9 counted codes, three marks
-  while (SpacingCount(name) < count) name += Dc(u8"ก");
+  CountedString name = FromUtf8(u8"นายสมศักดิ์ ");  // 9 counted codes, three marks
+  while (SpacingCount(name) < count) name += FromUtf8(u8"ก");
   return name;
 }
 
 // The settings every certificate here is printed with.
 void SetCertificateSettings() {
   TodayDay = CountedString::Ascii("5");
-  TodayMonthName = Dc(u8"มีนาคม");
+  TodayMonthName = FromUtf8(u8"มีนาคม");
   TodayYear = CountedString::Ascii("2569");
-  HeadingText1 = Dc(u8"โรงเรียนบ้านหนองบัววิทยา");
-  HeadingText2 = Dc(u8" จังหวัดขอนแก่น");
-  PositionLineText = Dc(u8"ผู้อำนวยการ") + HeadingText1;
-  SignatoryNames = {NameOfCount(28), NameOfCount(29), NameOfCount(30), Dc(u8"นางวิไล รักเรียน"),
-                    Dc(u8"นายบุญมี มีสุข"), Dc(u8"นางสุดา แสงทอง")};
+  HeadingText1 = FromUtf8(u8"โรงเรียนบ้านหนองบัววิทยา");
+  HeadingText2 = FromUtf8(u8" จังหวัดขอนแก่น");
+  PositionLineText = FromUtf8(u8"ผู้อำนวยการ") + HeadingText1;
+  SignatoryNames = {NameOfCount(28), NameOfCount(29), NameOfCount(30), FromUtf8(u8"นางวิไล รักเรียน"),
+                    FromUtf8(u8"นายบุญมี มีสุข"), FromUtf8(u8"นางสุดา แสงทอง")};
   SignatureKind = 1;
   TitleOverride.Clear();
 }
@@ -62,16 +62,16 @@ void SetCertificateSettings() {
 PersonRecord Person(std::u8string_view sex, std::string_view birthYear,
                     std::u8string_view classText) {
   PersonRecord r;
-  r.FirstName = Dc(u8"สมชาย");
-  r.LastName = Dc(u8"ใจดี");
-  r.Sex = Dc(sex);
+  r.FirstName = FromUtf8(u8"สมชาย");
+  r.LastName = FromUtf8(u8"ใจดี");
+  r.Sex = FromUtf8(sex);
   r.NumberText = CountedString::Ascii("12345");
   r.BirthDay = CountedString::Ascii("17");
-  r.BirthMonth = Dc(u8"กุมภาพันธ์");
+  r.BirthMonth = FromUtf8(u8"กุมภาพันธ์");
   r.BirthYear = CountedString::Ascii(birthYear);
-  r.LongText1 = Dc(u8"นายสมศักดิ์ ใจดี");
-  r.LongText2 = Dc(u8"นางสมศรี ใจดี");
-  r.ClassText = Dc(classText);
+  r.LongText1 = FromUtf8(u8"นายสมศักดิ์ ใจดี");
+  r.LongText2 = FromUtf8(u8"นางสมศรี ใจดี");
+  r.ClassText = FromUtf8(classText);
   return r;
 }
 
@@ -124,7 +124,7 @@ TEST_F(CertificateTest, ClassTextFollowsTheThirdCodeOfClassText) {
     ASSERT_GE(line.Length(), expected.Length());
     EXPECT_EQ(CountedString::FromBytes(line.Bytes().substr(line.Length() - expected.Length())),
               expected)
-        << ToUtf8(Dc(c.classText));
+        << ToUtf8(FromUtf8(c.classText));
     EXPECT_EQ(line.Bytes().substr(line.Length() - expected.Length() - T().ClassPhrase.Length(),
                                   T().ClassPhrase.Length()),
               T().ClassPhrase.Bytes());
@@ -140,7 +140,7 @@ TEST_F(CertificateTest, HeadingIsCentredOnSeventySixColumnsByFillers) {
         << count;
   }
   // Marks and the extra glyphs take no count, so they do not move the heading.
-  const CountedString marked = Dc(u8"ใบรับรองผลการศึกษา");
+  const CountedString marked = FromUtf8(u8"ใบรับรองผลการศึกษา");
   EXPECT_EQ(CentredHeading(marked).Bytes().find_first_not_of(static_cast<char>(Filler)),
             static_cast<std::size_t>(38 - SpacingCount(marked)));
 }
@@ -149,8 +149,8 @@ TEST_F(CertificateTest, NumberTextStandsAtColumnFiftyTwoUnlessTheNameReachesPast
   // Up to the end of LastName line 1 counts 8 + 9 (the label's 11 codes hold two marks) + 2 +
   // title + FirstName + 2 + LastName.
   PersonRecord atForty = Person(u8"ชาย", "2550", u8"ม.1");  // title 2: 3 codes
-  atForty.FirstName = Dc(u8"ธนากร");                      // 5
-  atForty.LastName = Dc(u8"ศรีประเสริฐสุข");               // 11 counted, 3 marks
+  atForty.FirstName = FromUtf8(u8"ธนากร");                      // 5
+  atForty.LastName = FromUtf8(u8"ศรีประเสริฐสุข");               // 11 counted, 3 marks
   PersonRecord past = atForty;
   past.FirstName = Repeat('A', 25);
   past.LastName = Repeat('B', 25);
@@ -280,8 +280,8 @@ std::vector<ReferenceCase> ReferenceCases() {
   {
     // Title 1; class code 1; line 1 counts 40 up to LastName; the name line counts 30.
     PersonRecord r = Person(u8"ชาย", "2555", u8"ม.1/3");
-    r.FirstName = Dc(u8"ธนากร");
-    r.LastName = Dc(u8"ศรีสุขสวัสดิ์");
+    r.FirstName = FromUtf8(u8"ธนากร");
+    r.LastName = FromUtf8(u8"ศรีสุขสวัสดิ์");
     cases.push_back({"boy-14-class-1-signer-1", r, 1, -1});
   }
   cases.push_back({"man-15-class-3-signer-2", Person(u8"ชาย", "2554", u8"ม.3/1"), 2, -1});
@@ -289,13 +289,13 @@ std::vector<ReferenceCase> ReferenceCases() {
   {
     // Title 4 by an empty BirthYear; a ClassText too short for a class code.
     PersonRecord r = Person(u8"หญิง", "", u8"ม.");
-    r.FirstName = Dc(u8"น้ำฝน");  // a tone mark over SARA AM
+    r.FirstName = FromUtf8(u8"น้ำฝน");  // a tone mark over SARA AM
     cases.push_back({"woman-empty-year-short-class-signer-4", r, 4, -1});
   }
   {
     // No sex code and a BirthYear that is not a number; extra glyphs in two fields.
     PersonRecord r = Person(u8"", "25-4", u8"ม.2");
-    r.LongText1 = CountedString{'J', 130, 'r', 0x82, 'm', 'e'} + Dc(u8" ใจดี");
+    r.LongText1 = CountedString{'J', 130, 'r', 0x82, 'm', 'e'} + FromUtf8(u8" ใจดี");
     r.BirthMonth = CountedString{'A', 'o', 0x96, 't', 143};
     cases.push_back({"no-sex-unreadable-year-extra-glyphs-signer-5", r, 5, -1});
   }

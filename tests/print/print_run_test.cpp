@@ -24,16 +24,16 @@ namespace {
 
 PersonRecord Person(std::u8string_view firstName, std::string_view birthYear) {
   PersonRecord r;
-  r.FirstName = Dc(firstName);
-  r.LastName = Dc(u8"ใจดี");
-  r.Sex = Dc(u8"หญิง");
+  r.FirstName = FromUtf8(firstName);
+  r.LastName = FromUtf8(u8"ใจดี");
+  r.Sex = FromUtf8(u8"หญิง");
   r.NumberText = CountedString::Ascii("7");
   r.BirthDay = CountedString::Ascii("1");
-  r.BirthMonth = Dc(u8"เมษายน");
+  r.BirthMonth = FromUtf8(u8"เมษายน");
   r.BirthYear = CountedString::Ascii(birthYear);
-  r.LongText1 = Dc(u8"นายมานะ ใจดี");
-  r.LongText2 = Dc(u8"นางมาลี ใจดี");
-  r.ClassText = Dc(u8"ม.3/1");
+  r.LongText1 = FromUtf8(u8"นายมานะ ใจดี");
+  r.LongText2 = FromUtf8(u8"นางมาลี ใจดี");
+  r.ClassText = FromUtf8(u8"ม.3/1");
   return r;
 }
 
@@ -64,16 +64,16 @@ struct RunRig {
     rig.WriteFile("M3Y2540.DTA", data);
     rig.WriteFile("M3Y2540.IDX", index);
     WorkYear = CountedString::Ascii("2540");
-    TitleText = Dc(u8"ทะเบียนผู้จบการศึกษา ปี ") + WorkYear;
+    TitleText = FromUtf8(u8"ทะเบียนผู้จบการศึกษา ปี ") + WorkYear;
     DataFileName = CountedString::Ascii("M3Y2540.DTA");
     IndexFileName = CountedString::Ascii("M3Y2540.IDX");
     PrepareYearFiles();
     TodayDay = CountedString::Ascii("5");
-    TodayMonthName = Dc(u8"มีนาคม");
+    TodayMonthName = FromUtf8(u8"มีนาคม");
     TodayYear = CountedString::Ascii("2569");
     SignatureKind = 1;
-    SignatoryNames = {Dc(u8"นายสมชาย ใจดี"), Dc(u8"นางสาวมาลี ศรีสุข"), Dc(u8"นายประเสริฐ วงศ์ไทย"),
-                      Dc(u8"นางวิไล รักเรียน"), Dc(u8"นายบุญมี มีสุข"), Dc(u8"นางสุดา แสงทอง")};
+    SignatoryNames = {FromUtf8(u8"นายสมชาย ใจดี"), FromUtf8(u8"นางสาวมาลี ศรีสุข"), FromUtf8(u8"นายประเสริฐ วงศ์ไทย"),
+                      FromUtf8(u8"นางวิไล รักเรียน"), FromUtf8(u8"นายบุญมี มีสุข"), FromUtf8(u8"นางสุดา แสงทอง")};
   }
   // The first name drawn in the form's first field, in the values' ink.
   void ExpectShown(std::size_t read, const PersonRecord& person) const {

@@ -39,7 +39,7 @@ TEST(PrintTexts, EachTextFitsWhereItIsDrawn) {
   EXPECT_EQ(t.PhotoSignatoryLabel.Length(), 10);
   // The present date with the widest day, month and year stays in its frame (x 75 to 300).
   const CountedString widest = t.PresentDateLabel + CountedString::Ascii("31 ") +
-                               Dc("พฤศจิกายน") + CountedString::Ascii(" ") + t.EraAbbreviation +
+                               FromUtf8("พฤศจิกายน") + CountedString::Ascii(" ") + t.EraAbbreviation +
                                CountedString::Ascii("2599");
   EXPECT_LE(ScreenCellCount(widest), 28);
 }

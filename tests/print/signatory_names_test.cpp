@@ -19,7 +19,7 @@ const std::array<const char*, 6> FormerNames = {"นายสมชาย ใจ
                                                  "นายบุญมี มีสุข",   "นางสุดา แสงทอง"};
 
 void SetFormerNames() {
-  for (int k = 0; k < 6; ++k) SignatoryNames[k] = Dc(FormerNames[k]);
+  for (int k = 0; k < 6; ++k) SignatoryNames[k] = FromUtf8(FormerNames[k]);
 }
 
 // The bytes NAME.DAT must hold for a name: its length byte and its codes.
@@ -46,7 +46,7 @@ TEST(EditSignatoryNames, ZeroInTheFirstFieldLeavesMemoryAndTheFileUntouched) {
     EditSignatoryNames();
     EXPECT_EQ(rig.ReadFile("NAME.DAT"), former);
     EXPECT_EQ(std::filesystem::last_write_time(rig.PathOf("NAME.DAT")), past);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(SignatoryNames[k], Dc(FormerNames[k])) << k + 1;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(SignatoryNames[k], FromUtf8(FormerNames[k])) << k + 1;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(EditSignatoryNames, SixTypedNamesAreSavedByteForByte) {
   const std::string file = rig.ReadFile("NAME.DAT");
   ASSERT_EQ(file.size(), 216u);
   for (int k = 0; k < 6; ++k) {
-    const CountedString want = Dc(names[k]);
+    const CountedString want = FromUtf8(names[k]);
     EXPECT_EQ(Codes(SignatoryNames[k]), Codes(want)) << "name " << k + 1;
     EXPECT_EQ(FieldOf(file, k), FieldFor(want)) << "name " << k + 1;
   }
@@ -83,7 +83,7 @@ TEST(EditSignatoryNames, EmptyEntriesKeepTheNamesAndShowThemInTheNewColumn) {
   ASSERT_EQ(file.size(), 216u);
   const auto page = rig.Visual();
   for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(FieldOf(file, k), FieldFor(Dc(FormerNames[k]))) << "name " << k + 1;
+    EXPECT_EQ(FieldOf(file, k), FieldFor(FromUtf8(FormerNames[k]))) << "name " << k + 1;
     // The kept name in white in the new column, as it stands in yellow in the column in use.
     const int y = 123 + 28 * k;
     const auto inUse = TextMask(150, y, SignatoryNames[k]);
@@ -105,7 +105,7 @@ TEST(EditSignatoryNames, ZeroInALaterFieldIsAName) {
   const std::string file = rig.ReadFile("NAME.DAT");
   ASSERT_EQ(file.size(), 216u);
   EXPECT_EQ(FieldOf(file, 3), std::string("\x01" "0"));
-  EXPECT_EQ(FieldOf(file, 4), FieldFor(Dc(FormerNames[4])));
+  EXPECT_EQ(FieldOf(file, 4), FieldFor(FromUtf8(FormerNames[4])));
 }
 
 TEST(EditSignatoryNames, ANameOfMoreThan35CodesIsCutOnDiskOnly) {
@@ -121,7 +121,7 @@ TEST(EditSignatoryNames, ANameOfMoreThan35CodesIsCutOnDiskOnly) {
   CountedString cut = SignatoryNames[0];
   cut.Cut(35);
   EXPECT_EQ(FieldOf(file, 0), FieldFor(cut));
-  EXPECT_EQ(FieldOf(file, 1), FieldFor(Dc(FormerNames[1])));
+  EXPECT_EQ(FieldOf(file, 1), FieldFor(FromUtf8(FormerNames[1])));
 }
 
 TEST(SignatoryRoleLabel, FirstIsThePositionLabelMiddleFourNumberedSixthTenCodes) {

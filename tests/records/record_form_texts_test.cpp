@@ -51,7 +51,7 @@ TEST(RecordFormTexts, CountsAndShapesTheFormRelies) {
   for (const CountedString* text : {&t.HeadingLabel, &t.RecordNumberLabel, &t.AddTitle,
                                     &t.ChangeTitle, &t.FirstNamePrompt, &t.ChangeInstruction,
                                     &t.SexMale, &t.SexFemale}) {
-    EXPECT_EQ(Dc(ToUtf8(*text)), *text) << ToUtf8(*text);
+    EXPECT_EQ(FromUtf8(ToUtf8(*text)), *text) << ToUtf8(*text);
   }
 }
 

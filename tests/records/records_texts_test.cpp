@@ -22,7 +22,7 @@ TEST(RecordTexts, DefaultsFitTheirFieldsAndConvertBack) {
   for (const CountedString* text : all) {
     const std::string utf8 = ToUtf8(*text);
     EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << utf8;
-    EXPECT_EQ(Dc(utf8), *text) << utf8;
+    EXPECT_EQ(FromUtf8(utf8), *text) << utf8;
   }
   EXPECT_EQ(ToUtf8(t.MonthNames[0]), "มกราคม");
   EXPECT_EQ(ToUtf8(t.MonthNames[11]), "ธันวาคม");

@@ -42,7 +42,7 @@ PersonRecord Record(const std::array<std::string, 10>& codes) {
   return p;
 }
 
-std::string Dc8(std::u8string_view text) { return Dc(text).Bytes(); }
+std::string Dc8(std::u8string_view text) { return FromUtf8(text).Bytes(); }
 
 class RegisterCsvTest : public ScratchDirectoryTest {
  protected:

@@ -76,7 +76,7 @@ TEST(RegisterTexts, EachTextFitsWhereItIsDrawn) {
         &t.StemLabel, &t.YearListHeading, &t.StemError, &t.TitlePrefix, &t.TitleMiddle}) {
     const std::string utf8 = ToUtf8(*text);
     EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << utf8;
-    EXPECT_EQ(Dc(utf8), *text) << utf8;
+    EXPECT_EQ(FromUtf8(utf8), *text) << utf8;
   }
 }
 

@@ -38,7 +38,7 @@ TEST(Counting, CentredXHalvesTheRestOfTheLine) {
   EXPECT_EQ(CentredX(100), -80);
   EXPECT_EQ(CentredTextX(CountedString::Ascii("Enter")), 300);
   // Marks take no cell.
-  EXPECT_EQ(CentredTextX(Dc("\xE0\xB8\x97\xE0\xB8\xB5\xE0\xB9\x88")), 316);
+  EXPECT_EQ(CentredTextX(FromUtf8("\xE0\xB8\x97\xE0\xB8\xB5\xE0\xB9\x88")), 316);
 }
 
 TEST(Counting, OnlyTheFirst160CodesCount) {

@@ -41,7 +41,7 @@ class Editing {
                      CountedString text = CountedString::Ascii("old text")) {
     graphics_.Backend().AppendScript(Keys(script));
     SetInk(EntryInk);
-    EditField(mode, x, FieldY, xLimit, text);
+    EditField(static_cast<FieldMode>(mode), x, FieldY, xLimit, text);
     colourAfter_ = GetColor();
     return text;
   }
@@ -308,7 +308,7 @@ TEST(EditField, ThaiWordsTypeWithoutARefusal) {
   for (const auto& w : words) {
     SCOPED_TRACE(w.word);
     Editing editing;
-    CountedString want = Dc(w.word);
+    CountedString want = FromUtf8(w.word);
     EXPECT_EQ(Codes(editing.Type(0, std::string("\"") + w.keys + "\" Enter")), Codes(want));
     EXPECT_EQ(editing.Beeps(), 0);
   }

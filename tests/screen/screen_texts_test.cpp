@@ -46,7 +46,7 @@ TEST(ScreenTexts, TextsRoundTripAndEveryCodeIsDrawn) {
              Utf8(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
                   u8" แล้วกด Enter เพื่อพิมพ์ใหม่ หรือกด Esc เพื่อยกเลิก")}}) {
     EXPECT_EQ(ToUtf8(c.text), c.utf8);
-    EXPECT_EQ(Dc(c.utf8), c.text) << c.utf8;
+    EXPECT_EQ(FromUtf8(c.utf8), c.text) << c.utf8;
     for (int i = 0; i < c.text.Length(); ++i) {
       EXPECT_NE(ClassOf(c.text[i]), CodeClass::NoGlyph) << c.utf8 << " at " << i;
       EXPECT_NE(c.text[i], 96) << c.utf8 << " at " << i;
@@ -94,7 +94,7 @@ TEST(ScreenTexts, DiskPromptCountsAndTheLabelsFitBesideTheButtons) {
   for (const CountedString* text : all) {
     const std::string utf8 = ToUtf8(*text);
     EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << utf8;
-    EXPECT_EQ(Dc(utf8), *text) << utf8;
+    EXPECT_EQ(FromUtf8(utf8), *text) << utf8;
   }
 }
 

@@ -77,7 +77,7 @@ TEST(DisplayCode, EveryLetterSurvivesTheRoundTrip) {
     ++letters;
     EXPECT_EQ(CodeOf(*letter), code);
     const CountedString one{static_cast<std::uint8_t>(code)};
-    EXPECT_EQ(Dc(ToUtf8(one)), one) << code;
+    EXPECT_EQ(FromUtf8(ToUtf8(one)), one) << code;
   }
   // ASCII less 96 (92 standing for the combining low line), the 17 Latin letters, the filler,
   // the 68 script codes from 161 and YAMAKKAN.
@@ -87,24 +87,24 @@ TEST(DisplayCode, EveryLetterSurvivesTheRoundTrip) {
 TEST(DisplayCode, ToneMarkOverSaraAmIsStoredAfterIt) {
   // NO NU, MAI THO, SARA AM in Unicode; NO NU, SARA AM, MAI THO in the DisplayCode.
   const CountedString water{183, 207, 225};
-  EXPECT_EQ(Dc(U8(u8"น้ำ")), water);
+  EXPECT_EQ(FromUtf8(U8(u8"น้ำ")), water);
   EXPECT_EQ(ToUtf8(water), U8(u8"น้ำ"));
-  EXPECT_EQ(Dc(U8(u8"ก่ำ ค้ำ")), (CountedString{161, 207, 224, 32, 163, 207, 225}));
+  EXPECT_EQ(FromUtf8(U8(u8"ก่ำ ค้ำ")), (CountedString{161, 207, 224, 32, 163, 207, 225}));
   // Without a tone mark nothing moves, and a mark not over SARA AM stays where it is.
-  EXPECT_EQ(Dc(U8(u8"ทำ")), (CountedString{181, 207}));
-  EXPECT_EQ(Dc(U8(u8"ที่")), (CountedString{181, 218, 224}));
+  EXPECT_EQ(FromUtf8(U8(u8"ทำ")), (CountedString{181, 207}));
+  EXPECT_EQ(FromUtf8(U8(u8"ที่")), (CountedString{181, 218, 224}));
   EXPECT_EQ(ToUtf8(CountedString{181, 218, 224}), U8(u8"ที่"));
   const std::string words = U8(u8"ผู้ใหญ่ กรุงเทพฯ ศักดิ์ สิทธิ์ ฤดู ปฏิบัติ Enter");
-  EXPECT_EQ(ToUtf8(Dc(words)), words);
+  EXPECT_EQ(ToUtf8(FromUtf8(words)), words);
 }
 
 TEST(DisplayCode, WhatTheTableLacks) {
-  EXPECT_THROW(Dc(U8(u8"ฃ")), std::invalid_argument);
-  EXPECT_THROW(Dc("`"), std::invalid_argument);
-  EXPECT_THROW(Dc("\xE0\xB8"), std::invalid_argument);  // cut short
-  EXPECT_THROW(Dc("\x80"), std::invalid_argument);      // a lone continuation byte
+  EXPECT_THROW(FromUtf8(U8(u8"ฃ")), std::invalid_argument);
+  EXPECT_THROW(FromUtf8("`"), std::invalid_argument);
+  EXPECT_THROW(FromUtf8("\xE0\xB8"), std::invalid_argument);  // cut short
+  EXPECT_THROW(FromUtf8("\x80"), std::invalid_argument);      // a lone continuation byte
   EXPECT_EQ(ToUtf8(CountedString{65, 240, 96}), U8(u8"A\uFFFD\uFFFD"));
-  EXPECT_EQ(Dc("").Length(), 0);
+  EXPECT_EQ(FromUtf8("").Length(), 0);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ std::optional<CountedString> Builder::Convert(const SourceLine& line) {
                            std::to_string(HelpVisibleCells));
   if (build_.faults.size() != faultsBefore) return std::nullopt;
   // The table's own conversion, which also stores a tone mark over SARA AM after it.
-  return Dc(text);
+  return FromUtf8(text);
 }
 
 void Builder::EndPage() {

@@ -97,12 +97,7 @@ void Restore(int k) { PutImage(RowLeft, RowTop(k), ItemImage, PutMode::CopyPut);
 
 void SignerScreen() {
   const PrintTextCatalogue& texts = PrintTexts();
-  InsetPanel(128, 42, 512, 289, 4, 12, 0, 1);
-  SetInk(7);
-  FilledFrame(140, 50, 500, 81);
-  InkBlack();
-  PutText(CentredTextX(texts.SignerTitle), 62, texts.SignerTitle);
-  InkWhite();
+  TitledPanel(128, 42, 512, 289, 4, 12, texts.SignerTitle);
 
   // The names stand in a column whose longest entry is centred on the screen.
   int widest = 20;

@@ -34,12 +34,7 @@ CountedString SignatoryRoleLabel(int k) {
 
 void SignatoryNamesScreen() {
   const PrintTextCatalogue& texts = PrintTexts();
-  InsetPanel(50, 42, 590, 323, 2, 10, 0, 1);
-  SetInk(7);
-  FilledFrame(62, 50, 578, 81);
-  InkBlack();
-  PutText(CentredTextX(texts.NamesTitle), 62, texts.NamesTitle);
-  InkWhite();
+  TitledPanel(50, 42, 590, 323, 2, 10, texts.NamesTitle);
 
   SetInk(7);
   Box(62, 83, 142, 110);

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/graph.h"
 #include "platform/printer.h"
+#include "screen/counting.h"
 #include "screen/ink.h"
 #include "screen/rounding.h"
 #include "screen/text.h"
@@ -118,6 +119,16 @@ std::uint8_t PrinterCall(int function, int printer) {
   const std::uint8_t status = BiosPrinter(function, printer - 1);
   if (function == 1) Delay(2000);
   return status;
+}
+
+void TitledPanel(int x1, int y1, int x2, int y2, std::uint8_t c1, std::uint8_t c2,
+                 const CountedString& title) {
+  InsetPanel(x1, y1, x2, y2, c1, c2, 0, 1);
+  SetInk(7);
+  FilledFrame(x1 + 12, y1 + 8, x2 - 12, y1 + 39);
+  InkBlack();
+  PutText(CentredTextX(title), y1 + 20, title);
+  InkWhite();
 }
 
 }  // namespace tabian

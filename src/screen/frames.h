@@ -34,6 +34,11 @@ void BevelPanel(int x1, int y1, int x2, int y2, std::uint8_t face, std::uint8_t 
 // colour, which stays; the fill style is left solid in colour 1.
 void InsetPanel(int x1, int y1, int x2, int y2, std::uint8_t c1, std::uint8_t c2, std::uint8_t c3,
                 std::uint8_t c4);
+// A dialog under a title: an InsetPanel (frame c1, groove c2, rim 0, field 1) with a grey bar
+// across its top (12 pixels in, 8 down, 32 high) holding the title in black, centred on the
+// screen. Leaves the ink white, for the dialog's own text.
+void TitledPanel(int x1, int y1, int x2, int y2, std::uint8_t c1, std::uint8_t c2,
+                 const CountedString& title);
 
 // One call of the BIOS printer service for printer (1 = LPT1); function 1 (initialise) is
 // preceded by a 1000 ms delay and followed by a 2000 ms one. Returns the status byte. Colour and

@@ -43,17 +43,19 @@ void CutBack(RecordFile& file, int recordSize, int records) {
 
 int WritePair(const PersonRecordBytes& person, const IndexRecordBytes& index, int n) {
   if (!DataFile.IsOpen()) {
-    if (const int e = DataFile.Reset(PersonRecordSize, IoMode::Reporting); e != 0) return e;
+    const int error = DataFile.Reset(PersonRecordSize, IoMode::Reporting);
+    if (error != DosError::None) return error;
   }
   if (!IndexFile.IsOpen()) {
-    if (const int e = IndexFile.Reset(IndexRecordSize, IoMode::Reporting); e != 0) return e;
+    const int error = IndexFile.Reset(IndexRecordSize, IoMode::Reporting);
+    if (error != DosError::None) return error;
   }
   int error = DataFile.Seek(n, IoMode::Reporting);
-  if (error == 0) error = DataFile.Write(person.data(), IoMode::Reporting);
-  if (error == 0) error = DataFile.Flush(IoMode::Reporting);
-  if (error == 0) error = IndexFile.Seek(n, IoMode::Reporting);
-  if (error == 0) error = IndexFile.Write(index.data(), IoMode::Reporting);
-  if (error == 0) error = IndexFile.Flush(IoMode::Reporting);
+  if (error == DosError::None) error = DataFile.Write(person.data(), IoMode::Reporting);
+  if (error == DosError::None) error = DataFile.Flush(IoMode::Reporting);
+  if (error == DosError::None) error = IndexFile.Seek(n, IoMode::Reporting);
+  if (error == DosError::None) error = IndexFile.Write(index.data(), IoMode::Reporting);
+  if (error == DosError::None) error = IndexFile.Flush(IoMode::Reporting);
   return error;
 }
 
@@ -75,11 +77,11 @@ void ShowYearFull() {
 bool OpenAtTheirEnds(std::int32_t& count) {
   for (;;) {
     // The pair is made sure of, and mended when out of step, before anything is appended.
-    int error = PrepareYearFiles(IoMode::Reporting) ? 0 : DosError::FileNotFound;
-    if (error == 0) error = DataFile.Reset(PersonRecordSize, IoMode::Reporting);
-    if (error == 0) error = IndexFile.Reset(IndexRecordSize, IoMode::Reporting);
-    if (error == 0) error = DataFile.FileSize(count, IoMode::Reporting);
-    if (error == 0) {
+    int error = PrepareYearFiles(IoMode::Reporting) ? DosError::None : DosError::FileNotFound;
+    if (error == DosError::None) error = DataFile.Reset(PersonRecordSize, IoMode::Reporting);
+    if (error == DosError::None) error = IndexFile.Reset(IndexRecordSize, IoMode::Reporting);
+    if (error == DosError::None) error = DataFile.FileSize(count, IoMode::Reporting);
+    if (error == DosError::None) {
       DataFile.Seek(count);
       IndexFile.Seek(count);
       return true;

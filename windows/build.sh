@@ -81,7 +81,10 @@ unit_tests() {
   cross ON
   prefix
   say "unit tests under wine"
+  # A test that wine fails to start (no output, a few ms: seen under a full parallel run) is run
+  # again; one that fails on its own merits fails every try.
   ctest --test-dir "$build/cross" -j "$jobs" --timeout 300 -E "$(left_out)" --output-on-failure \
+    --repeat until-pass:3 \
     > "$build/unit-tests.log" 2>&1 || { tail -n 60 "$build/unit-tests.log"; return 1; }
   grep -E 'tests passed|Total Test time' "$build/unit-tests.log"
 }
@@ -100,6 +103,7 @@ WRAPPER
   prefix
   say "scenario tests against tabian.exe under wine"
   ctest --test-dir "$build/native" -L scenario -j "$jobs" --timeout 300 -E "$(left_out)" \
+    --repeat until-pass:3 \
     --output-on-failure > "$build/scenario-tests.log" 2>&1 ||
     { tail -n 60 "$build/scenario-tests.log"; return 1; }
   grep -E 'tests passed|Total Test time' "$build/scenario-tests.log"

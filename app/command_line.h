@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/backends/backend.h"
 #include "records/csv_encoding.h"
 
 namespace tabian {

@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "one_copy.h"
-#include "platform/file_steps.h"
-#include "platform/outside_file.h"
-#include "platform/program_end.h"
+#include "platform/pc/file_steps.h"
+#include "platform/pc/outside_file.h"
+#include "platform/pc/program_end.h"
 #include "records/register_csv.h"
 #include "register/year_files.h"
 #include "screen/message_box.h"

@@ -1,8 +1,8 @@
-// One copy at a time in the folder: the run takes the folder's lock (platform/folder_lock.h)
+// One copy at a time in the folder: the run takes the folder's lock (platform/pc/folder_lock.h)
 // before it touches any of the program's files, or ends saying why.
 #pragma once
 
-#include "platform/folder_lock.h"
+#include "platform/pc/folder_lock.h"
 
 namespace tabian {
 

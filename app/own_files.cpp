@@ -1,10 +1,10 @@
 // Telling the program's own files from the operator's.
 #include "own_files.h"
 
-#include "platform/folder_lock.h"
+#include "platform/pc/folder_lock.h"
 #include "platform/host/files.h"
-#include "platform/outside_file.h"
-#include "platform/printer_port.h"
+#include "platform/pc/outside_file.h"
+#include "platform/pc/printer_port.h"
 
 namespace tabian {
 

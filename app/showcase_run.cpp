@@ -7,9 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/graph.h"
-#include "platform/headless.h"
-#include "platform/program_end.h"
+#include "platform/pc/graph.h"
+#include "platform/backends/headless.h"
+#include "platform/pc/program_end.h"
 #include "screen/ink.h"
 #include "screen/showcase.h"
 

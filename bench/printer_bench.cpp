@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/virtual_printer.h"
+#include "platform/printer/virtual_printer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/graph.h"
-#include "platform/headless.h"
-#include "platform/key_script.h"
-#include "platform/services.h"
+#include "platform/pc/graph.h"
+#include "platform/backends/headless.h"
+#include "platform/formats/key_script.h"
+#include "platform/backends/services.h"
 #include "records/globals.h"
 #include "records/records.h"
 #include "register/add_records.h"

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/surface.h"
-#include "platform/window_audio.h"
-#include "platform/window_view.h"
+#include "platform/pc/surface.h"
+#include "platform/backends/window_audio.h"
+#include "platform/backends/window_view.h"
 
 namespace {
 

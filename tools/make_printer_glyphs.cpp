@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer_glyphs.h"
+#include "platform/printer/printer_glyphs.h"
 #include "text/display_code.h"
 
 namespace {

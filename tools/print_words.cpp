@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/services.h"
+#include "platform/backends/headless.h"
+#include "platform/backends/services.h"
 #include "print/print_line.h"
 #include "text/display_code.h"
 

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/key_script.h"
+#include "platform/formats/key_script.h"
 
 namespace {
 

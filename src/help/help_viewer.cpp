@@ -4,9 +4,9 @@
 #include <array>
 
 #include "help/help_texts.h"
-#include "platform/graph.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "help/help_page.h"
-#include "platform/dosfile.h"
+#include "platform/pc/dosfile.h"
 #include "text/counted_string.h"
 
 namespace tabian {

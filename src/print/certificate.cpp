@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/printer.h"
-#include "platform/printer_font.h"
-#include "platform/runner.h"
+#include "platform/pc/printer.h"
+#include "platform/printer/printer_font.h"
+#include "platform/pc/runner.h"
 #include "print/certificate_texts.h"
 #include "print/print_line.h"
 #include "print/print_texts.h"

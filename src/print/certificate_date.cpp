@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/graph.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
 #include "screen/counting.h"

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/graph.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "print/certificate.h"
 #include "print/certificate_date.h"
 #include "print/certificate_texts.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
-#include "platform/printer_glyphs.h"
-#include "platform/program_end.h"
+#include "platform/pc/printer.h"
+#include "platform/printer/printer_glyphs.h"
+#include "platform/pc/program_end.h"
 #include "text/named_codes.h"
 
 namespace tabian {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "print/certificate_dialog.h"
 #include "print/certificate_texts.h"
 #include "records/globals.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/dosfile.h"
+#include "platform/pc/dosfile.h"
 #include "text/counted_string.h"
 
 namespace tabian {

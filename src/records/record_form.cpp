@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/graph.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "platform/dosdir.h"
-#include "platform/file_replacement.h"
-#include "platform/program_end.h"
+#include "platform/pc/dosdir.h"
+#include "platform/pc/file_replacement.h"
+#include "platform/pc/program_end.h"
 #include "records/csv_encoding.h"
 #include "records/csv_format.h"
 #include "records/csv_text.h"

@@ -1,9 +1,9 @@
 // The year files and NAME.DAT on disk.
 #include "records/register_files.h"
 
-#include "platform/dosdir.h"
-#include "platform/file_replacement.h"
-#include "platform/program_end.h"
+#include "platform/pc/dosdir.h"
+#include "platform/pc/file_replacement.h"
+#include "platform/pc/program_end.h"
 #include "records/globals.h"
 
 namespace tabian {

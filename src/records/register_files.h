@@ -1,7 +1,7 @@
 // The year files and NAME.DAT: opening, creating, rewriting a record pair, the signatory names.
 #pragma once
 
-#include "platform/dosfile.h"
+#include "platform/pc/dosfile.h"
 #include "records/records.h"
 
 namespace tabian {

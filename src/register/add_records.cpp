@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "records/record_form.h"
 #include "records/record_form_texts.h"

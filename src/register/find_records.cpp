@@ -2,8 +2,8 @@
 // shown record and the end notice.
 #include "register/find_records.h"
 
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "print/certificate_dialog.h"
 #include "print/print_run.h"
 #include "records/globals.h"

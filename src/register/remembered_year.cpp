@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/dosdir.h"
-#include "platform/dosfile.h"
-#include "platform/file_replacement.h"
+#include "platform/pc/dosdir.h"
+#include "platform/pc/dosfile.h"
+#include "platform/pc/file_replacement.h"
 #include "register/year_files.h"
 
 namespace tabian {

@@ -1,9 +1,9 @@
 // RemoveRecord's steps: the question, the working notice, the two copies and their renames.
 #include "register/remove_record.h"
 
-#include "platform/file_replacement.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/file_replacement.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "records/records.h"
 #include "records/register_files.h"

@@ -3,7 +3,7 @@
 // behind it move down by one, so the pair stays in step and the numbers stay dense.
 #pragma once
 
-#include "platform/dosfile.h"
+#include "platform/pc/dosfile.h"
 
 namespace tabian {
 

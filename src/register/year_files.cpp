@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/dosdir.h"
-#include "platform/graph.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/dosdir.h"
+#include "platform/pc/graph.h"
 #include "records/globals.h"
 #include "records/record_form.h"
 #include "records/register_files.h"

@@ -1,9 +1,9 @@
 // The disk-error handler: the record kept at a critical error, and the prompt that asks later.
 #include "screen/disk_error.h"
 
-#include "platform/critical_error.h"
-#include "platform/dosfile.h"
-#include "platform/keyboard.h"
+#include "platform/pc/critical_error.h"
+#include "platform/pc/dosfile.h"
+#include "platform/pc/keyboard.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"

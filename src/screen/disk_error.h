@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/critical_error.h"
+#include "platform/pc/critical_error.h"
 
 namespace tabian {
 

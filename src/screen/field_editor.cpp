@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/graph.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
 #include "text/display_code.h"
 #include "screen/font.h"
 #include "screen/ink.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 #include "text/display_code.h"
 
 namespace tabian {

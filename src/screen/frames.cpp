@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/printer.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/printer.h"
 #include "screen/counting.h"
 #include "screen/ink.h"
 #include "screen/rounding.h"

@@ -1,9 +1,9 @@
 // Colours that also work on a monochrome adapter, page flipping and the two warning sounds.
 #include "screen/ink.h"
 
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/sound.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/sound.h"
 
 namespace tabian {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/pc/surface.h"
 
 namespace tabian {
 

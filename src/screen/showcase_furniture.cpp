@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graph.h"
-#include "platform/png.h"
+#include "platform/pc/graph.h"
+#include "platform/formats/png.h"
 #include "text/counted_string.h"
 #include "screen/counting.h"
 #include "text/display_code.h"

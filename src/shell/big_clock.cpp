@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
 #include "screen/font.h"
 #include "screen/frames.h"
 

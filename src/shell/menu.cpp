@@ -1,12 +1,12 @@
 // The main menu and its loop.
 #include "shell/menu.h"
 
-#include "platform/clock.h"
-#include "platform/graph.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
 #include "help/help_viewer.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
+#include "platform/pc/key_codes.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/printer.h"
 #include "print/certificate_date.h"
 #include "print/print_run.h"
 #include "print/signatory_names.h"

@@ -1,10 +1,10 @@
 // The opening, logo-error and farewell screens.
 #include "shell/opening_screens.h"
 
-#include "platform/clock.h"
-#include "platform/dosfile.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/dosfile.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/frames.h"

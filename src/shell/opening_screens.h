@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/pc/surface.h"
 #include "text/counted_string.h"
 
 namespace tabian {

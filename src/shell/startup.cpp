@@ -3,10 +3,10 @@
 
 #include <cctype>
 
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/printer.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/printer.h"
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "records/register_files.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/sound.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/sound.h"
 
 namespace tabian {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_targets.h"
-#include "platform/escp_printer.h"
-#include "platform/page_raster.h"
+#include "platform/printer/escp_printer.h"
+#include "platform/printer/page_raster.h"
 
 namespace tabian::fuzz {
 

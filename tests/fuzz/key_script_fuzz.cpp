@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fuzz/fuzz_targets.h"
-#include "platform/key_script.h"
+#include "platform/formats/key_script.h"
 
 namespace tabian::fuzz {
 

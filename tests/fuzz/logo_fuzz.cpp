@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
-#include "platform/graph.h"
-#include "platform/headless.h"
-#include "platform/program_end.h"
+#include "platform/pc/graph.h"
+#include "platform/backends/headless.h"
+#include "platform/pc/program_end.h"
 #include "text/counted_string.h"
 #include "shell/opening_screens.h"
 #include "support/scratch_folder.h"

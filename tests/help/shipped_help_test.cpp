@@ -6,8 +6,8 @@
 
 #include "help/help_page.h"
 #include "help/help_viewer.h"
-#include "platform/graph.h"
-#include "platform/headless.h"
+#include "platform/pc/graph.h"
+#include "platform/backends/headless.h"
 #include "screen/ink.h"
 
 namespace tabian {

@@ -1,5 +1,5 @@
 // Directory search: DOS pattern matching, attributes, hidden names and deep directories.
-#include "platform/dosdir.h"
+#include "platform/pc/dosdir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // Record and text files: positions, error numbers per operation and mode, critical errors.
-#include "platform/dosfile.h"
-#include "platform/file_steps.h"
+#include "platform/pc/dosfile.h"
+#include "platform/pc/file_steps.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "support/scratch_directory.h"
-#include "platform/critical_error.h"
-#include "platform/program_end.h"
+#include "platform/pc/critical_error.h"
+#include "platform/pc/program_end.h"
 
 namespace tabian {
 namespace {

@@ -1,6 +1,6 @@
 // The ESC/P interpreter: where each sequence puts the next glyph, in dots of 1/360 in; what is
 // skipped; the paper's end; a stream cut anywhere.
-#include "platform/escp_printer.h"
+#include "platform/printer/escp_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Whole-file replacement: every step failing or cut off leaves the old file or the new one whole,
 // never a short one, and never a temporary after a failure; links, folders and devices are refused.
-#include "platform/file_replacement.h"
-#include "platform/folder_lock.h"
+#include "platform/pc/file_replacement.h"
+#include "platform/pc/folder_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/critical_error.h"
-#include "platform/file_steps.h"
-#include "platform/program_end.h"
+#include "platform/pc/critical_error.h"
+#include "platform/pc/file_steps.h"
+#include "platform/pc/program_end.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -1,6 +1,6 @@
 // The folder's lock: which holders exclude which, that the system drops it with a process that
 // dies, and that the lock file is never taken through a link.
-#include "platform/folder_lock.h"
+#include "platform/pc/folder_lock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -10,15 +10,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/backend.h"
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/headless.h"
-#include "platform/printer.h"
-#include "platform/program_end.h"
-#include "platform/services.h"
-#include "platform/sound.h"
-#include "platform/wav.h"
+#include "platform/backends/backend.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
+#include "platform/backends/headless.h"
+#include "platform/pc/printer.h"
+#include "platform/pc/program_end.h"
+#include "platform/backends/services.h"
+#include "platform/pc/sound.h"
+#include "platform/formats/wav.h"
 
 #include "support/scratch_directory.h"
 

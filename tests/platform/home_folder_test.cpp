@@ -1,6 +1,6 @@
 // The register folder --home works in, the installed data folder, and the shipped files taken
 // from it when the working folder has none.
-#include "platform/home_folder.h"
+#include "platform/pc/home_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/dosfile.h"
-#include "platform/program_end.h"
+#include "platform/pc/dosfile.h"
+#include "platform/pc/program_end.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -1,11 +1,11 @@
 // The BIOS keyboard reads over a backend's keyboard: key pairs, ReadChar's pending scan code.
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-#include "platform/services.h"
+#include "platform/backends/services.h"
 
 namespace tabian {
 namespace {

@@ -1,6 +1,6 @@
 // The page raster and the character generator: dots where the pins fire, Thai marks clear of
 // their letters when the three rows of a line are printed 19/180 in apart.
-#include "platform/page_raster.h"
+#include "platform/printer/page_raster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Thai set's download against the ESC/P command formats: the sequences, the counts, each
 // character's spacing bytes and columns, and that it gives back the glyph table exactly; and the
 // rules a 24-pin printer sets for what it can print in letter quality.
-#include "platform/printer_font.h"
+#include "platform/printer/printer_font.h"
 
 #include <gtest/gtest.h>
 

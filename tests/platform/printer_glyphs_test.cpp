@@ -1,6 +1,6 @@
 // The printer's character generator as a whole: every code that stands for a letter or a mark has
 // a glyph of its own, so no letter is lost or printed as another.
-#include "platform/printer_glyphs.h"
+#include "platform/printer/printer_glyphs.h"
 
 #include <gtest/gtest.h>
 

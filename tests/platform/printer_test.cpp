@@ -1,5 +1,5 @@
 // LPT1 destinations: where they are, the file port's appending and status, BIOS status bytes.
-#include "platform/printer_port.h"
+#include "platform/pc/printer_port.h"
 #include "platform/posix/printer_status.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <stdlib.h>
 
 #include "support/scratch_directory.h"
-#include "platform/printer.h"
+#include "platform/pc/printer.h"
 
 namespace tabian {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/virtual_printer.h"
+#include "platform/printer/virtual_printer.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -3,8 +3,8 @@
 
 #include <cerrno>
 
-#include "platform/dosfile.h"
-#include "platform/file_steps.h"
+#include "platform/pc/dosfile.h"
+#include "platform/pc/file_steps.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -1,5 +1,5 @@
 // Running CRUT.COM: only an executable file of the current directory, its argv and LPT1.
-#include "platform/runner.h"
+#include "platform/pc/runner.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 
 #include "support/scratch_directory.h"
-#include "platform/services.h"
+#include "platform/backends/services.h"
 
 namespace tabian {
 namespace {

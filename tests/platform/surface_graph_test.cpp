@@ -1,12 +1,12 @@
 // The BGI free functions: opening graphics in the adapter's mode, the display being told, and the
 // calls reaching the surface of the mode in force.
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "platform/services.h"
+#include "platform/backends/services.h"
 
 namespace tabian {
 namespace {

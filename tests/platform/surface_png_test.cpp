@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
-#include "platform/surface.h"
+#include "platform/formats/png.h"
+#include "platform/pc/surface.h"
 #include "support/scratch_folder.h"
 
 namespace tabian {

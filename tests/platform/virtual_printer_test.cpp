@@ -1,6 +1,6 @@
 // The virtual printer's PDF and jobs: the file reads back as the pages printed, a job becomes one
 // PDF under its start time only when it is whole, and a print file renders or is refused cleanly.
-#include "platform/virtual_printer.h"
+#include "platform/printer/virtual_printer.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/printer_port.h"
+#include "platform/pc/printer_port.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

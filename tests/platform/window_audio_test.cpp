@@ -1,5 +1,5 @@
 // The sound card held only while there is sound: let go after a silence, taken again at once.
-#include "platform/window_audio.h"
+#include "platform/backends/window_audio.h"
 
 #include <gtest/gtest.h>
 

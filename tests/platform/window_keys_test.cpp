@@ -1,5 +1,5 @@
 // The physical keys' BIOS pairs.
-#include "platform/window_keys.h"
+#include "platform/backends/window_keys.h"
 
 #include <gtest/gtest.h>
 

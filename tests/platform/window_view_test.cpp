@@ -1,5 +1,5 @@
 // The window's 4:3 fit, its sharp scaling, its first size, and the pixels it shows.
-#include "platform/window_view.h"
+#include "platform/backends/window_view.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/pc/surface.h"
 
 namespace tabian {
 namespace {

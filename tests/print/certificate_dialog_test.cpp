@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 #include "print/certificate.h"
 #include "print/certificate_texts.h"
 #include "records/globals.h"

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/escp_printer.h"
-#include "platform/headless.h"
-#include "platform/page_raster.h"
-#include "platform/printer.h"
-#include "platform/printer_font.h"
+#include "platform/printer/escp_printer.h"
+#include "platform/backends/headless.h"
+#include "platform/printer/page_raster.h"
+#include "platform/pc/printer.h"
+#include "platform/printer/printer_font.h"
 #include "print/certificate_texts.h"
 #include "print/print_line.h"
 #include "print/print_texts.h"

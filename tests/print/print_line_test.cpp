@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer_glyphs.h"
-#include "platform/program_end.h"
+#include "platform/printer/printer_glyphs.h"
+#include "platform/pc/program_end.h"
 #include "print/printer_capture.h"
 
 namespace tabian::testing {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/key_script.h"
-#include "platform/services.h"
+#include "platform/backends/headless.h"
+#include "platform/formats/key_script.h"
+#include "platform/backends/services.h"
 
 namespace tabian::testing {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/critical_error.h"
-#include "platform/file_steps.h"
-#include "platform/program_end.h"
+#include "platform/pc/critical_error.h"
+#include "platform/pc/file_steps.h"
+#include "platform/pc/program_end.h"
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "support/power_cut.h"

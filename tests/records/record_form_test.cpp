@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "platform/file_steps.h"
-#include "platform/graph.h"
-#include "platform/program_end.h"
+#include "platform/pc/file_steps.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/program_end.h"
 #include "records/globals.h"
 #include "records/record_form.h"
 #include "records/record_form_texts.h"

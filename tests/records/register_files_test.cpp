@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/program_end.h"
+#include "platform/pc/program_end.h"
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "support/scratch_directory.h"

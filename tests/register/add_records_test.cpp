@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/file_steps.h"
+#include "platform/pc/file_steps.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"

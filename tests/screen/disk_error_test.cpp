@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/critical_error.h"
-#include "platform/file_steps.h"
+#include "platform/pc/critical_error.h"
+#include "platform/pc/file_steps.h"
 #include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "screen/screen_texts.h"

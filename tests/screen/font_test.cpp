@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 #include "text/display_code.h"
 #include "screen/font.h"
 

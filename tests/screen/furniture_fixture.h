@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 #include "screen/ink.h"
 #include "support/screen_rig.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "text/counted_string.h"
 #include "screen/frames.h"
 #include "screen/ink.h"

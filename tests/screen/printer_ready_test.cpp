@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "screen/message_box.h"
 #include "screen/screen_texts.h"
 

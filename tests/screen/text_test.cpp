@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
-#include "platform/graph.h"
+#include "platform/pc/graph.h"
 #include "text/counted_string.h"
 #include "screen/font.h"
 #include "screen/text.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/services.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
+#include "platform/backends/services.h"
 #include "shell/big_clock.h"
 #include "shell_rig.h"
 

@@ -2,8 +2,8 @@
 // exit question and the loop that runs the operations.
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
 #include "records/records_texts.h"

@@ -1,9 +1,9 @@
 // The logo test, the logo picture, the opening, logo-error and farewell screens.
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
-#include "platform/keyboard.h"
-#include "platform/program_end.h"
+#include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/program_end.h"
 #include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/ink.h"

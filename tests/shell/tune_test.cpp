@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "shell/tune.h"
 #include "shell_rig.h"
 

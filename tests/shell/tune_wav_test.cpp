@@ -7,8 +7,8 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/wav.h"
+#include "platform/backends/headless.h"
+#include "platform/formats/wav.h"
 #include "shell/tune.h"
 #include "support/scratch_directory.h"
 

@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/file_steps.h"
+#include "platform/pc/file_steps.h"
 
 namespace tabian::testing {
 

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <random>
 
-#include "platform/graph.h"
-#include "platform/png.h"
-#include "platform/services.h"
+#include "platform/pc/graph.h"
+#include "platform/formats/png.h"
+#include "platform/backends/services.h"
 #include "text/display_code.h"
 #include "screen/ink.h"
 #include "screen/text.h"

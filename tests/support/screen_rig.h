@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/backends/headless.h"
 #include "text/counted_string.h"
 
 namespace tabian::testing {

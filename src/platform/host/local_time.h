@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/types.h"
+#include "platform/pc/types.h"
 
 namespace tabian::host {
 

@@ -1,4 +1,4 @@
-// The host's file locks, for the folder's lock (platform/folder_lock.h): each call small and in
+// The host's file locks, for the folder's lock (platform/pc/folder_lock.h): each call small and in
 // the program's own terms, so another system gives the same few functions.
 #pragma once
 

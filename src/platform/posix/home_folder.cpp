@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/home_folder.h"
+#include "platform/pc/home_folder.h"
 
 namespace tabian {
 

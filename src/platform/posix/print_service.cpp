@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/print_service.h"
+#include "platform/pc/print_service.h"
 
 namespace tabian {
 

@@ -1,0 +1,17 @@
+// Date, time and delays (local time; day of week 0 is Sunday).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pc/types.h"
+
+namespace tabian {
+
+DosDate GetDate();
+DosTime GetTime();
+// Sleeps for the given milliseconds, keeping the window alive.
+void Delay(int milliseconds);
+// Milliseconds since the run started, on the run's clock.
+std::int64_t RunMilliseconds();
+
+}  // namespace tabian

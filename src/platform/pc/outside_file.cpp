@@ -1,0 +1,113 @@
+// Reading and replacing files named by the operator.
+#include "platform/pc/outside_file.h"
+
+#include <vector>
+
+#include "platform/host/files.h"
+#include "platform/pc/staged_file.h"
+
+namespace tabian {
+
+namespace {
+
+std::string Because(const std::string& path, const host::HostError& error) {
+  return "cannot write " + path + ": " + error.reason;
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+ReadRefusal ReadBounded(const std::string& path, std::int64_t maxBytes, std::string& bytes) {
+  bytes.clear();
+  host::Handle handle = host::NoHandle;
+  if (const host::HostError error = host::Open(path, host::Opening::ReadOutside, handle);
+      error.Failed()) {
+    return {ReadRefusal::Kind::Unreadable, error.reason};
+  }
+  ReadRefusal refusal;
+  const host::FileStatus status = host::LookAt(handle);
+  if (status.kind == host::Kind::Unknown || status.kind == host::Kind::Missing) {
+    refusal = {ReadRefusal::Kind::Unreadable, status.error.reason};
+  } else if (status.kind == host::Kind::Directory) {
+    refusal.kind = ReadRefusal::Kind::Directory;
+  } else if (status.kind != host::Kind::Regular) {
+    refusal.kind = ReadRefusal::Kind::NotRegular;
+  } else if (status.size > maxBytes) {
+    refusal.kind = ReadRefusal::Kind::TooLarge;
+  }
+  std::vector<char> buffer(1 << 16);
+  while (refusal.kind == ReadRefusal::Kind::None) {
+    std::size_t got = 0;
+    if (const host::HostError error = host::ReadAt(
+            handle, buffer.data(), buffer.size(), static_cast<std::int64_t>(bytes.size()), got);
+        error.Failed()) {
+      refusal = {ReadRefusal::Kind::Unreadable, error.reason};
+    }
+    if (got == 0) break;
+    bytes.append(buffer.data(), got);
+    if (static_cast<std::int64_t>(bytes.size()) > maxBytes) {
+      refusal.kind = ReadRefusal::Kind::GrewTooLarge;
+    }
+  }
+  host::Close(handle);
+  if (refusal.kind != ReadRefusal::Kind::None) bytes.clear();
+  return refusal;
+}
+
+bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string& bytes,
+                     std::string& message) {
+  const ReadRefusal refusal = ReadBounded(path, maxBytes, bytes);
+  switch (refusal.kind) {
+    case ReadRefusal::Kind::None:
+      return true;
+    case ReadRefusal::Kind::Unreadable:
+      message = "cannot read " + path + ": " + refusal.reason;
+      break;
+    case ReadRefusal::Kind::Directory:
+    case ReadRefusal::Kind::NotRegular:
+      message = "cannot read " + path + ": not a regular file";
+      break;
+    case ReadRefusal::Kind::TooLarge:
+    case ReadRefusal::Kind::GrewTooLarge:
+      message = "cannot read " + path + ": larger than " + std::to_string(maxBytes) + " bytes";
+      break;
+  }
+  return false;
+}
+
+bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::string& message) {
+  const host::FileStatus status = host::LookThrough(path);
+  const bool exists = status.kind != host::Kind::Missing && status.kind != host::Kind::Unknown;
+  if (exists && status.kind != host::Kind::Regular) {
+    message = "cannot write " + path + ": not a regular file";
+    return false;
+  }
+  // Hidden beside the target, so a listing of the folder does not show a half-written file.
+  StagedFile staged(StagedFile::Steps::Uncounted);
+  host::HostError error = staged.CreateUnique(FolderOf(path), "." + NameOf(path) + ".", "");
+  // The new file keeps the old one's permissions, or has the usual ones for a new file.
+  if (!error.Failed() && exists) error = staged.SetPermissions(status.permissions);
+  if (!error.Failed()) error = staged.Write(bytes.data(), bytes.size());
+  if (!error.Failed()) error = staged.PutInPlace(path);
+  // A folder that cannot be synced after the rename leaves the new file in place all the same.
+  if (error.Failed() && !staged.Placed()) {
+    message = Because(path, error);
+    return false;
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::string trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  const std::size_t slash = trimmed.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : trimmed.substr(0, slash);
+}
+
+
+}  // namespace tabian

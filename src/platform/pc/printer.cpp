@@ -1,0 +1,55 @@
+// LPT1 and INT 17h on the backend's printer port.
+#include "platform/pc/printer.h"
+
+#include "platform/backends/services.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr std::uint8_t IoError = 0x08;
+constexpr int InitialisePort = 1;
+
+PrinterPort* Port() { return Platform().printer; }
+
+}  // namespace
+
+void OpenPrinterDevice() {
+  if (PrinterPort* port = Port()) port->Open();
+}
+
+bool PrinterWrite(const std::uint8_t* bytes, std::size_t count) {
+  PrinterPort* port = Port();
+  return port != nullptr && port->Write(bytes, count);
+}
+
+bool PrinterWrite(const std::string& bytes) {
+  return PrinterWrite(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void PrinterFlush() {
+  if (PrinterPort* port = Port()) port->Flush();
+}
+
+void EndPrintJob() {
+  if (PrinterPort* port = Port()) port->EndJob();
+}
+
+std::string LastPrintout() {
+  const PrinterPort* port = Port();
+  return port != nullptr ? port->LastPrintout() : std::string();
+}
+
+bool PrinterLoadsThaiSet() {
+  const PrinterPort* port = Port();
+  return port != nullptr && port->LoadsThaiSet();
+}
+
+std::uint8_t BiosPrinter(int function, int port) {
+  PrinterPort* printer = Port();
+  // Only LPT1 is fitted; another port answers as a printer in error.
+  if (printer == nullptr || port != 0) return IoError;
+  return function == InitialisePort ? printer->Initialise() : printer->Status();
+}
+
+}  // namespace tabian

@@ -1,0 +1,153 @@
+// The LPT1 destinations: a file appended to, or a printer device with its real status.
+#include "platform/pc/printer_port.h"
+
+#include <optional>
+
+#include "platform/host/environment.h"
+#include "platform/host/files.h"
+#include "platform/host/printer_device.h"
+#include "platform/pc/print_service.h"
+#include "platform/pc/system_printer_port.h"
+#include "platform/printer/virtual_printer.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr std::uint8_t NotBusy = 0x80;
+constexpr std::uint8_t Selected = 0x10;
+constexpr std::uint8_t IoError = 0x08;
+// A file takes every byte at once: selected and not busy.
+constexpr std::uint8_t FileReady = NotBusy | Selected;
+
+class HandlePort : public PrinterPort {
+ public:
+  explicit HandlePort(std::string destination) : destination_(std::move(destination)) {}
+  ~HandlePort() override {
+    if (handle_ != host::NoHandle) host::Close(handle_);
+  }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override {
+    if (handle_ == host::NoHandle && !Open()) return false;
+    return !host::WriteAll(handle_, bytes, count).Failed();
+  }
+  // Nothing is held back in the program, so what was written is already at the destination.
+  void Flush() override {}
+  std::string Destination() const override { return destination_; }
+
+ protected:
+  // Opening never waits: a FIFO nobody reads from, or a device that holds the open, is a printer
+  // that is switched off. Once open, writes wait for the destination as a printer's port does.
+  bool OpenWith(host::Opening opening) {
+    if (handle_ != host::NoHandle) return true;
+    return !host::Open(destination_, opening, handle_).Failed();
+  }
+
+  std::string destination_;
+  host::Handle handle_ = host::NoHandle;
+};
+
+class FilePrinterPort : public HandlePort {
+ public:
+  using HandlePort::HandlePort;
+  bool Open() override { return OpenWith(host::Opening::AppendOutside); }
+  // A file is always ready once it is open; one that cannot be opened is a printer in error.
+  std::uint8_t Status() override { return Open() ? FileReady : IoError; }
+  std::uint8_t Initialise() override { return Status(); }
+};
+
+class DevicePrinterPort : public HandlePort {
+ public:
+  using HandlePort::HandlePort;
+  bool IsPrinter() const override { return true; }
+  bool Open() override { return OpenWith(host::Opening::WriteDevice); }
+  std::uint8_t Status() override {
+    if (!Open()) return IoError;
+    return host::PrinterDeviceStatus(handle_).value_or(IoError);
+  }
+  std::uint8_t Initialise() override {
+    // A device that cannot be reset (a USB printer's) still gives the status the program asks
+    // for.
+    if (Open()) host::ResetPrinterDevice(handle_);
+    return Status();
+  }
+};
+
+// A destination the Thai set is loaded into: once at the start of each print job, before its
+// first bytes, as a printer may have been switched off since the last one.
+class ThaiSetLoadingPort : public PrinterPort {
+ public:
+  explicit ThaiSetLoadingPort(std::unique_ptr<PrinterPort> destination)
+      : destination_(std::move(destination)) {}
+  bool Open() override { return destination_->Open(); }
+  bool Write(const std::uint8_t* bytes, std::size_t count) override {
+    if (count == 0) return true;
+    if (!jobBegun_) {
+      const std::string& download = ThaiSetDownload(GlyphDesign::TenPitch);
+      if (!destination_->Write(reinterpret_cast<const std::uint8_t*>(download.data()),
+                               download.size()))
+        return false;
+      jobBegun_ = true;
+    }
+    return destination_->Write(bytes, count);
+  }
+  void Flush() override { destination_->Flush(); }
+  std::uint8_t Status() override { return destination_->Status(); }
+  std::uint8_t Initialise() override { return destination_->Initialise(); }
+  std::string Destination() const override { return destination_->Destination(); }
+  void EndJob() override {
+    destination_->EndJob();
+    jobBegun_ = false;
+  }
+  std::string LastPrintout() const override { return destination_->LastPrintout(); }
+  bool IsPrinter() const override { return destination_->IsPrinter(); }
+  bool LoadsThaiSet() const override { return true; }
+  std::string TakeNotice() override { return destination_->TakeNotice(); }
+  void Drain() override { destination_->Drain(); }
+  std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
+  bool Sending() const override { return destination_->Sending(); }
+
+ private:
+  std::unique_ptr<PrinterPort> destination_;
+  bool jobBegun_ = false;
+};
+
+std::unique_ptr<PrinterPort> PortFor(const std::string& destination) {
+  if (const std::optional<std::string> queue = SystemQueueOf(destination))
+    return std::make_unique<SystemPrinterPort>(*queue, CreatePrintService());
+  const host::Kind kind = host::LookThrough(destination).kind;
+  if (destination.ends_with('/') || kind == host::Kind::Directory) {
+    return std::make_unique<VirtualPrinterPort>(destination);
+  }
+  if (kind == host::Kind::Device) {
+    return std::make_unique<DevicePrinterPort>(destination);
+  }
+  return std::make_unique<FilePrinterPort>(destination);
+}
+
+}  // namespace
+
+std::string PrinterDestination(const std::string& path) {
+  if (!path.empty()) return path;
+  if (const auto variable = host::Variable("LPT1"); variable && !variable->empty()) {
+    return *variable;
+  }
+  // Departure: the PC's LPT1 was the parallel port. Few machines still have a printer there, so
+  // unless another destination is named LPT1 is the virtual printer, one PDF per print job.
+  return DefaultPrintoutFolder;
+}
+
+std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination, PrinterFont font) {
+  std::unique_ptr<PrinterPort> port = PortFor(destination);
+  // Departure: on the PC the certificate's set-up program loaded the Thai set into the printer.
+  // It does not exist here, so the program loads its own into a printer that needs it.
+  const bool load =
+      font == PrinterFont::Load || (font == PrinterFont::Automatic && port->IsPrinter());
+  if (load) return std::make_unique<ThaiSetLoadingPort>(std::move(port));
+  return port;
+}
+
+void EndPrintJobWhenIdle(PrinterPort& port, std::int64_t now) {
+  if (const auto due = port.JobEndDue(); due && now >= *due) port.EndJob();
+}
+
+}  // namespace tabian

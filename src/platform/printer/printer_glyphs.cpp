@@ -1,0 +1,26 @@
+// The glyph table rendered at build time.
+#include "platform/printer/printer_glyphs.h"
+
+#include <iterator>
+
+namespace tabian {
+
+namespace {
+#include "printer_glyphs.inc"
+}  // namespace
+
+std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::uint8_t code) {
+  const int t = table == 1 ? 1 : 0;
+  if (design == GlyphDesign::TenPitch) return GlyphColumns36[t][code];
+  return GlyphColumns30[t][code];
+}
+
+int PrinterMarkShift(std::uint8_t mark, std::uint8_t letter) {
+  for (std::size_t i = 0; i < std::size(TallStemLetters); ++i)
+    if (TallStemLetters[i] == letter) return MarkShifts[i][mark];
+  return 0;
+}
+
+bool HasTail(std::uint8_t letter) { return TailLetters[letter]; }
+
+}  // namespace tabian

@@ -1,0 +1,223 @@
+// The virtual printer's jobs: a PDF per job, written safely into the printout folder.
+#include "platform/printer/virtual_printer.h"
+
+#include "platform/pc/printer_port.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/host/files.h"
+#include "platform/host/local_time.h"
+#include "platform/pc/outside_file.h"
+#include "platform/pc/staged_file.h"
+
+namespace tabian {
+
+namespace {
+
+constexpr std::uint8_t Ready = 0x90;  // selected, not busy
+constexpr std::uint8_t IoError = 0x08;
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  const std::string trimmed = WithoutTrailingSlashes(folder);
+  return trimmed == "/" ? "/" + name : trimmed + "/" + name;
+}
+
+// A printout written as every whole file is, keeping what its last failing step met for the
+// message.
+struct PrintoutFile {
+  StagedFile file{StagedFile::Steps::Uncounted};
+  host::HostError error;
+  // Creates DIRECTORY/STEM-XXXXXX.partial.
+  bool Create(const std::string& directory, const std::string& stem) {
+    error = file.CreateUnique(directory, stem + "-", ".partial");
+    return !error.Failed();
+  }
+  bool Write(const std::uint8_t* bytes, std::size_t count) {
+    error = file.Write(bytes, count);
+    return !error.Failed();
+  }
+  // With NeverReplace a taken name is never overwritten: the failure then says the name is
+  // taken. A folder that cannot be synced after the rename leaves the printout in place.
+  bool PutInPlace(const std::string& target, StagedFile::Placing placing) {
+    error = file.PutInPlace(target, placing);
+    return !error.Failed() || file.Placed();
+  }
+};
+
+}  // namespace
+
+VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom)
+    : pdf_(std::move(output)),
+      raster_([this](const PageBitmap& page) {
+        inked_ = inked_ || page.inked;
+        pdf_.AddPage(page);
+      }),
+      interpreter_(raster_, rom) {}
+
+bool VirtualPrinter::EndJob() {
+  interpreter_.EndJob();
+  // Blank sheets are no printout: a stream of form feeds and spaces leaves no PDF.
+  return pdf_.Finish() && inked_;
+}
+
+std::string LocalJobStamp() {
+  DosDate date;
+  DosTime time;
+  bool fromClock = false;
+  // Without a backend (a print file rendered on its own) the stamp is the system's time.
+  if (Clock* clock = BackendInstalled() ? Platform().clock : nullptr) {
+    date = clock->GetDate();
+    time = clock->GetTime();
+    fromClock = true;
+  }
+  if (!fromClock) {
+    const host::LocalTime now = host::LocalNow();
+    date = now.date;
+    time = now.time;
+  }
+  char stamp[48];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", date.year, date.month,
+                date.day, time.hour, time.minute, time.second);
+  return stamp;
+}
+
+std::int64_t RunClockNow() {
+  try {
+    if (Clock* clock = Platform().clock) return clock->RunMilliseconds();
+  } catch (const std::logic_error&) {
+    // No backend: a print file rendered on its own, which ends its one job itself.
+  }
+  return 0;
+}
+
+struct VirtualPrinterPort::Job {
+  std::string stamp;
+  PrintoutFile file;
+  VirtualPrinter printer{[this](const std::uint8_t* bytes, std::size_t count) {
+    return file.Write(bytes, count);
+  }};
+};
+
+VirtualPrinterPort::VirtualPrinterPort(std::string folder, JobStamp stamp, RunClock clock)
+    : folder_(std::move(folder)), stamp_(std::move(stamp)), clock_(std::move(clock)) {}
+
+VirtualPrinterPort::~VirtualPrinterPort() { EndJob(); }
+
+// The program's own PRINTOUT is a folder of the working folder, never a link that would lead
+// the printouts elsewhere; a folder the operator names is taken as given.
+host::Kind VirtualPrinterPort::FolderKind() const {
+  const std::string folder = WithoutTrailingSlashes(folder_);
+  if (folder_ == DefaultPrintoutFolder) return host::Look(folder).kind;
+  return host::LookThrough(folder).kind;
+}
+
+std::uint8_t VirtualPrinterPort::Status() {
+  // Ready while the folder can be written, or made where it is missing.
+  const std::string folder = WithoutTrailingSlashes(folder_);
+  const host::Kind kind = FolderKind();
+  if (kind == host::Kind::Missing) return host::FolderWritable(FolderOf(folder)) ? Ready : IoError;
+  return kind == host::Kind::Directory && host::FolderWritable(folder) ? Ready : IoError;
+}
+
+bool VirtualPrinterPort::BeginJob() {
+  const std::string folder = WithoutTrailingSlashes(folder_);
+  if (host::MakeFolder(folder).Failed() || FolderKind() != host::Kind::Directory) return false;
+  auto job = std::make_unique<Job>();
+  job->stamp = stamp_();
+  if (!job->file.Create(folder, job->stamp)) return false;
+  job_ = std::move(job);
+  return true;
+}
+
+bool VirtualPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {
+  if (count == 0) return true;
+  if (!job_ && !BeginJob()) return false;
+  lastByteAt_ = clock_();
+  job_->printer.Feed({bytes, count});
+  return !job_->printer.Failed();
+}
+
+std::optional<std::int64_t> VirtualPrinterPort::JobEndDue() const {
+  // Departure: the PC's printer printed as the bytes came; a PDF is only whole when its job ends,
+  // and the operation that printed may keep the operator at its screen for long.
+  if (!job_) return std::nullopt;
+  return lastByteAt_ + JobIdleMilliseconds;
+}
+
+void VirtualPrinterPort::EndJob() {
+  if (!job_) return;
+  std::unique_ptr<Job> job = std::move(job_);
+  // A job that put nothing on paper leaves no file.
+  if (!job->printer.EndJob()) return;
+  for (int attempt = 1; attempt < 1000; ++attempt) {
+    std::string name = job->stamp;
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    name.append(".pdf");
+    const std::string target = Joined(folder_, name);
+    if (job->file.PutInPlace(target, StagedFile::Placing::NeverReplace)) {
+      lastPrintout_ = target;
+      return;
+    }
+    if (!job->file.error.nameTaken) return;
+  }
+}
+
+int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message,
+                   PrinterRom rom) {
+  host::Handle input = host::NoHandle;
+  const host::HostError opened = host::Open(in, host::Opening::ReadOutside, input);
+  if (opened.Failed() || host::LookAt(input).kind != host::Kind::Regular) {
+    message = "cannot read the print file " + in +
+              (opened.Failed() ? ": " + opened.reason : std::string(": not a regular file"));
+    if (!opened.Failed()) host::Close(input);
+    return 2;
+  }
+  PrintoutFile file;
+  if (!file.Create(FolderOf(out), "print-file")) {
+    message = "cannot write " + out + ": " + file.error.reason;
+    host::Close(input);
+    return 2;
+  }
+  VirtualPrinter printer(
+      [&file](const std::uint8_t* bytes, std::size_t count) { return file.Write(bytes, count); },
+      rom);
+  std::vector<std::uint8_t> buffer(1 << 16);
+  std::int64_t offset = 0;
+  host::HostError readError;
+  for (;;) {
+    std::size_t got = 0;
+    readError = host::ReadAt(input, buffer.data(), buffer.size(), offset, got);
+    if (readError.Failed() || got == 0) break;
+    offset += static_cast<std::int64_t>(got);
+    printer.Feed({buffer.data(), got});
+    if (printer.Failed()) break;
+  }
+  host::Close(input);
+  if (readError.Failed()) {
+    message = "cannot read the print file " + in + ": " + readError.reason;
+    return 2;
+  }
+  const bool printed = printer.EndJob();
+  if (printer.Failed()) {
+    message = "cannot write " + out + ": " + file.error.reason;
+    return 2;
+  }
+  if (!printed) {
+    message = "the print file " + in + " puts nothing on paper";
+    return 1;
+  }
+  if (!file.PutInPlace(out, StagedFile::Placing::Replace)) {
+    message = "cannot write " + out + ": " + file.error.reason;
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace tabian

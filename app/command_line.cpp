@@ -1,7 +1,7 @@
 // Reading the command line.
 #include "command_line.h"
 
-#include "platform/pc/home_folder.h"
+#include "platform/host/home_folder.h"
 
 namespace tabian {
 

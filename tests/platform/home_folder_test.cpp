@@ -1,6 +1,6 @@
 // The register folder --home works in, the installed data folder, and the shipped files taken
 // from it when the working folder has none.
-#include "platform/pc/home_folder.h"
+#include "platform/host/home_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

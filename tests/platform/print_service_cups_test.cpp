@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/pc/print_service.h"
+#include "platform/host/print_service.h"
 #include "support/private_cups.h"
 
 namespace tabian {

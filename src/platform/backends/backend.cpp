@@ -11,7 +11,7 @@
 #include "platform/host/local_time.h"
 #include "platform/formats/key_script.h"
 #include "platform/pc/outside_file.h"
-#include "platform/pc/print_service.h"
+#include "platform/host/print_service.h"
 #include "platform/pc/printer_port.h"
 #include "platform/pc/program_end.h"
 #include "platform/pc/system_printer_port.h"

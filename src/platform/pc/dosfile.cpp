@@ -9,7 +9,7 @@
 #include "platform/pc/critical_error.h"
 #include "platform/pc/file_calls.h"
 #include "platform/pc/file_steps.h"
-#include "platform/pc/home_folder.h"
+#include "platform/host/home_folder.h"
 #include "platform/pc/program_end.h"
 
 namespace tabian {

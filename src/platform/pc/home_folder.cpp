@@ -1,5 +1,5 @@
 // Reading the desktop's user-dirs.dirs: what the documents folder is called on this desktop.
-#include "platform/pc/home_folder.h"
+#include "platform/host/home_folder.h"
 
 #include <sstream>
 

@@ -6,7 +6,7 @@
 #include "platform/host/environment.h"
 #include "platform/host/files.h"
 #include "platform/host/printer_device.h"
-#include "platform/pc/print_service.h"
+#include "platform/host/print_service.h"
 #include "platform/pc/system_printer_port.h"
 #include "platform/printer/virtual_printer.h"
 

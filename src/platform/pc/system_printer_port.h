@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/pc/print_service.h"
+#include "platform/host/print_service.h"
 #include "platform/pc/printer_port.h"
 #include "platform/printer/virtual_printer.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/pc/home_folder.h"
+#include "platform/host/home_folder.h"
 
 namespace tabian {
 

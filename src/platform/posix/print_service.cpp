@@ -7,7 +7,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/pc/print_service.h"
+#include "platform/host/print_service.h"
 
 namespace tabian {
 

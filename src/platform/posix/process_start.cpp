@@ -1,5 +1,5 @@
 // On POSIX the arguments are bytes already, and the streams are binary.
-#include "platform/pc/process_start.h"
+#include "platform/host/process_start.h"
 
 namespace tabian {
 

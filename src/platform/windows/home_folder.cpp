@@ -4,7 +4,7 @@
 // shlobj.h needs windows.h before it.
 #include <shlobj.h>
 
-#include "platform/pc/home_folder.h"
+#include "platform/host/home_folder.h"
 #include "platform/host/environment.h"
 #include "platform/windows/wide.h"
 

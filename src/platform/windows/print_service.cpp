@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/pc/print_service.h"
+#include "platform/host/print_service.h"
 #include "platform/windows/wide.h"
 
 namespace tabian {

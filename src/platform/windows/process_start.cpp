@@ -1,7 +1,7 @@
 // tabian.exe is a GUI program (no console window opens when it is started from Explorer or a
 // shortcut), so its standard output and error go nowhere unless it finds them: redirected ones
 // are kept, else the console of the program that started it is attached.
-#include "platform/pc/process_start.h"
+#include "platform/host/process_start.h"
 
 #include <windows.h>
 // shellapi.h needs windows.h before it.

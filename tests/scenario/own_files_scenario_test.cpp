@@ -67,7 +67,8 @@ TEST(OwnFiles, ACommandLineSlipNeverWritesOverTheProgramsFiles) {
   // The same files by other ways there: the folder's own path, dots, a link outside to one.
   ASSERT_EQ(::symlink((dir.Work() + "/NAME.DAT").c_str(), (dir.Root() + "/names.pdf").c_str()), 0);
   cases.push_back({"a path from the root", Command({"--export", "M3Y2540", dir.PathOf("NAME.DAT")})});
-  cases.push_back({"a way round", Command({"--print-file", "../job.prn", "../work/./LOGO.PIC"})});
+  const std::string folder = dir.Work().substr(dir.Work().rfind('/') + 1);
+  cases.push_back({"a way round", Command({"--print-file", "../job.prn", "../" + folder + "/./LOGO.PIC"})});
   cases.push_back({"a link to one", Command({"--print-file", "../job.prn", "../names.pdf"})});
   // A print file printed over itself, under its own name or another way there.
   cases.push_back({"OUT is IN", Command({"--print-file", "../job.prn", "../job.prn"})});

@@ -102,24 +102,6 @@ bool DecodeWindows874(std::string_view bytes, std::string& utf8, std::string& re
 
 }  // namespace
 
-void AppendUtf8(char32_t letter, std::string& out) {
-  if (letter < 0x80) {
-    out += static_cast<char>(letter);
-  } else if (letter < 0x800) {
-    out += static_cast<char>(0xC0 | (letter >> 6));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  } else if (letter < 0x10000) {
-    out += static_cast<char>(0xE0 | (letter >> 12));
-    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (letter >> 18));
-    out += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  }
-}
-
 std::optional<char32_t> NextUtf8Letter(std::string_view utf8, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
   const unsigned char lead = byte(at);

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/display_code.h"
+
 namespace tabian {
 
 enum class CsvEncoding { Guess, Utf8, Windows874 };
@@ -38,8 +40,6 @@ bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
 // ',' or '\t'.
 char CsvSeparatorOf(std::string_view utf8, std::size_t fieldsWanted);
 
-// One letter as UTF-8, appended to out.
-void AppendUtf8(char32_t letter, std::string& out);
 // The letter of utf8 at `at`, which moves past it; nullopt for bytes that are not UTF-8 (overlong
 // forms and surrogates included), `at` then unmoved.
 std::optional<char32_t> NextUtf8Letter(std::string_view utf8, std::size_t& at);

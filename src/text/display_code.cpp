@@ -116,23 +116,6 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& at) {
   return value;
 }
 
-void EncodeOne(char32_t letter, std::string& out) {
-  if (letter < 0x80) {
-    out += static_cast<char>(letter);
-  } else if (letter < 0x800) {
-    out += static_cast<char>(0xC0 | (letter >> 6));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  } else if (letter < 0x10000) {
-    out += static_cast<char>(0xE0 | (letter >> 12));
-    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (letter >> 18));
-    out += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (letter & 0x3F));
-  }
-}
 
 std::string Hex(char32_t letter) {
   static const char digits[] = "0123456789ABCDEF";
@@ -212,18 +195,36 @@ std::string ToUtf8(const CountedString& text) {
   for (int i = 0; i < text.Length(); ++i) {
     const std::uint8_t code = text[i];
     if (code == Codes::SaraAm && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
-      EncodeOne(*UnicodeOf(text[i + 1]), out);
-      EncodeOne(*UnicodeOf(Codes::SaraAm), out);
+      AppendUtf8(*UnicodeOf(text[i + 1]), out);
+      AppendUtf8(*UnicodeOf(Codes::SaraAm), out);
       ++i;
       continue;
     }
-    EncodeOne(UnicodeOf(code).value_or(U'\uFFFD'), out);
+    AppendUtf8(UnicodeOf(code).value_or(U'\uFFFD'), out);
   }
   return out;
 }
 
 CountedString FromUtf8(std::u8string_view utf8) {
   return FromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
+void AppendUtf8(char32_t letter, std::string& out) {
+  if (letter < 0x80) {
+    out += static_cast<char>(letter);
+  } else if (letter < 0x800) {
+    out += static_cast<char>(0xC0 | (letter >> 6));
+    out += static_cast<char>(0x80 | (letter & 0x3F));
+  } else if (letter < 0x10000) {
+    out += static_cast<char>(0xE0 | (letter >> 12));
+    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (letter & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (letter >> 18));
+    out += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (letter & 0x3F));
+  }
 }
 
 }  // namespace tabian

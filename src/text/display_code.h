@@ -37,5 +37,7 @@ CountedString FromUtf8(std::u8string_view utf8);
 // DisplayCode to UTF-8 (tone marks after SARA AM moved before it); codes without a letter become
 // U+FFFD.
 std::string ToUtf8(const CountedString& text);
+// One letter as UTF-8, appended to out.
+void AppendUtf8(char32_t letter, std::string& out);
 
 }  // namespace tabian

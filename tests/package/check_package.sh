@@ -15,6 +15,9 @@ for path in ./usr/bin/tabian ./usr/share/tabian/LOGO.PIC ./usr/share/tabian/HELP
   grep -q " $path\$" <<< "$listing" || fail "$path is not in the package"
 done
 lintian --fail-on error "$deb"
+version=$(dpkg-deb -f "$deb" Version)
+manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/tabian.1.gz | gzip -dc | head -1)
+grep -q "\"tabian $version\"" <<< "$manual" || fail "the manual page names another version: $manual"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -47,11 +47,6 @@ static_assert([] {
 std::string DataNameOf(const std::string& stem) { return stem + ".DTA"; }
 std::string IndexNameOf(const std::string& stem) { return stem + ".IDX"; }
 
-bool FileExists(const std::string& name) {
-  SearchRec rec;
-  return FindFirst(name, FileAttr::ReadOnly | FileAttr::Archive | FileAttr::Hidden, rec) == 0;
-}
-
 std::string Trimmed(std::string_view text) {
   const std::size_t from = text.find_first_not_of(' ');
   if (from == std::string_view::npos) return std::string();

@@ -10,11 +10,6 @@ namespace tabian {
 
 namespace {
 
-bool FileExists(const std::string& name) {
-  SearchRec rec;
-  return FindFirst(name, FileAttr::ReadOnly | FileAttr::Archive | FileAttr::Hidden, rec) == 0;
-}
-
 bool Opens(RecordFile& file, int recordSize) {
   if (file.Reset(recordSize, IoMode::Reporting) != DosError::None) return false;
   file.Close();

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int StemLength = 7;
 
-bool Exists(const std::string& name) {
-  SearchRec rec;
-  return FindFirst(name, FileAttr::ReadOnly | FileAttr::Archive | FileAttr::Hidden, rec) == 0;
-}
-
 }  // namespace
 
 void RememberYear(const CountedString& stem) {
@@ -38,7 +33,7 @@ CountedString RememberedYear() {
   if (!read) return CountedString();
   const CountedString named = CountedString::Ascii(stem);
   if (!CheckYearStem(named)) return CountedString();
-  if (!Exists(stem + ".DTA") && !Exists(stem + ".IDX")) return CountedString();
+  if (!FileExists(stem + ".DTA") && !FileExists(stem + ".IDX")) return CountedString();
   return named;
 }
 

@@ -99,4 +99,9 @@ int FindNext(SearchRec& rec) {
   return 0;
 }
 
+bool FileExists(const std::string& name) {
+  SearchRec rec;
+  return FindFirst(name, FileAttr::ReadOnly | FileAttr::Archive | FileAttr::Hidden, rec) == 0;
+}
+
 }  // namespace tabian

@@ -33,6 +33,10 @@ struct SearchRec {
 int FindFirst(const std::string& pattern, std::uint8_t attributes, SearchRec& rec);
 int FindNext(SearchRec& rec);
 
+// Whether a file (not a folder or volume label) of this name is in the current directory, found
+// the way the program's screens look for their files, whatever its read-only or hidden marks.
+bool FileExists(const std::string& name);
+
 // Whether name matches a DOS pattern such as "M?Y25??.DTA" or "*.IDX".
 bool DosPatternMatches(const std::string& pattern, const std::string& name);
 

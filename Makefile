@@ -1,6 +1,6 @@
 # Two commands on a fresh Debian machine: `make run` and `make test` (see README.md).
 PACKAGES := cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool imagemagick xkb-data \
+            libbenchmark-dev xvfb xdotool x11-utils imagemagick icoutils xkb-data \
             libfreetype-dev zlib1g-dev fonts-thai-tlwg poppler-utils qpdf \
             libcups2-dev cups-daemon cups-client
 JOBS ?= $(shell nproc)
@@ -15,9 +15,10 @@ SOAK_KEYS ?= 3000
 RELEASE_BUILD ?= build-rel
 PACKAGE_BUILD ?= build-pkg
 # The Windows build (windows/build.sh): the cross compilers, zlib for Windows, wine to run the
-# tests, NSIS for the installer, dpkg-dev for Debian's SDL2 and libpng sources.
+# tests, NSIS for the installer, dpkg-dev for Debian's SDL2 and libpng sources, icoutils to find
+# the icon in the programs.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-                    mingw-w64-tools libz-mingw-w64-dev wine64 wine nsis dpkg-dev
+                    mingw-w64-tools libz-mingw-w64-dev wine64 wine nsis dpkg-dev icoutils
 WINDOWS_BUILD ?= build-win
 
 .PHONY: setup build program run test release fuzz soak demo package windows-setup windows windows-test clean

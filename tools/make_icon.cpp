@@ -1,21 +1,48 @@
-// Makes the desktop icon from the logo's picture: make_icon IN.pbm SIZE OUT.png
-// The round emblem in the middle of the logo, in the yellow the opening screen draws it in, on the
-// main menu's blue, in a square with rounded corners; smoothed, since a desktop shows it small.
-#include <png.h>
-
-#include <algorithm>
-#include <cmath>
+// Makes the program's icon from the logo's picture (icon/icon_picture.h), as one of:
+//   make_icon IN.pbm SIZE OUT.png        the Linux desktop's icon at one size
+//   make_icon IN.pbm OUT.ico             Windows' icon: 16, 24, 32, 48 and 256 pixels
+//   make_icon IN.pbm SIZE OUT.inc        the window's own icon, compiled into the program
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "icon/icon_files.h"
+#include "icon/icon_picture.h"
 #include "pbm.h"
 
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (out) return true;
+  std::cerr << "make_icon: " << path << " cannot be written\n";
+  return false;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return WriteBytes(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// The sizes Windows asks an icon for: the small title bar and lists, the desktop at 100 % to
+// 150 %, and the large views.
+constexpr int WindowsSizes[] = {16, 24, 32, 48, 256};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: make_icon IN.pbm SIZE OUT.png\n";
+  const bool ico = argc == 3 && EndsWith(argv[2], ".ico");
+  const bool sized = argc == 4 && (EndsWith(argv[3], ".png") || EndsWith(argv[3], ".inc"));
+  if (!ico && !sized) {
+    std::cerr << "usage: make_icon IN.pbm SIZE OUT.png | make_icon IN.pbm OUT.ico | "
+                 "make_icon IN.pbm SIZE OUT.inc\n";
     return 2;
   }
   int width = 0, height = 0;
@@ -24,50 +51,31 @@ int main(int argc, char** argv) {
     std::cerr << "make_icon: " << argv[1] << ": not a readable PBM picture\n";
     return 1;
   }
-  const int size = std::stoi(argv[2]);
-  // The emblem: the disc about the middle of the picture, without the frame and the laurels.
-  const double side = std::min(width, height);
-  const double left = (width - side) / 2, top = (height - side) / 2;
-  const double emblem = side * 0.46;
-  constexpr int Samples = 4;
-  const double radius = size * 0.18;  // of the rounded corners
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      int inside = 0, lit = 0;
-      for (int sy = 0; sy < Samples; ++sy) {
-        for (int sx = 0; sx < Samples; ++sx) {
-          const double px = x + (sx + 0.5) / Samples, py = y + (sy + 0.5) / Samples;
-          // Outside the rounded square: transparent.
-          const double cx = std::clamp(px, radius, size - radius);
-          const double cy = std::clamp(py, radius, size - radius);
-          if (std::hypot(px - cx, py - cy) > radius) continue;
-          ++inside;
-          const int bx = static_cast<int>(left + px / size * side);
-          const int by = static_cast<int>(top + py / size * side);
-          if (bx >= 0 && bx < width && by >= 0 && by < height &&
-              std::hypot(bx + 0.5 - width / 2.0, by + 0.5 - height / 2.0) <= emblem &&
-              bits[static_cast<std::size_t>(by) * width + bx])
-            ++lit;
-        }
-      }
-      const double cover = static_cast<double>(lit) / std::max(inside, 1);
-      std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-      // EGA blue 0x0000AA under EGA yellow 0xFFFF55.
-      pixel[0] = static_cast<std::uint8_t>(std::lround(0xFF * cover));
-      pixel[1] = static_cast<std::uint8_t>(std::lround(0xFF * cover));
-      pixel[2] = static_cast<std::uint8_t>(std::lround(0xAA + (0x55 - 0xAA) * cover));
-      pixel[3] = static_cast<std::uint8_t>(std::lround(255.0 * inside / (Samples * Samples)));
+  const auto drawn = [&](int size) {
+    return tabian::IconImage{size, tabian::DrawIcon(bits, width, height, size)};
+  };
+  std::string error;
+  if (ico) {
+    std::vector<tabian::IconImage> images;
+    for (const int size : WindowsSizes) images.push_back(drawn(size));
+    const auto file = tabian::IcoOfIcons(images, error);
+    if (!file) {
+      std::cerr << "make_icon: " << error << "\n";
+      return 1;
     }
+    return WriteBytes(argv[2], *file) ? 0 : 1;
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(size);
-  image.height = static_cast<png_uint_32>(size);
-  image.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&image, argv[3], 0, rgba.data(), 0, nullptr)) {
-    std::cerr << "make_icon: " << argv[3] << " cannot be written: " << image.message << "\n";
+  const int size = std::stoi(argv[2]);
+  if (size < 1 || size > 1024) {
+    std::cerr << "make_icon: " << argv[2] << ": not a size from 1 to 1024\n";
+    return 2;
+  }
+  const std::string out = argv[3];
+  if (EndsWith(out, ".inc")) return WriteBytes(out, tabian::IncludeOfIcon(drawn(size))) ? 0 : 1;
+  const auto png = tabian::PngOfIcon(drawn(size), error);
+  if (!png) {
+    std::cerr << "make_icon: " << out << " cannot be written: " << error << "\n";
     return 1;
   }
-  return 0;
+  return WriteBytes(out, *png) ? 0 : 1;
 }

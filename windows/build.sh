@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build on a Debian machine, in steps the Makefile names:
 #   windows/build.sh BUILD_DIR package   tabian.exe, the zip and the installer in dist/
-#   windows/build.sh BUILD_DIR test      the unit tests under wine, the scenario tests against
-#                                        tabian.exe, the installer installed and removed
+#   windows/build.sh BUILD_DIR test      the icon in the programs, the unit tests under wine, the
+#                                        scenario tests against tabian.exe, the installer
+#                                        installed and removed
 # BUILD_DIR holds everything: libraries/ (cross-built SDL2, libpng, GoogleTest), native/ (the
 # generators, and the scenario tests), cross/ (tabian.exe and the unit tests), wine/ (the wine
 # prefix the tests run in), stage/. JOBS says how many compilers run at once.
@@ -23,7 +24,7 @@ say() { echo "== windows: $*"; }
 native() {
   cmake -S "$root" -B "$build/native" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release -DTABIAN_BENCH=OFF -DTABIAN_TESTS=ON \
     -DTABIAN_PROGRAM_UNDER_TEST="$build/tabian-under-wine" > "$build/native.log" 2>&1 &&
-  cmake --build "$build/native" -j "$jobs" --target make_logo make_help make_printer_glyphs "$@" \
+  cmake --build "$build/native" -j "$jobs" --target make_logo make_help make_printer_glyphs make_icon "$@" \
     >> "$build/native.log" 2>&1 || { tail -n 40 "$build/native.log"; return 1; }
 }
 
@@ -66,7 +67,7 @@ package() {
   local zip=$root/dist/tabian-$version-windows-x64.zip
   rm -f "$zip"
   (cd "$build/stage" && cmake -E tar cf "$zip" --format=zip "tabian-$version")
-  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" \
+  makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$build/cross/tabian.ico" \
     -DOUTFILE="$root/dist/tabian-$version-setup.exe" "$root/windows/tabian.nsi"
   say "tabian.exe $(stat -c %s "$stage/tabian.exe") bytes; dist/$(basename "$zip"), dist/tabian-$version-setup.exe ($((SECONDS - started)) s)"
 }
@@ -109,6 +110,34 @@ WRAPPER
   grep -E 'tests passed|Total Test time' "$build/scenario-tests.log"
 }
 
+# The program's icon, as make_icon drew it at every size, is the first icon group of a Windows
+# program (the one Explorer, the shortcuts and the task bar show): tabian.exe, the installer, the
+# uninstaller it writes.
+shows_the_icon() {
+  local program=$1 work=$build/icon-check/$(basename "$1" .exe)
+  rm -rf "$work"
+  mkdir -p "$work/drawn" "$work/shown"
+  icotool -x -o "$work/drawn" "$build/cross/tabian.ico"
+  local first
+  first=$(wrestool -l --type=14 "$program" | head -n1 | sed -nE 's/.*--name=([^ ]+).*/\1/p')
+  [ -n "$first" ] || { echo "$(basename "$program") has no icon"; return 1; }
+  wrestool -x --type=14 --name="$first" -o "$work/shown.ico" "$program"
+  icotool -x -o "$work/shown" "$work/shown.ico"
+  local size drawn shown
+  for size in 16 24 32 48 256; do
+    drawn=$(find "$work/drawn" -name "*_${size}x${size}x32.png")
+    shown=$(find "$work/shown" -name "*_${size}x${size}x32.png")
+    [ -n "$shown" ] && cmp -s "$drawn" "$shown" ||
+      { echo "$(basename "$program")'s first icon is not the program's at $size pixels"; return 1; }
+  done
+}
+
+icon_test() {
+  shows_the_icon "$build/cross/app/tabian.exe"
+  shows_the_icon "$root/dist/tabian-$version-setup.exe"
+  say "tabian.exe and the installer show the program's icon at 16, 24, 32, 48 and 256 pixels"
+}
+
 # The installer installs silently in a scratch prefix and home, the installed program runs a key
 # script in Documents\Tabian, and the uninstaller takes the program away and leaves the register.
 installer_test() {
@@ -127,6 +156,7 @@ installer_test() {
     for f in LOGO.PIC HELP.VGA README.txt uninstall.exe; do
       [ -e "$(dirname "$installed")/$f" ] || { echo "the installer left out $f"; exit 1; }
     done
+    shows_the_icon "$(dirname "$installed")/uninstall.exe"
     # The main menu's Esc ends the program: the register is made on the way.
     printf 'Esc\n' > "$home/keys.txt"
     local code=0
@@ -149,6 +179,7 @@ case "$step" in
   package) package ;;
   test)
     started=$SECONDS
+    icon_test
     unit_tests
     scenario_tests
     installer_test
@@ -158,5 +189,6 @@ case "$step" in
   unit) unit_tests ;;
   scenario) scenario_tests ;;
   installer) installer_test ;;
+  icon) icon_test ;;
   *) echo "windows/build.sh: unknown step $step" >&2; exit 2 ;;
 esac

@@ -3,7 +3,7 @@
 ; `tabian.exe --home`, which keeps the register in Documents\Tabian. The uninstaller removes what
 ; the installer put down and never the register.
 ;
-; makensis -DVERSION=x.y.z -DSTAGE=folder-with-the-files -DOUTFILE=setup.exe tabian.nsi
+; makensis -DVERSION=x.y.z -DSTAGE=folder-with-the-files -DICON=tabian.ico -DOUTFILE=setup.exe tabian.nsi
 ; A 64-bit installer: 64-bit Windows runs it as it is, and so does wine without its 32-bit part.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -13,6 +13,9 @@ RequestExecutionLevel user
 
 Name "Tabian ${VERSION}"
 OutFile "${OUTFILE}"
+; The program's own icon for the installer and the uninstaller (the shortcuts take tabian.exe's).
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 InstallDir "$LOCALAPPDATA\Programs\Tabian"
 InstallDirRegKey HKCU "Software\Tabian" "InstallDir"
 ShowInstDetails show

@@ -195,7 +195,7 @@ constexpr double SameScreen = 0.97;
 class WindowSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool", "import"})
+    for (const char* tool : {"Xvfb", "xdotool", "import", "xprop"})
       if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
     if (!fs::exists(std::string(TABIAN_BUILD_DIR) + "/LOGO.PIC"))
       GTEST_SKIP() << "the shipped LOGO.PIC has not been built";
@@ -327,6 +327,9 @@ TEST_F(WindowSmoke, WindowShowsWhatTheHeadlessRunShowsAndEndsOnRealKeys) {
   EXPECT_NE(title.find(" - " + std::filesystem::canonical(dir_->Work()).string()),
             std::string::npos)
       << title;
+  // The title bar and the task bar show the program's icon.
+  const std::string icon = Tool({"xprop", "-id", window_, "_NET_WM_ICON"});
+  EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 200);
 
   Keys({"Escape"});
   EXPECT_GE(WaitForScreen(headless[2], milliseconds(10000)), SameScreen) << "the exit question";

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/backends/window_icon.h"
 #include "platform/pc/surface.h"
 
 namespace tabian {
@@ -136,6 +137,7 @@ bool WindowView::Show(const Surface& surface) {
                                size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) return false;
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    GiveWindowIcon(window_);
   }
   surface_ = &surface;
   pageWidth_ = surface.Width();

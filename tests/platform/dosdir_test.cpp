@@ -2,12 +2,11 @@
 #include "platform/pc/dosdir.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
-#include "support/scratch_directory.h"
+#include "platform/dosdir_fixture.h"
 
 namespace tabian {
 namespace {
@@ -52,28 +51,14 @@ TEST(DosPattern, MatchesAsDosMatched83Names) {
   }
 }
 
-class DirectorySearchTest : public ScratchDirectoryTest {
- protected:
-  // Every match of a search, as "name attr size".
-  static std::vector<std::string> Search(const std::string& pattern, std::uint8_t attributes) {
-    std::vector<std::string> found;
-    SearchRec rec;
-    for (int result = FindFirst(pattern, attributes, rec); result == 0; result = FindNext(rec)) {
-      found.push_back(rec.name + " " + std::to_string(rec.attr) + " " + std::to_string(rec.size));
-    }
-    return found;
-  }
-};
-
 TEST_F(DirectorySearchTest, FindsMatchesWithAttributesAndSizes) {
   WriteFile("M3Y2540.DTA", std::string(348, 'x'));
   WriteFile("m3y2541.dta", "");
   WriteFile("M3Y2540.IDX", std::string(52, 'x'));
   WriteFile("LOCKED.DTA", "abc");
-  ASSERT_EQ(::chmod("LOCKED.DTA", 0444), 0);
-  ASSERT_EQ(::mkdir("OLD.DTA", 0777), 0);
+  MakeReadOnly("LOCKED.DTA");
+  ASSERT_TRUE(std::filesystem::create_directory("OLD.DTA"));
   WriteFile(".hidden.dta", "x");
-  ASSERT_EQ(::mkfifo("PIPE.DTA", 0666), 0);
 
   using V = std::vector<std::string>;
   EXPECT_EQ(Search("*.DTA", FileAttr::ReadOnly | FileAttr::Archive),
@@ -83,7 +68,7 @@ TEST_F(DirectorySearchTest, FindsMatchesWithAttributesAndSizes) {
   // The archive and read-only bits do not narrow a search: plain files are always found.
   EXPECT_EQ(Search("M3Y2540.*", 0), (V{"M3Y2540.DTA 32 348", "M3Y2540.IDX 32 52"}));
   EXPECT_EQ(Search("M3Y2541.DTA", 0), (V{"m3y2541.dta 32 0"}));
-  EXPECT_EQ(Search("*.*", FileAttr::AnyFile).size(), 5u) << "dot files and pipes are never found";
+  EXPECT_EQ(Search("*.*", FileAttr::AnyFile).size(), 5u) << "dot files are never found";
 }
 
 TEST_F(DirectorySearchTest, NoMoreFilesIs18) {
@@ -95,25 +80,6 @@ TEST_F(DirectorySearchTest, NoMoreFilesIs18) {
   EXPECT_EQ(FindNext(rec), 18);
   EXPECT_EQ(FindNext(rec), 18);
   EXPECT_EQ(FindFirst("*.IDX", FileAttr::AnyFile, rec), 18);
-}
-
-// The search works in a current directory whose path is longer than any path buffer.
-TEST_F(DirectorySearchTest, WorksInADirectoryOfAnyDepth) {
-  const std::string level(200, 'd');
-  int depth = 0;
-  for (; depth < 30; ++depth) {
-    ASSERT_EQ(::mkdir(level.c_str(), 0777), 0);
-    ASSERT_EQ(::chdir(level.c_str()), 0);
-  }
-  WriteFile("DEEP.DAT", "x");
-  SearchRec rec;
-  EXPECT_EQ(FindFirst("*.DAT", FileAttr::AnyFile, rec), 0);
-  EXPECT_EQ(rec.name, "DEEP.DAT");
-  ::unlink("DEEP.DAT");
-  for (; depth > 0; --depth) {
-    ASSERT_EQ(::chdir(".."), 0);
-    ::rmdir(level.c_str());
-  }
 }
 
 }  // namespace

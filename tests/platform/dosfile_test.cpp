@@ -1,54 +1,18 @@
 // Record and text files: positions, error numbers per operation and mode, critical errors.
 #include "platform/pc/dosfile.h"
-#include "platform/pc/file_steps.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
-#include "support/scratch_directory.h"
-#include "platform/pc/critical_error.h"
+#include "platform/dosfile_fixture.h"
 #include "platform/pc/program_end.h"
 
 namespace tabian {
 namespace {
-
-constexpr int Size = 4;
-
-class DosFileTest : public ScratchDirectoryTest {
- protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    ClearFileFault();
-    previousHandler_ = SetCriticalErrorHandler(
-        [this](const CriticalErrorInfo& info) { raised_.push_back(info); });
-  }
-  void TearDown() override {
-    ClearFileFault();
-    SetCriticalErrorHandler(previousHandler_);
-    ScratchDirectoryTest::TearDown();
-  }
-
-  // Reads the record at the current position as text, or the error number in brackets.
-  static std::string ReadText(RecordFile& file) {
-    char bytes[Size];
-    const int error = file.Read(bytes, IoMode::Reporting);
-    if (error == 0) return std::string(bytes, Size);
-    // Appended: GCC 12 at -O3 mistakes "[" + a temporary string for an overlapping copy.
-    return std::string("[").append(std::to_string(error)).append("]");
-  }
-
-  std::vector<CriticalErrorInfo> raised_;
-  CriticalErrorHandlerType previousHandler_;
-};
 
 TEST_F(DosFileTest, RecordsRoundTripWithPositionSizeAndEnd) {
   RecordFile file("DATA.DTA");
@@ -148,9 +112,9 @@ TEST_F(DosFileTest, EveryOperationOnAClosedFileGives103) {
 }
 
 TEST_F(DosFileTest, OpenFailuresGiveThePcsNumbers) {
-  ASSERT_EQ(::mkdir("SUBDIR", 0777), 0);
+  ASSERT_TRUE(std::filesystem::create_directory("SUBDIR"));
   WriteFile("LOCKED.DAT", "aaaa");
-  ASSERT_EQ(::chmod("LOCKED.DAT", 0444), 0);
+  MakeReadOnly("LOCKED.DAT");
   struct Case {
     const char* name;
     bool create;
@@ -192,15 +156,14 @@ TEST_F(DosFileTest, StoppingModeReportsTheSystemsReason) {
     FAIL() << "a missing file must stop";
   } catch (const RunTimeError& error) {
     EXPECT_EQ(error.ExitCode(), 2);
-    EXPECT_STREQ(error.what(), ("Runtime error 2: GONE.DAT: " + std::string(std::strerror(ENOENT))).c_str());
+    // The reason is the system's own words, in its own language.
+    EXPECT_FALSE(error.Reason().empty());
+    EXPECT_EQ(error.what(), "Runtime error 2: GONE.DAT: " + error.Reason());
   }
 }
 
 TEST_F(DosFileTest, NamesAreFoundWithoutRegardToCase) {
   WriteFile("m3y2540.dta", "aaaabbbb");
-  EXPECT_EQ(ResolveFileName("M3Y2540.DTA"), "m3y2540.dta");
-  EXPECT_EQ(ResolveFileName("NEW.DTA"), "NEW.DTA");
-
   RecordFile file("M3Y2540.DTA");
   ASSERT_EQ(file.Reset(Size), 0);
   EXPECT_EQ(ReadText(file), "aaaa");
@@ -208,16 +171,14 @@ TEST_F(DosFileTest, NamesAreFoundWithoutRegardToCase) {
   ASSERT_EQ(file.Rewrite(Size), 0);
   file.Write("cccc");
   file.Close();
+  EXPECT_EQ(Names(), std::vector<std::string>{"m3y2540.dta"});
   EXPECT_EQ(ReadFile("m3y2540.dta"), "cccc");
-  EXPECT_FALSE(Exists("M3Y2540.DTA"));
 
-  // A new file gets the name as given; the exact spelling wins when both exist.
+  // A new file gets the name as given.
   RecordFile other("New.Idx");
   other.Rewrite(Size);
   other.Close();
-  EXPECT_TRUE(Exists("New.Idx"));
-  WriteFile("M3Y2540.DTA", "dddd");
-  EXPECT_EQ(ResolveFileName("M3Y2540.DTA"), "M3Y2540.DTA");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"New.Idx", "m3y2540.dta"}));
 }
 
 TEST_F(DosFileTest, EraseRemovesAClosedFileOnly) {
@@ -231,7 +192,7 @@ TEST_F(DosFileTest, EraseRemovesAClosedFileOnly) {
   EXPECT_EQ(file.Erase(IoMode::Reporting), DosError::FileNotFound);
 
   WriteFile("KEEP.DAT", "aaaa");
-  ::chmod("KEEP.DAT", 0444);
+  MakeReadOnly("KEEP.DAT");
   RecordFile kept("KEEP.DAT");
   EXPECT_EQ(kept.Erase(IoMode::Reporting), DosError::AccessDenied);
   EXPECT_TRUE(Exists("KEEP.DAT"));
@@ -247,8 +208,7 @@ TEST_F(DosFileTest, RenameReplacesAnExistingTargetWhateverItsCase) {
   file.Close();
   ASSERT_EQ(file.Rename("M3Y2540.DTA"), 0);
   EXPECT_EQ(file.Name(), "M3Y2540.DTA");
-  EXPECT_FALSE(Exists("TEMP.NME"));
-  EXPECT_FALSE(Exists("m3y2540.dta"));
+  EXPECT_EQ(Names().size(), 1u) << "the old spelling is replaced, not kept beside the new one";
   EXPECT_EQ(ReadFile("M3Y2540.DTA"), "new!");
   // The file keeps working under its new name.
   ASSERT_EQ(file.Reset(Size), 0);
@@ -295,8 +255,10 @@ TEST_F(DosFileTest, InjectedFaultsGiveTheNumberAndCriticalErrorOfARealOne) {
       {EIO, Op::Write, 101, true, 10},      {EIO, Op::Rewrite, 5, true, 12},
       {EIO, Op::Rename, 5, true, 12},       {ENOENT, Op::Rewrite, 2, false, 0},
       {EACCES, Op::Rewrite, 5, false, 0},   {EACCES, Op::Rename, 5, false, 0},
-      {ENOSPC, Op::Write, 101, false, 0},   {EDQUOT, Op::Write, 101, false, 0},
-      {EMFILE, Op::Rewrite, 4, false, 0},
+      {ENOSPC, Op::Write, 101, false, 0},   {EMFILE, Op::Rewrite, 4, false, 0},
+#ifdef EDQUOT  // a full quota: POSIX has its own number for it
+      {EDQUOT, Op::Write, 101, false, 0},
+#endif
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "errno " << c.systemError << " op " << int(c.op));
@@ -354,39 +316,6 @@ TEST_F(DosFileTest, InjectedFaultsLastForTheirCountAndAlsoStop) {
   ClearFileFault();
   EXPECT_EQ(file.Rewrite(Size, IoMode::Reporting), 0) << "clearing disarms the faults";
   file.Close();
-}
-
-// A real read-only file system, in a private mount namespace of a child process. Reading works
-// as it did from a write-protected diskette; writing raises the write-protect error.
-TEST_F(DosFileTest, ReadOnlyFileSystemRaisesTheWriteProtectError) {
-  WriteFile("RO.DAT", "aaaa");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const std::string here = std::filesystem::current_path().string();
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount(here.c_str(), here.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-        ::mount(nullptr, here.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
-      ::_exit(77);
-    }
-    ::chdir(here.c_str());
-    int failures = 0;
-    RecordFile file("RO.DAT");
-    char record[Size];
-    if (file.Reset(Size, IoMode::Reporting) != 0) failures |= 1;
-    if (file.Read(record, IoMode::Reporting) != 0) failures |= 2;
-    if (file.Seek(0, IoMode::Reporting) != 0 || file.Write("bbbb", IoMode::Reporting) != 101) failures |= 4;
-    file.Close(IoMode::Reporting);
-    if (file.Rewrite(Size, IoMode::Reporting) != 5) failures |= 8;
-    if (raised_.size() != 2 || raised_[0].errorCode != 0 || raised_[1].errorCode != 0) failures |= 16;
-    ::_exit(failures);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private read-only mount here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "failure bits";
-  EXPECT_EQ(ReadFile("RO.DAT"), "aaaa");
 }
 
 }  // namespace

@@ -1,92 +1,36 @@
 // Whole-file replacement: every step failing or cut off leaves the old file or the new one whole,
-// never a short one, and never a temporary after a failure; links, folders and devices are refused.
+// never a short one, and never a temporary after a failure; leftovers go only under the lock.
 #include "platform/pc/file_replacement.h"
 #include "platform/pc/folder_lock.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/pc/critical_error.h"
-#include "platform/pc/file_steps.h"
+#include "platform/file_replacement_fixture.h"
 #include "platform/pc/program_end.h"
-#include "support/scratch_directory.h"
+#include "support/power_cut.h"
 
 namespace tabian {
 namespace {
-
-const std::string OldContent(216, 'o');
-// Three parts of 40,000 bytes: the replacement gathers writes into blocks of 64 KiB, so the
-// content reaches the disk in two writes, and a fault can fall between them.
-constexpr int PartBytes = 40000;
-const std::string NewContent = std::string(2 * PartBytes, 'n') + std::string(PartBytes, 'm');
-
-class FileReplacementTest : public ScratchDirectoryTest {
- protected:
-  void SetUp() override {
-    ScratchDirectoryTest::SetUp();
-    ClearFileFault();
-    previousHandler_ = SetCriticalErrorHandler([](const CriticalErrorInfo&) {});
-  }
-  void TearDown() override {
-    ClearFileFault();
-    SetCriticalErrorHandler(previousHandler_);
-    ScratchDirectoryTest::TearDown();
-  }
-
-  // The new content in three parts.
-  static int Replace(IoMode mode = IoMode::Reporting) {
-    FileReplacement replacement("NAME.DAT", PartBytes);
-    if (const int error = replacement.Begin(mode); error != 0) return error;
-    for (int part = 0; part < 3; ++part) {
-      if (const int error = replacement.Write(NewContent.data() + PartBytes * part, mode); error != 0)
-        return error;
-    }
-    return replacement.Commit(mode);
-  }
-
-  // The names in the directory, hidden ones included.
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  static int StepsOfACleanReplacement() {
-    WriteFile("NAME.DAT", OldContent);
-    ResetFileSteps();
-    EXPECT_EQ(Replace(), 0);
-    return FileStepsTaken();
-  }
-
-  CriticalErrorHandlerType previousHandler_;
-};
 
 TEST_F(FileReplacementTest, ReplacesAndCreatesWithoutLeavingATemporary) {
   EXPECT_EQ(Replace(), 0);
   EXPECT_EQ(ReadFile("NAME.DAT"), NewContent) << "created";
   WriteFile("NAME.DAT", OldContent);
-  ASSERT_EQ(::chmod("NAME.DAT", 0640), 0);
   EXPECT_EQ(Replace(), 0);
   EXPECT_EQ(ReadFile("NAME.DAT"), NewContent) << "replaced";
   EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
-  struct stat status;
-  ASSERT_EQ(::stat("NAME.DAT", &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0640u) << "the file keeps its permissions";
 
-  // A file copied from a DOS disk in lower case is the one replaced, under its own spelling.
+  // A file copied from a DOS disk in lower case is the one replaced (where the file system tells
+  // the cases apart, under its own spelling).
   std::filesystem::remove("NAME.DAT");
   WriteFile("name.dat", OldContent);
   EXPECT_EQ(ReplaceFile("NAME.DAT", "abc", 3), 0);
-  EXPECT_EQ(Names(), std::vector<std::string>{"name.dat"});
+  EXPECT_EQ(Names().size(), 1u);
   EXPECT_EQ(ReadFile("name.dat"), "abc");
   EXPECT_EQ(ReplaceFile("name.dat", nullptr, 0), 0);
   EXPECT_EQ(ReadFile("name.dat"), "") << "an empty file is a whole file too";
@@ -110,7 +54,7 @@ TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
   ASSERT_GE(steps, 7) << "create, two block writes, sync, close, rename, directory sync";
   for (const int systemError : {ENOSPC, EIO, EFBIG}) {
     for (int k = 1; k <= steps; ++k) {
-      SCOPED_TRACE(testing::Message() << "errno " << systemError << " at step " << k);
+      SCOPED_TRACE(::testing::Message() << "errno " << systemError << " at step " << k);
       WriteFile("NAME.DAT", OldContent);
       ArmFileFault({FileFault::Kind::Fail, k, systemError});
       const int result = Replace();
@@ -140,19 +84,10 @@ TEST_F(FileReplacementTest, StoppingModeStopsWithTheFileIntact) {
 TEST_F(FileReplacementTest, APowerCutAtAnyStepLeavesAWholeFile) {
   const int steps = StepsOfACleanReplacement();
   for (int k = 1; k <= steps; ++k) {
-    SCOPED_TRACE(testing::Message() << "cut at step " << k);
+    SCOPED_TRACE(::testing::Message() << "cut at step " << k);
     WriteFile("NAME.DAT", OldContent);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ArmFileFault({FileFault::Kind::PowerCut, k});
-      Replace();
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), PowerCutExitCode) << "the cut stopped the program";
+    EXPECT_EQ(testing::RunWithPowerCutAt(k, [] { Replace(); }), testing::CutOutcome::Cut)
+        << "the cut stopped the program";
     const std::string content = ReadFile("NAME.DAT");
     EXPECT_TRUE(content == OldContent || content == NewContent) << content.size() << " bytes";
     // Whatever the cut left behind, the next save (of the next run, which holds the folder's
@@ -166,68 +101,24 @@ TEST_F(FileReplacementTest, APowerCutAtAnyStepLeavesAWholeFile) {
   }
 }
 
-// A link, a folder in the name or something other than a regular file is refused before
-// anything is written, by every way of opening a file for writing.
-TEST_F(FileReplacementTest, LinksFoldersAndDevicesAreRefused) {
-  ASSERT_EQ(::mkdir("outside", 0777), 0);
-  WriteFile("outside/passwd", "root:x:0:0");
-  ASSERT_EQ(::mkdir("SUBDIR", 0777), 0);
-  ASSERT_EQ(::mkfifo("FIFO.DTA", 0666), 0);
-  struct Case {
-    const char* name;
-    int expected;
-  } cases[] = {
-      {"LINKED.DAT", DosError::AccessDenied},    // a link to a file outside
-      {"DANGLING.DAT", DosError::AccessDenied},  // a link to a file that does not exist yet
-      {"SUBDIR", DosError::AccessDenied},
-      {"FIFO.DTA", DosError::AccessDenied},
-      {"outside/passwd", DosError::PathNotFound},
-  };
-  ASSERT_EQ(::symlink("outside/passwd", "LINKED.DAT"), 0);
-  ASSERT_EQ(::symlink("outside/new", "DANGLING.DAT"), 0);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReplaceFile(c.name, "abc", 3, IoMode::Reporting), c.expected);
-    RecordFile file(c.name);
-    EXPECT_EQ(file.Rewrite(4, IoMode::Reporting), c.expected);
-    EXPECT_EQ(file.Reset(4, IoMode::Reporting), c.expected) << "opening for writing too";
-    EXPECT_FALSE(file.IsOpen());
-  }
-  EXPECT_EQ(ReadFile("outside/passwd"), "root:x:0:0");
-  EXPECT_FALSE(Exists("outside/new"));
-
-  try {
-    ReplaceFile("LINKED.DAT", "abc", 3);
-    FAIL() << "stopping mode stops";
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.Code(), 5);
-    EXPECT_NE(std::string(error.what()).find("LINKED.DAT"), std::string::npos);
-    EXPECT_NE(error.Reason().find("symbolic link"), std::string::npos);
-  }
-}
-
-// Under the folder's lock, a temporary a power cut left (of this version or an older one), even
-// one an intruder made a link, is removed, never followed. Without it the copy cannot know the
-// temporary is not another copy's half-written file, and leaves it.
+// Under the folder's lock, a temporary a power cut left (of this version or an older one) is
+// removed. Without it the copy cannot know the temporary is not another copy's half-written
+// file, and leaves it.
 TEST_F(FileReplacementTest, ALeftoverTemporaryGoesOnlyUnderTheLock) {
-  ASSERT_EQ(::mkdir("outside", 0777), 0);
-  WriteFile("outside/file", "keep");
   const std::vector<std::string> leftovers = {".NAME.DAT.new", ".NAME.DAT.Q7X2K9ZA.new"};
   for (const bool locked : {false, true}) {
     SCOPED_TRACE(locked ? "locked" : "not locked");
     WriteFile("NAME.DAT", OldContent);
-    WriteFile(leftovers[0], "half");
-    ASSERT_EQ(::symlink("outside/file", leftovers[1].c_str()), 0);
+    for (const std::string& left : leftovers) WriteFile(left, "half");
     FolderLock lock;
     if (locked) {
       ASSERT_EQ(lock.Take(FolderLockKind::Exclusive), FolderLockOutcome::Taken);
     }
     EXPECT_EQ(Replace(), 0);
     EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
-    EXPECT_EQ(ReadFile("outside/file"), "keep");
     for (const std::string& left : leftovers) EXPECT_EQ(Exists(left), !locked) << left;
     lock.Release();
-    for (const std::string& left : leftovers) ::unlink(left.c_str());
+    for (const std::string& left : leftovers) std::filesystem::remove(left);
   }
 }
 

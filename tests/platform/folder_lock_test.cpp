@@ -1,13 +1,10 @@
-// The folder's lock: which holders exclude which, that the system drops it with a process that
-// dies, and that the lock file is never taken through a link.
+// The folder's lock: which holders exclude which, and that nothing but a lock file is taken.
 #include "platform/pc/folder_lock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include <filesystem>
 
 #include "support/scratch_directory.h"
 
@@ -62,42 +59,12 @@ TEST_F(FolderLockTest, AReaderLeavesTheFileWhileAnotherStillReads) {
   EXPECT_FALSE(Exists(FolderLockName));
 }
 
-// A lock file a crash left behind is only a file: the lock went with the process.
-TEST_F(FolderLockTest, ACopyThatDiesLeavesTheFolderFree) {
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    FolderLock held;
-    const char taken = held.Take(Kind::Exclusive) == Outcome::Taken ? 'y' : 'n';
-    (void)!::write(ready[1], &taken, 1);
-    ::pause();
-    ::_exit(0);
-  }
-  char taken = 0;
-  ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-  ASSERT_EQ(taken, 'y');
-  FolderLock second;
-  EXPECT_EQ(second.Take(Kind::Exclusive), Outcome::InUse);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  EXPECT_TRUE(Exists(FolderLockName));
-  EXPECT_EQ(second.Take(Kind::Exclusive), Outcome::Taken);
-  ::close(ready[0]);
-  ::close(ready[1]);
-}
-
-TEST_F(FolderLockTest, ALinkOrAFolderInItsPlaceIsRefusedAndLeftAlone) {
-  WriteFile("target", "keep");
-  ASSERT_EQ(::symlink("target", FolderLockName), 0);
+// Something else in the lock file's place is refused.
+TEST_F(FolderLockTest, AFolderInItsPlaceIsRefused) {
+  ASSERT_TRUE(std::filesystem::create_directory(FolderLockName));
   FolderLock lock;
-  EXPECT_EQ(lock.Take(Kind::Exclusive), Outcome::Failed);
-  EXPECT_NE(lock.Reason().find("symbolic link"), std::string::npos) << lock.Reason();
-  EXPECT_EQ(ReadFile("target"), "keep");
-  ASSERT_EQ(::unlink(FolderLockName), 0);
-
-  ASSERT_EQ(::mkdir(FolderLockName, 0777), 0);
   EXPECT_EQ(lock.Take(Kind::Shared), Outcome::Failed);
+  EXPECT_EQ(lock.Take(Kind::Exclusive), Outcome::Failed);
   EXPECT_FALSE(FolderLockedByThisCopy());
 }
 

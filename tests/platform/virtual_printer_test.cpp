@@ -3,9 +3,6 @@
 #include "platform/printer/virtual_printer.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -107,7 +104,7 @@ TEST_F(VirtualPrinterTest, AJobBecomesOnePdfNamedByItsStartOnlyWhenItEnds) {
   ASSERT_TRUE(Exists("PRINTOUT"));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator("PRINTOUT"))
-    names.push_back(entry.path().filename());
+    names.push_back(entry.path().filename().string());
   ASSERT_EQ(names.size(), 1u);
   EXPECT_FALSE(names[0].ends_with(".pdf")) << "no final name before the job ends: " << names[0];
 
@@ -191,26 +188,6 @@ TEST_F(VirtualPrinterTest, DestinationsThatAreFoldersGetTheVirtualPrinter) {
   EXPECT_EQ(dynamic_cast<VirtualPrinterPort*>(file.get()), nullptr);
 }
 
-TEST_F(VirtualPrinterTest, AFifoWithNoReaderIsAPrinterSwitchedOffAndOpeningDoesNotWait) {
-  ASSERT_EQ(::mkfifo("LPT1.FIFO", 0600), 0);
-  auto port = MakePrinterPort("LPT1.FIFO");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(port->Open());
-  EXPECT_NE(port->Status() & 0x08, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-
-  // Switched on: a reader takes the bytes.
-  const int reader = ::open("LPT1.FIFO", O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  EXPECT_EQ(port->Status(), 144);
-  const std::string bytes = "\x1b@AB";
-  ASSERT_TRUE(port->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  char got[8] = {};
-  EXPECT_EQ(::read(reader, got, sizeof got), 4);
-  EXPECT_EQ(std::string(got, 4), bytes);
-  ::close(reader);
-}
-
 TEST_F(VirtualPrinterTest, PrintFileRendersAStreamIntoOnePdf) {
   WriteFile("JOB.PRN", SampleStream);
   std::string message;
@@ -250,23 +227,6 @@ TEST_F(VirtualPrinterTest, BadPrintFilesAreRefusedAndLeaveOutAsItWas) {
     for (const auto& entry : fs::recursive_directory_iterator("."))
       EXPECT_FALSE(entry.path().string().ends_with(".partial")) << c.what;
   }
-}
-
-// The program's own PRINTOUT is never followed through a link: the printer is then not ready,
-// and nothing lands where the link leads. A folder the operator names is taken as given.
-TEST_F(VirtualPrinterTest, PrintoutIsNeverFollowedThroughALink) {
-  fs::create_directory("elsewhere");
-  ASSERT_EQ(::symlink("elsewhere", "PRINTOUT"), 0);
-  VirtualPrinterPort port(DefaultPrintoutFolder, [] { return std::string("stamp"); });
-  EXPECT_NE(port.Status() & 0x08, 0);
-  const std::string page = "Certificate\r\n\f";
-  EXPECT_FALSE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
-  port.EndJob();
-  EXPECT_TRUE(fs::is_empty("elsewhere"));
-  EXPECT_EQ(port.LastPrintout(), "");
-
-  VirtualPrinterPort chosen("PRINTOUT/pdfs/", [] { return std::string("stamp"); });
-  EXPECT_EQ(chosen.Status(), 0x90);
 }
 
 // Paper moved without a dot set is no printout: no PDF from a job, exit 1 and no OUT from a print

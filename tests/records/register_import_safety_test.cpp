@@ -2,8 +2,6 @@
 // start finds the year as it was or with every row added, its pair in step, never part of the
 // rows or an empty year.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "records/globals.h"
 #include "records/register_csv.h"
 #include "records/register_files.h"
+#include "support/power_cut.h"
 #include "support/scratch_directory.h"
 #include "support/year_bytes.h"
 
@@ -136,22 +135,9 @@ TEST_F(ImportSafetyTest, APowerCutAtAnyStepLeavesTheYearAsItWasOrComplete) {
     for (int k = 1;; ++k) {
       SCOPED_TRACE(::testing::Message() << year.name << ", cut at step " << k);
       Prepare(year);
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        ArmFileFault({FileFault::Kind::PowerCut, k});
-        try {
-          Import();
-        } catch (...) {
-          ::_exit(1);
-        }
-        ::_exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
-      ASSERT_TRUE(WIFEXITED(status));
-      const bool cut = WEXITSTATUS(status) == PowerCutExitCode;
-      ASSERT_TRUE(cut || WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+      const testing::CutOutcome outcome = testing::RunWithPowerCutAt(k, Import);
+      ASSERT_NE(outcome, testing::CutOutcome::Failed);
+      const bool cut = outcome == testing::CutOutcome::Cut;
       ExpectBeforeOrComplete(year, !cut);
       if (!cut) break;
     }

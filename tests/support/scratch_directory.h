@@ -23,7 +23,21 @@ class ScratchDirectoryTest : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(previous_);
     std::error_code ignored;
+    // Windows removes no file that has the read-only attribute.
+    for (auto entry = std::filesystem::recursive_directory_iterator(directory_, ignored);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+      if (!entry->is_symlink(ignored))
+        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ignored);
+    }
     std::filesystem::remove_all(directory_, ignored);
+  }
+
+  // DOS's read-only attribute: no one may write the file (on Windows, the attribute itself).
+  static void MakeReadOnly(const std::string& name) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(name, perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
   }
 
   static void WriteFile(const std::string& name, const std::string& bytes) {

@@ -35,6 +35,16 @@ LockOpening OpenLockFile(const std::string& name, LockFile& file, std::string& r
   HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   const bool writable = handle != INVALID_HANDLE_VALUE;
+  // A folder under the name cannot be opened as a file at all, and is refused as POSIX refuses it
+  // rather than taken for a folder the program may not write (which would go on without a lock).
+  if (!writable && ::GetLastError() == ERROR_ACCESS_DENIED) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      reason = "not a regular file";
+      return LockOpening::Failed;
+    }
+    ::SetLastError(ERROR_ACCESS_DENIED);
+  }
   if (!writable && Unwritable(::GetLastError())) {
     handle = ::CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

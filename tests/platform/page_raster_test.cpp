@@ -10,12 +10,17 @@
 namespace tabian {
 namespace {
 
+// Boxes and regions are in dots of the paper, two to each of the printer's positions.
+constexpr int P = PaperDotsPerPosition;
+// From the last dot of ink to the next: a blank 1/360 in between.
+constexpr int Clear = P + 1;
+
 struct Box {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
   bool Empty() const { return right < 0; }
 };
 
-Box InkBox(const PageBitmap& page, int x0, int y0, int x1, int y1) {
+Box PaperInkBox(const PageBitmap& page, int x0, int y0, int x1, int y1) {
   Box box;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
@@ -26,6 +31,11 @@ Box InkBox(const PageBitmap& page, int x0, int y0, int x1, int y1) {
         box.bottom = std::max(box.bottom, y);
       }
   return box;
+}
+
+// The ink inside a region given in the printer's positions.
+Box InkBox(const PageBitmap& page, int x0, int y0, int x1, int y1) {
+  return PaperInkBox(page, x0 * P, y0 * P, x1 * P, y1 * P);
 }
 
 // Prints the glyphs and gives back the page.
@@ -48,15 +58,15 @@ constexpr int X = 300, Y = 600, RowPitch = 38;  // 19/180 in
 
 TEST(PageRasterTest, AGlyphIsInkInsideItsCellOnly) {
   const PageBitmap page = Printed({{X, Y, 0, 'H', 30, TwelvePitch()}});
-  const Box ink = InkBox(page, 0, 0, page.width, page.height);
+  const Box ink = InkBox(page, 0, 0, SheetWidthDots, SheetHeightDots);
   ASSERT_FALSE(ink.Empty());
-  EXPECT_GE(ink.left, X - 1);
-  EXPECT_LE(ink.right, X + 30);
-  EXPECT_GE(ink.top, Y - 1);
-  EXPECT_LE(ink.bottom, Y + 48);
+  EXPECT_GE(ink.left, (X - 1) * P);
+  EXPECT_LE(ink.right, (X + 30) * P);
+  EXPECT_GE(ink.top, (Y - 1) * P);
+  EXPECT_LE(ink.bottom, (Y + 48) * P);
   // A space and a control code's cell print nothing.
   const PageBitmap blank = Printed({{X, Y, 0, ' ', 30, TwelvePitch()}, {X, Y, 1, 10, 30, {}}});
-  EXPECT_TRUE(InkBox(blank, 0, 0, blank.width, blank.height).Empty());
+  EXPECT_TRUE(InkBox(blank, 0, 0, SheetWidthDots, SheetHeightDots).Empty());
 }
 
 TEST(PageRasterTest, StylesWidenDeepenAndUnderline) {
@@ -65,21 +75,39 @@ TEST(PageRasterTest, StylesWidenDeepenAndUnderline) {
   GlyphStyle style = plain;
   style.emphasised = true;
   const Box bold = InkBox(Printed({{X, Y, 0, 'I', 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
-  EXPECT_EQ(bold.right, base.right + 1) << "a second pass one dot to the right";
+  EXPECT_EQ(bold.right, base.right + P) << "a second pass one dot to the right";
   style = plain;
   style.doubleStrike = true;
   const Box strike = InkBox(Printed({{X, Y, 0, 'I', 30, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
-  EXPECT_EQ(strike.bottom, base.bottom + 1) << "a second pass one dot lower";
+  EXPECT_EQ(strike.bottom, base.bottom + P) << "a second pass one dot lower";
   style = plain;
   style.doubleHeight = true;
   style.doubleWidth = true;
   const Box big = InkBox(Printed({{X, Y, 0, 'I', 60, style}}), 0, 0, SheetWidthDots, SheetHeightDots);
-  EXPECT_NEAR(big.bottom - big.top, 2 * (base.bottom - base.top), 3);
-  EXPECT_NEAR(big.right - big.left, 2 * (base.right - base.left), 3);
+  EXPECT_NEAR(big.bottom - big.top, 2 * (base.bottom - base.top), 3 * P);
+  EXPECT_NEAR(big.right - big.left, 2 * (base.right - base.left), 3 * P);
   style = plain;
   style.underline = true;
   const PageBitmap underlined = Printed({{X, Y, 0, ' ', 30, style}});
-  for (int x = X; x < X + 30; ++x) EXPECT_TRUE(underlined.Ink(x, Y + 46)) << x;
+  for (int x = X * P; x < (X + 30) * P; ++x) EXPECT_TRUE(underlined.Ink(x, (Y + 46) * P)) << x;
+}
+
+TEST(PageRasterTest, APinPrintsARoundDotTheSizeOfThePin) {
+  UserCharacter one{{0, 1u << (PrinterPins - 1 - 10), 0}, 1};
+  PlacedGlyph glyph{X, Y, 2, 65, 3, TwelvePitch(), &one};
+  glyph.style.columns = 3;
+  const PageBitmap page = Printed({glyph});
+  const Box dot = InkBox(page, X - 4, Y, X + 8, Y + 30);
+  ASSERT_FALSE(dot.Empty());
+  const int across = dot.right - dot.left + 1, down = dot.bottom - dot.top + 1;
+  EXPECT_EQ(across, down);
+  // 0.2 mm, in dots of the paper.
+  EXPECT_NEAR(across, 0.2 / 25.4 * PaperDotsPerInch, 1.0);
+  // Round: the corners of the square around it are paper.
+  EXPECT_FALSE(page.Ink(dot.left, dot.top));
+  EXPECT_FALSE(page.Ink(dot.right, dot.bottom));
+  EXPECT_TRUE(page.Ink((dot.left + dot.right) / 2, dot.top));
+  EXPECT_TRUE(page.Ink(dot.left, (dot.top + dot.bottom) / 2));
 }
 
 // Thai letters and their marks, printed as the line output prints them: the upper row, the base
@@ -111,19 +139,19 @@ TEST_P(ThaiClusterTest, MarksStandJustOverOrUnderTheirLetterWithoutTouchingIt) {
     // In every column the mark holds, it stands clear of the letter's ink there, and close to
     // the letter's edge on its side.
     for (int x = ink.left; x <= ink.right; ++x) {
-      const Box markColumn = InkBox(marked, x, markY - 2, x + 1, markY + 52);
-      const Box letterColumn = InkBox(letter, x, Y, x + 1, Y + 4 * RowPitch);
+      const Box markColumn = PaperInkBox(marked, x, (markY - 2) * P, x + 1, (markY + 52) * P);
+      const Box letterColumn = PaperInkBox(letter, x, Y * P, x + 1, (Y + 4 * RowPitch) * P);
       if (markColumn.Empty() || letterColumn.Empty()) continue;
       if (above) {
-        EXPECT_GE(letterColumn.top - markColumn.bottom, 2) << c.what << ", column " << x;
+        EXPECT_GE(letterColumn.top - markColumn.bottom, Clear) << c.what << ", column " << x;
       } else {
-        EXPECT_GE(markColumn.top - letterColumn.bottom, 2) << c.what << ", column " << x;
+        EXPECT_GE(markColumn.top - letterColumn.bottom, Clear) << c.what << ", column " << x;
       }
     }
     if (above) {
-      EXPECT_LT(body.top - ink.bottom, 16) << c.what << ": close enough to belong to it";
+      EXPECT_LT(body.top - ink.bottom, 16 * P) << c.what << ": close enough to belong to it";
     } else {
-      EXPECT_LT(ink.top - body.bottom, 12) << c.what << ": close enough to belong to it";
+      EXPECT_LT(ink.top - body.bottom, 12 * P) << c.what << ": close enough to belong to it";
     }
     // Not even the edges of the round dots touch.
     for (int y = ink.top; y <= ink.bottom; ++y) {

@@ -54,11 +54,13 @@ TEST_F(VirtualPrinterTest, PdfReadsBackAsThePagesPrinted) {
   if (Have("qpdf")) {
     EXPECT_EQ(std::system("qpdf --check job.pdf >/dev/null 2>&1"), 0);
   }
-  ASSERT_EQ(std::system("pdftoppm -scale-to-x 2976 -scale-to-y 4209 -mono job.pdf page"), 0);
+  const std::string render = "pdftoppm -scale-to-x " + std::to_string(PaperWidth) +
+                             " -scale-to-y " + std::to_string(PaperHeight) + " -mono job.pdf page";
+  ASSERT_EQ(std::system(render.c_str()), 0);
   for (std::size_t p = 0; p < pages.size(); ++p) {
     const std::string pbm = ReadFile("page-" + std::to_string(p + 1) + ".pbm");
-    const std::string header = "P4\n" + std::to_string(SheetWidthDots) + " " +
-                               std::to_string(SheetHeightDots) + "\n";
+    const std::string header = "P4\n" + std::to_string(PaperWidth) + " " +
+                               std::to_string(PaperHeight) + "\n";
     ASSERT_EQ(pbm.substr(0, header.size()), header);
     const std::string bits = pbm.substr(header.size());
     ASSERT_EQ(bits.size(), pages[p].bits.size());

@@ -418,8 +418,8 @@ class LoadedThaiSetTest : public ScratchDirectoryTest {
       std::size_t at = 0;
       while (at < pages[i].size() && pages[i][at] == expected[i][at]) ++at;
       EXPECT_EQ(at, pages[i].size()) << "page " << i + 1 << " differs first at dot row "
-                                      << at / (SheetWidthDots / 8) << ", column "
-                                      << at % (SheetWidthDots / 8) * 8;
+                                      << at / (PaperWidth / 8) << ", column "
+                                      << at % (PaperWidth / 8) * 8;
     }
     EXPECT_FALSE(PagesOf(ordinary, PrinterRom::Bare) == expected)
         << "a printer without the Thai set prints the Thai codes as something else";

@@ -24,6 +24,29 @@ int PinRows(int pin, const GlyphStyle& style, int (&rows)[4]) {
 }
 
 constexpr int UnderlinePin = PrinterPins - 1;
+
+// The paper's dots a pin inks, from the corner its centre is at: those whose middles it covers.
+struct PinDotOffset {
+  int dx, dy;
+};
+const std::vector<PinDotOffset>& PinDot() {
+  static const std::vector<PinDotOffset> dot = [] {
+    std::vector<PinDotOffset> offsets;
+    const double radius = PinDotDiameter / 2;
+    const int reach = static_cast<int>(radius) + 1;
+    for (int dy = -reach; dy < reach; ++dy)
+      for (int dx = -reach; dx < reach; ++dx) {
+        const double mx = dx + 0.5, my = dy + 0.5;
+        if (mx * mx + my * my <= radius * radius) offsets.push_back({dx, dy});
+      }
+    return offsets;
+  }();
+  return dot;
+}
+static_assert(static_cast<int>(PinDotDiameter / 2) + 1 <=
+                  PaperDotsPerPosition + PaperDotsPerPosition / 2,
+              "a dot stays inside its glyph's image");
+
 constexpr std::size_t MostImages = 4096;
 
 // A drawn glyph is kept by its shape and style: the ROM's shapes are numbered by table and code,
@@ -88,8 +111,9 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
 
   Image image;
   const int glyphHeight = (style.doubleHeight ? 4 : 2) * PrinterPins;
-  image.width = static_cast<int>(columns.size()) + 2;
-  image.height = glyphHeight + 3;
+  constexpr int Scale = PaperDotsPerPosition;
+  image.width = (static_cast<int>(columns.size()) + 2) * Scale;
+  image.height = (glyphHeight + 3) * Scale;
   image.rowBytes = (image.width + 7) / 8;
   image.bits.assign(static_cast<std::size_t>(image.rowBytes) * image.height, 0);
   auto set = [&image](int x, int y) {
@@ -102,12 +126,10 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
       int rows[4];
       const int count = PinRows(pin, style, rows);
       for (int i = 0; i < count; ++i) {
-        const int row = rows[i];
-        // A round pin about 0.2 mm across: at 360 dots per inch it covers the middles of the
-        // dot under it and of all eight around it.
-        const int x = static_cast<int>(c) + 1, y = row + 1;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) set(x + dx, y + dy);
+        // The pin's centre is the middle of its position, a corner of the paper's dots.
+        const int x = (static_cast<int>(c) + 1) * Scale + Scale / 2;
+        const int y = (rows[i] + 1) * Scale + Scale / 2;
+        for (const PinDotOffset& dot : PinDot()) set(x + dot.dx, y + dot.dy);
         image.blank = false;
       }
     }
@@ -116,7 +138,7 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
 }
 
 void PageRaster::Put(const Image& image, int x, int y) {
-  const int left = x - 1, top = y - 1;
+  const int left = (x - 1) * PaperDotsPerPosition, top = (y - 1) * PaperDotsPerPosition;
   for (int r = 0; r < image.height; ++r) {
     const int row = top + r;
     if (row < 0 || row >= page_.height) continue;

@@ -1,5 +1,9 @@
-// The virtual printer's paper: an A4 page of 360 x 360 dots per inch, one bit per dot, on which
-// each pin of a glyph is fired as a round dot about 0.2 mm across.
+// The virtual printer's paper: an A4 page of 720 x 720 dots per inch, one bit per dot, on which
+// each pin of a glyph is fired as a round dot 0.2 mm across.
+//
+// The printer places its glyphs in dots of 1/360 in, but at 360 dots per inch one bit a dot
+// cannot draw a round dot: a pin is then a square or a cross, and a page read back at 300 dots
+// per inch shows its strokes as steps. The paper has two of its dots to each of the printer's.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +19,19 @@ namespace tabian {
 // The sheet is a whole number of bytes wide, so no row has padding bits.
 static_assert(SheetWidthDots % 8 == 0);
 
+constexpr int PaperDotsPerPosition = 2;
+constexpr int PaperDotsPerInch = 360 * PaperDotsPerPosition;
+constexpr int PaperWidth = SheetWidthDots * PaperDotsPerPosition;
+constexpr int PaperHeight = SheetHeightDots * PaperDotsPerPosition;
+// A 24-pin head's pins are 0.2 mm across.
+constexpr double PinDotDiameter = 0.2 / 25.4 * PaperDotsPerInch;
+
 struct PageBitmap {
-  int width = SheetWidthDots;
-  int height = SheetHeightDots;
-  int rowBytes = (SheetWidthDots + 7) / 8;
-  std::vector<std::uint8_t> bits = std::vector<std::uint8_t>(
-      static_cast<std::size_t>((SheetWidthDots + 7) / 8) * SheetHeightDots, 0);
+  int width = PaperWidth;
+  int height = PaperHeight;
+  int rowBytes = (PaperWidth + 7) / 8;
+  std::vector<std::uint8_t> bits =
+      std::vector<std::uint8_t>(static_cast<std::size_t>((PaperWidth + 7) / 8) * PaperHeight, 0);
   // Whether any dot of the page is set: a page of line feeds and spaces is blank paper.
   bool inked = false;
 
@@ -40,8 +51,8 @@ class PageRaster : public PageSink {
   void EndPage() override;
 
  private:
-  // A glyph in one style, its dots already drawn; (0, 0) is one dot up and left of the glyph's
-  // position, the reach of a dot around its centre.
+  // A glyph in one style, its dots already drawn, in dots of the paper; (0, 0) is one position
+  // up and left of the glyph's position, more than the reach of a dot around its centre.
   struct Image {
     int width = 0;
     int height = 0;

@@ -13,10 +13,10 @@ constexpr int CatalogObject = 1;
 constexpr int PagesObject = 2;
 constexpr int FirstPageObject = 3;  // each page: page, contents, image
 
-// A dimension in dots of 1/360 in as PDF points of 1/72 in.
+// A dimension in dots of the paper as PDF points of 1/72 in.
 std::string Points(int dots) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", dots / 5.0);
+  std::snprintf(text, sizeof text, "%.1f", dots * 72.0 / PaperDotsPerInch);
   return text;
 }
 

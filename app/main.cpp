@@ -1,6 +1,7 @@
 // The program's entry: the command line, the backend, the run.
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "command_line.h"
 #include "csv_run.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(arguments, line, error)) {
-    std::cerr << "tabian: " << error << "\n" << UsageText;
+    ReportBeforeRun(error);
+    std::cerr << UsageText;
     return 2;
   }
   if (line.help) {
@@ -65,7 +67,7 @@ int main(int argc, char** argv) {
     std::string folder;
     AnchorPaths(line, CurrentFolder());
     if (!RegisterHomeFolder(folder, error) || !EnterWorkFolder(folder, error)) {
-      std::cerr << "tabian: " << error << "\n";
+      ReportBeforeRun(error);
       return 2;
     }
   }
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
   // A slip of the fingers on the command line must not print, export or record over the
   // program's own files, nor print a stream over itself.
   if (const std::string slip = OutputPathSlip(line); !slip.empty()) {
-    std::cerr << "tabian: " << slip << "\n";
+    ReportBeforeRun(slip);
     return 2;
   }
   if (!line.printFileIn.empty()) {
@@ -93,13 +95,13 @@ int main(int argc, char** argv) {
   try {
     backend = CreateBackend(line.backend);
   } catch (const KeyScriptError& bad) {
-    std::cerr << "tabian: key script " << line.backend.keysFile;
-    if (bad.Line() > 0) std::cerr << ", line " << bad.Line();
-    std::cerr << ": " << bad.what() << "\n";
+    std::string where = "key script " + line.backend.keysFile;
+    if (bad.Line() > 0) where += ", line " + std::to_string(bad.Line());
+    ReportBeforeRun(where + ": " + bad.what());
     return 2;
   } catch (const ProgramEnd& end) {
     // No window could be opened: there is no backend to report through.
-    std::cerr << "tabian: " << end.what() << "\n";
+    ReportBeforeRun(end.what());
     return end.ExitCode();
   }
 

@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include "platform/backends/backend.h"
+
 namespace tabian {
 
 int LockFolder(FolderLock& lock, FolderLockKind kind) {
@@ -15,7 +17,7 @@ int LockFolder(FolderLock& lock, FolderLockKind kind) {
     case FolderLockOutcome::Failed:
       break;
   }
-  std::cerr << "tabian: the folder cannot be locked: " << lock.Reason() << "\n";
+  ReportBeforeRun("the folder cannot be locked: " + lock.Reason());
   return 1;
 }
 

@@ -3,7 +3,7 @@
 #   windows/build.sh BUILD_DIR package   tabian.exe, the zip and the installer in dist/
 #   windows/build.sh BUILD_DIR test      the icon in the programs, the unit tests under wine, the
 #                                        scenario tests against tabian.exe, the installer
-#                                        installed and removed
+#                                        installed and removed, the window on a private X server
 # BUILD_DIR holds everything: libraries/ (cross-built SDL2, libpng, GoogleTest), native/ (the
 # generators, and the scenario tests), cross/ (tabian.exe and the unit tests), wine/ (the wine
 # prefix the tests run in), stage/. JOBS says how many compilers run at once.
@@ -175,6 +175,93 @@ installer_test() {
   )
 }
 
+# The window under wine on a private X server, in a wine prefix of its own (a wineserver that
+# started without a display opens no windows later): the title names the folder in Thai, the
+# window carries the icon, and Esc, Esc ends the run. Then tabian.exe started as a shortcut starts
+# it, with no console and nothing redirected, says in a message box why it stops before any
+# window. Wine's own Tahoma has no Thai letters (Windows links a Thai face in): the prefix takes a
+# Thai face of fonts-thai-tlwg in its place, so the pictures left in window-check/ read as Thai.
+window_test() {
+  local work=$build/window-check
+  rm -rf "$work"
+  mkdir -p "$work"
+  (
+    export WINEPREFIX=$build/wine-window SDL_AUDIODRIVER=dummy
+    if [ ! -e "$WINEPREFIX/system.reg" ]; then
+      "$wine64" wineboot --init < /dev/null > /dev/null 2>&1
+      printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\n"Tahoma"="Loma"\n' \
+        > "$work/thai-face.reg"
+      "$wine64" regedit /S "$work/thai-face.reg"
+      "$wineserver" -w
+    fi
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > "$work/display" 2> /dev/null &
+    local server=$!
+    trap '"$wineserver" -k 2> /dev/null; kill $server 2> /dev/null || true' EXIT
+    local i
+    for i in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$work/display")
+    # Waits up to 30 s for a window whose title matches; prints its id.
+    window_named() {
+      local id=""
+      for i in $(seq 300); do
+        id=$(xdotool search --name "$1" 2> /dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+      done
+      return 1
+    }
+    # code: the exit code of a program that must end within 15 s (124: it was still running and
+    # is stopped).
+    ended() {
+      for i in $(seq 150); do
+        kill -0 "$1" 2> /dev/null || break
+        sleep 0.1
+      done
+      kill "$1" 2> /dev/null && { code=124; return; }
+      code=0
+      wait "$1" || code=$?
+    }
+
+    local folder="$work/ทะเบียน โรงเรียน"
+    mkdir -p "$folder"
+    cp "$build/cross/LOGO.PIC" "$build/cross/HELP.VGA" "$folder/"
+    (cd "$folder" && exec "$wine64" "$build/cross/app/tabian.exe" > "$work/run.log" 2>&1) &
+    local program=$!
+    local window
+    window=$(window_named '^tabian - ') || { echo "tabian.exe opened no window"; cat "$work/run.log"; exit 1; }
+    local title
+    title=$(xprop -id "$window" -notype _NET_WM_NAME)
+    case "$title" in
+      *'\\ทะเบียน โรงเรียน"') ;;
+      *) echo "the window's title does not name the folder in Thai: $title"; exit 1 ;;
+    esac
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || { echo "the window has no icon"; exit 1; }
+    import -window "$window" "png:$work/window.png"
+    # Esc through the opening, the menu and its exit question, until the program ends.
+    for i in $(seq 10); do
+      sleep 2
+      kill -0 "$program" 2> /dev/null || break
+      xdotool key --window "$window" Escape 2> /dev/null || true
+    done
+    local code
+    ended "$program"
+    [ "$code" = 0 ] || { echo "the windowed run ended with $code"; cat "$work/run.log"; exit 1; }
+    say "the window: the title names the folder in Thai, the icon is there, Esc, Esc ends it"
+
+    echo "in the way" > "$work/not-a-folder"
+    TABIAN_HOME="Z:$(echo "$work/not-a-folder/ทะเบียน" | tr / '\\')" \
+      "$wine64" start /wait /unix "$build/cross/app/tabian.exe" --home &
+    program=$!
+    window=$(window_named '^tabian$') ||
+      { echo "tabian.exe without a console stopped without a message box"; exit 1; }
+    import -window root "png:$work/early-failure.png"
+    xdotool key --window "$window" Return 2> /dev/null || true
+    ended "$program"
+    [ "$code" = 2 ] || { echo "the run without a console ended with $code, not 2"; exit 1; }
+    say "started as from its shortcut, tabian.exe says in a message box why it stops"
+  )
+}
+
 case "$step" in
   package) package ;;
   test)
@@ -183,6 +270,7 @@ case "$step" in
     unit_tests
     scenario_tests
     installer_test
+    window_test
     say "all Windows tests passed in $((SECONDS - started)) s"
     ;;
   # One part of the tests alone, while working on it.
@@ -190,5 +278,6 @@ case "$step" in
   scenario) scenario_tests ;;
   installer) installer_test ;;
   icon) icon_test ;;
+  window) window_test ;;
   *) echo "windows/build.sh: unknown step $step" >&2; exit 2 ;;
 esac

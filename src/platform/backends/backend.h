@@ -40,6 +40,11 @@ class Backend {
   virtual void ReportEnd(const std::string& message) = 0;
 };
 
+// Tells the operator why the program stops before a run could start (the command line, the
+// register folder, the lock, the window): on standard error and, where nobody sees that (a
+// Windows program started from its shortcut has no console), in a message box of the desktop's.
+void ReportBeforeRun(const std::string& message);
+
 // Reads the key script (throws KeyScriptError for a bad one) and builds the chosen backend.
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);
 

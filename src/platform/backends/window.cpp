@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backends/backend.h"
 #include "platform/host/environment.h"
+#include "platform/host/process_start.h"
 #include "platform/host/local_time.h"
 #include "platform/formats/png.h"
 #include "platform/pc/printer_port.h"
@@ -440,6 +442,12 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
 std::unique_ptr<Backend> CreateWindowBackend(const BackendOptions& options,
                                              std::deque<ScriptItem> script) {
   return std::make_unique<WindowBackend>(options, std::move(script));
+}
+
+void ReportBeforeRun(const std::string& message) {
+  std::cerr << "tabian: " << message << "\n";
+  if (!StandardErrorSeen())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tabian", message.c_str(), nullptr);
 }
 
 }  // namespace tabian

@@ -13,4 +13,9 @@ namespace tabian {
 // that console.
 std::vector<std::string> StartProcess(int argc, char** argv);
 
+// Whether what the program writes to its standard error reaches anyone, as StartProcess found it:
+// a terminal, a console, a file or a pipe. A Windows program started from Explorer or a shortcut
+// has none of them.
+bool StandardErrorSeen();
+
 }  // namespace tabian

@@ -7,4 +7,7 @@ std::vector<std::string> StartProcess(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+// A desktop's launcher keeps what its programs write there in its log.
+bool StandardErrorSeen() { return true; }
+
 }  // namespace tabian

@@ -17,6 +17,8 @@ namespace tabian {
 
 namespace {
 
+bool errorSeen = false;
+
 bool Redirected(DWORD which) {
   const HANDLE handle = ::GetStdHandle(which);
   return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
@@ -26,8 +28,10 @@ bool Redirected(DWORD which) {
 void FindConsole() {
   const bool output = Redirected(STD_OUTPUT_HANDLE);
   const bool error = Redirected(STD_ERROR_HANDLE);
+  errorSeen = error;
   if (output && error) return;
   if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  errorSeen = true;
   // The console shows the program's UTF-8 as Thai.
   ::SetConsoleOutputCP(CP_UTF8);
   if (!output) std::freopen("CONOUT$", "w", stdout);
@@ -51,5 +55,7 @@ std::vector<std::string> StartProcess(int, char**) {
   ::LocalFree(wide);
   return arguments;
 }
+
+bool StandardErrorSeen() { return errorSeen; }
 
 }  // namespace tabian

@@ -41,10 +41,16 @@ constexpr int LowerMarkHeadRow = BaselineRow + 2 - RowPitch;  // 1
 // line output prints a SARA U that stands lower, clear of the tail, as the face's own lowered one.
 constexpr int LowSaraUHeadRow = LowerMarkHeadRow + 5;
 static_assert(UpperMarkFootRow - RowPitch < LetterTopRow, "upper marks clear of the letters");
-constexpr int StackGap = 1;  // between an upper vowel and the tone mark over it
+// Between an upper vowel and the tone mark over it: two pins, so the round dots of the two stand
+// apart as far as the face sets them.
+constexpr int StackGap = 2;
 
 // The two designs: 10 characters per inch (36 columns of 1/360 in) and 12 (30 columns).
 constexpr int DesignColumns[2] = {36, 30};
+// The Thai set keeps the face's own proportions in both designs, its advance 30 columns: at 10 cpi
+// its letters keep their shapes and stand further apart. Drawn 36 columns wide they were a fifth
+// wider than the face draws them for the same height, and read worse.
+constexpr int ThaiSetColumns = 30;
 
 // The PC graphics character set (table 1), 128-255, as the printer's ROM holds it.
 constexpr char32_t GraphicsSet[128] = {
@@ -288,8 +294,8 @@ Columns FittedSpacingGlyph(Face& face, char32_t letter, int columns, int limit) 
 }
 
 // Where the face draws a mark in the cell of the letter it follows: marks have no advance of their
-// own and hang back from the pen after the letter.
-int FaceX(const Ink& mark, int columns) { return columns + mark.left; }
+// own and hang back from the pen after the letter, which stands in the middle of its cell.
+int FaceX(const Ink& mark, int columns) { return (columns + ThaiSetColumns) / 2 + mark.left; }
 
 struct PlacedMark {
   Ink ink;
@@ -483,10 +489,10 @@ int main(int argc, char** argv) {
   std::array<bool, 256> tailLetters{};
   for (int design = 0; design < 2; ++design) {
     const int columns = DesignColumns[design];
-    face.Scale(columns);
     std::vector<std::vector<Columns>> tables(2, std::vector<Columns>(256));
     for (int table = 0; table < 2; ++table)
       for (int code = 0; code < 256; ++code) {
+        face.Scale(table == 0 && code > 160 ? ThaiSetColumns : columns);
         tables[table][code] = Glyph(face, table, code, columns, stacks);
         if (Unprintable(tables[table][code], table, code)) return 1;
       }

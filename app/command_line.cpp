@@ -2,6 +2,8 @@
 #include "command_line.h"
 
 #include "platform/host/home_folder.h"
+#include "platform/pc/raw_printer_port.h"
+#include "platform/pc/system_printer_port.h"
 
 namespace tabian {
 
@@ -21,10 +23,11 @@ const char* const UsageText =
     "                 print job in the folder PRINTOUT); a folder or a PATH ending in / gets the\n"
     "                 PDFs, a printer device the raw bytes, any other file the raw bytes appended;\n"
     "                 system (or system:QUEUE) keeps the PDFs and prints each on the system's\n"
-    "                 default printer (or QUEUE)\n"
+    "                 default printer (or QUEUE); raw:QUEUE sends the raw bytes to the system's\n"
+    "                 queue QUEUE, whose printer is the dot-matrix printer itself\n"
     "  --printer-font rom|load  rom: never load the program's Thai characters into the printer\n"
     "                 (it has its own); load: load them whatever LPT1 is (default: into a\n"
-    "                 printer device only)\n"
+    "                 printer device or a raw queue only)\n"
     "  --wav FILE     also write everything the speaker plays to a WAV file\n"
     "  --verbose      let the libraries' own diagnostics (the sound library's, on a machine\n"
     "                 without a sound card) reach the terminal\n"
@@ -147,8 +150,8 @@ void AnchorPaths(CommandLine& line, const std::string& base) {
   };
   anchor(line.backend.keysFile);
   anchor(line.backend.wavFile);
-  // The system's print service is named, not a path.
-  if (line.backend.printerPath != "system" && line.backend.printerPath.rfind("system:", 0) != 0)
+  // The system's print service and its queues are named, not paths.
+  if (!SystemQueueOf(line.backend.printerPath) && !RawQueueOf(line.backend.printerPath))
     anchor(line.backend.printerPath);
   anchor(line.showcaseDirectory);
   anchor(line.printFileIn);

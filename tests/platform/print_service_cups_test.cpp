@@ -1,11 +1,16 @@
-// The CUPS print service against a private CUPS server: queues, their states, a PDF sent as a job.
+// The CUPS print service against a private CUPS server: queues, their states, a PDF sent as a job,
+// raw jobs of a dot-matrix printer's bytes.
 // Skipped, with the reason, where cupsd is not installed.
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
 
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/host/print_service.h"
+#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_font.h"
 #include "support/private_cups.h"
 
 namespace tabian {
@@ -34,16 +39,64 @@ TEST(CupsPrintService, QueuesStatesAndAJob) {
   const std::string path = ::testing::TempDir() + "/tabian-cups-job.pdf";
   std::ofstream(path, std::ios::binary) << pdf;
   std::string reason;
-  ASSERT_TRUE(service->SendPdf("", path, "2026-03-05_09-00-04.pdf", reason)) << reason;
+  ASSERT_TRUE(service->SendJob("", {path, "2026-03-05_09-00-04.pdf", 0, nullptr}, reason)) << reason;
   const auto jobs = cups.Jobs(1, 10000);
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].title, "2026-03-05_09-00-04.pdf");
   EXPECT_EQ(jobs[0].bytes, pdf);
 
-  EXPECT_FALSE(service->SendPdf("spare", path, "refused.pdf", reason));
+  EXPECT_FALSE(service->SendJob("spare", {path, "refused.pdf", 0, nullptr}, reason));
   EXPECT_FALSE(reason.empty());
-  EXPECT_FALSE(service->SendPdf("nowhere", path, "missing.pdf", reason));
+  EXPECT_FALSE(service->SendJob("nowhere", {path, "missing.pdf", 0, nullptr}, reason));
   EXPECT_EQ(cups.Jobs(2, 300).size(), 1u) << "a refused job prints nothing";
+}
+
+TEST(CupsPrintService, ARawJobPassesEveryByteAndPrintsOnlyWhenFinished) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ::setenv("CUPS_SERVER", cups.Server().c_str(), 1);
+  // libcups keeps the server it first found for the thread; another test may have run first.
+  cupsSetServer(cups.Server().c_str());
+  ASSERT_TRUE(cups.AddQueue("dotmatrix", false));
+  ASSERT_TRUE(cups.AddQueue("closed", false));
+  ASSERT_TRUE(cups.Command({"cupsreject", "closed"}));
+  const std::unique_ptr<PrintService> service = CreatePrintService();
+
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  bytes += "\x1b@\r\n\x0c";
+  std::string reason;
+  std::unique_ptr<RawJob> job = service->StartRawJob("dotmatrix", "2026-03-05_09-00-04", reason);
+  ASSERT_NE(job, nullptr) << reason;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  ASSERT_TRUE(job->Write(data, 100, reason)) << reason;
+  // The prompt asks while the job is open: the job's connection is its own.
+  EXPECT_EQ(service->StateOf("dotmatrix"), QueueState::Ready);
+  EXPECT_EQ(service->StateOf("closed"), QueueState::NotAccepting);
+  ASSERT_TRUE(job->Write(data + 100, bytes.size() - 100, reason)) << reason;
+  EXPECT_TRUE(cups.Jobs(1, 300).empty()) << "nothing prints before the job ends";
+  ASSERT_TRUE(job->Finish(reason)) << reason;
+  auto jobs = cups.Jobs(1, 10000);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].title, "2026-03-05_09-00-04");
+  EXPECT_EQ(jobs[0].bytes, bytes) << "no filter touched them";
+
+  // A job given up half way prints nothing.
+  job = service->StartRawJob("dotmatrix", "cut", reason);
+  ASSERT_NE(job, nullptr) << reason;
+  ASSERT_TRUE(job->Write(data, 10, reason));
+  job.reset();
+  EXPECT_EQ(service->StartRawJob("closed", "refused", reason), nullptr);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(service->StartRawJob("nowhere", "missing", reason), nullptr);
+
+  // The whole port as the command line makes it: the Thai set first, then the job's bytes.
+  auto port = MakePrinterPort("raw:dotmatrix");
+  ASSERT_TRUE(port->Write(data, 40));
+  port->EndJob();
+  jobs = cups.Jobs(2, 10000);
+  ASSERT_EQ(jobs.size(), 2u) << "the cut job and the refused ones printed nothing";
+  EXPECT_EQ(jobs[1].bytes, ThaiSetDownload(GlyphDesign::TenPitch) + bytes.substr(0, 40));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ std::string Slurp(const std::string& path) {
 
 struct Sent {
   std::string queue, path, title, pdf;
+  std::vector<PagePicture> pages;  // where the service draws them
 };
 
 // Queues and their states as the test sets them; what it was sent.
@@ -36,6 +37,7 @@ class FakeService : public PrintService {
   std::string defaultQueue;
   std::string refusal;  // non-empty: every job is refused with it
   std::atomic<bool> hold{false};  // a send waits while set, as a slow server would
+  bool drawsPages = false;
   std::mutex lock;
   std::vector<Sent> sent;
 
@@ -49,24 +51,36 @@ class FakeService : public PrintService {
     const auto found = queues.find(queue.empty() ? defaultQueue : queue);
     return found == queues.end() ? QueueState::Missing : found->second;
   }
-  bool SendPdf(const std::string& queue, const std::string& path, const std::string& title,
-               std::string& reason) override {
+  bool SendJob(const std::string& queue, const FinishedJob& job, std::string& reason) override {
     while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (!refusal.empty()) {
       reason = refusal;
       return false;
     }
+    std::vector<PagePicture> pages(static_cast<std::size_t>(job.pages));
+    for (int i = 0; i < job.pages; ++i)
+      if (!job.page(i, pages[static_cast<std::size_t>(i)])) {
+        reason = "no page " + std::to_string(i);
+        return false;
+      }
     const std::lock_guard<std::mutex> held(lock);
-    sent.push_back({queue, path, title, Slurp(path)});
+    sent.push_back({queue, job.pdfPath, job.title, Slurp(job.pdfPath), std::move(pages)});
     return true;
+  }
+  bool DrawsPages() const override { return drawsPages; }
+  std::unique_ptr<RawJob> StartRawJob(const std::string&, const std::string&,
+                                      std::string& reason) override {
+    reason = "this service prints no raw jobs";
+    return nullptr;
   }
 };
 
 class SystemPrinterPortTest : public ScratchDirectoryTest {
  protected:
   // A port on a fake service the test keeps a hand on; jobs named job-1, job-2 ...
-  std::unique_ptr<SystemPrinterPort> Port(const std::string& queue) {
+  std::unique_ptr<SystemPrinterPort> Port(const std::string& queue, bool drawsPages = false) {
     auto owned = std::make_unique<FakeService>();
+    owned->drawsPages = drawsPages;
     service_ = owned.get();
     return std::make_unique<SystemPrinterPort>(queue, std::move(owned), "PRINTOUT/", [this] {
       return "job-" + std::to_string(++jobs_);
@@ -131,6 +145,42 @@ TEST_F(SystemPrinterPortTest, AFinishedJobIsSentAsItsPdfWhileTheProgramGoesOn) {
   EXPECT_NE(service_->sent[0].pdf.find("/Count 3"), std::string::npos) << "one job of 3 pages";
   EXPECT_EQ(service_->sent[1].title, "job-2.pdf");
   EXPECT_EQ(port->TakeNotice(), "");
+}
+
+TEST_F(SystemPrinterPortTest, AServiceThatDrawsGetsEveryPageAsPrintedAndOneThatDoesNotNone) {
+  // The pages as the virtual printer prints them, from the same bytes.
+  std::string bytes;
+  for (int page = 0; page < 3; ++page)
+    bytes += "\x1b@Page " + std::to_string(page + 1) + "\r\n\x1b" "E bold \x1bW1wide\x1bW0\f";
+  std::vector<PageBitmap> printed;
+  VirtualPrinter printer([](const std::uint8_t*, std::size_t) { return true; }, PrinterRom::Thai,
+                         [&printed](const PageBitmap& page) { printed.push_back(page); });
+  printer.Feed({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  ASSERT_TRUE(printer.EndJob());
+  ASSERT_EQ(printed.size(), 3u);
+
+  for (const bool draws : {true, false}) {
+    auto port = Port("office", draws);
+    service_->queues["office"] = QueueState::Ready;
+    ASSERT_TRUE(port->Write(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    port->Drain();
+    ASSERT_EQ(service_->sent.size(), 1u);
+    EXPECT_NE(service_->sent[0].pdf.find("/Count 3"), std::string::npos);
+    if (!draws) {
+      EXPECT_TRUE(service_->sent[0].pages.empty()) << "the PDF is all a CUPS queue needs";
+      continue;
+    }
+    ASSERT_EQ(service_->sent[0].pages.size(), 3u);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      const PagePicture& page = service_->sent[0].pages[i];
+      EXPECT_EQ(page.dotsPerInch, 360);
+      EXPECT_EQ(page.width, printed[i].width);
+      EXPECT_EQ(page.height, printed[i].height);
+      EXPECT_EQ(page.rowBytes, printed[i].rowBytes);
+      EXPECT_TRUE(page.bits == printed[i].bits) << "page " << i + 1 << " dot for dot";
+    }
+    EXPECT_FALSE(service_->sent[0].pages[0].bits == service_->sent[0].pages[1].bits);
+  }
 }
 
 TEST_F(SystemPrinterPortTest, ARefusedJobIsSaidAndItsPdfStays) {

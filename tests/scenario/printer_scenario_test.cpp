@@ -2,7 +2,8 @@
 // The virtual printer seen from the command line: no folder until something is printed, a raw
 // stream rendered with --print-file, and bad print files refused with a message; the Thai set
 // loaded into a printer that has none, and such a printer's paper; the office's printer
-// (--printer system) through a private CUPS server.
+// (--printer system) and the dot-matrix printer on a queue (--printer raw:QUEUE) through a private
+// CUPS server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,6 +255,47 @@ TEST(SystemPrinter, WithoutAnyPrinterJobsStayPdfsAndTheFirstSaysSo) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.PathOf("PRINTOUT")))
     pdfs += entry.path().extension() == ".pdf";
   EXPECT_EQ(pdfs, 2u);
+}
+
+TEST(RawPrinter, APrintRunIsOneRawJobOfTheBytesAPrinterOnThePortGets) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ASSERT_TRUE(cups.AddQueue("dotmatrix", false));
+  ScenarioDir queued, captured;
+  WriteYear(queued, 3);
+  WriteYear(captured, 3);
+  const std::string keys = PrintRunOfThree() + " Esc Esc";
+  const RunResult run =
+      RunProgram(queued, OnTheOfficePrinter(keys, "raw:dotmatrix", cups.Server()));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  // The same run into a file, the Thai set loaded as into a printer.
+  RunOptions file = Keys(keys);
+  file.arguments = {"--printer", "PRINTER.PRN", "--printer-font", "load"};
+  ASSERT_EQ(RunProgram(captured, file).exitCode, 0);
+  const auto jobs = cups.Jobs(1, 10000);
+  ASSERT_EQ(jobs.size(), 1u) << "one job for the run";
+  EXPECT_EQ(jobs[0].title, "2026-03-05_09-00-04");
+  EXPECT_TRUE(jobs[0].bytes == captured.ReadFile("PRINTER.PRN")) << "the printer's own bytes";
+  EXPECT_FALSE(queued.Exists("PRINTOUT")) << "a raw queue makes no PDF";
+}
+
+TEST(RawPrinter, AQueueUnnamedOrUnknownIsRefusedAtStartInOneLine) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ASSERT_TRUE(cups.AddQueue("office", true));
+  const std::pair<const char*, const char*> cases[] = {
+      {"raw", "tabian: --printer raw needs the name of the dot-matrix printer's queue: raw:NAME\n"},
+      {"raw:LQ-300", "tabian: the printer LQ-300 is not known to the system's print service (its "
+                     "printers: office)\n"},
+  };
+  for (const auto& [printer, error] : cases) {
+    ScenarioDir dir;
+    const RunResult run = RunProgram(dir, OnTheOfficePrinter("Esc Esc Esc", printer, cups.Server()));
+    EXPECT_EQ(run.exitCode, 2) << printer;
+    EXPECT_EQ(run.standardError, error);
+    EXPECT_FALSE(dir.Exists("NAME.DAT")) << "refused before anything is touched";
+  }
 }
 
 }  // namespace

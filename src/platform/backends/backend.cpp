@@ -14,6 +14,7 @@
 #include "platform/host/print_service.h"
 #include "platform/pc/printer_port.h"
 #include "platform/pc/program_end.h"
+#include "platform/pc/raw_printer_port.h"
 #include "platform/pc/system_printer_port.h"
 #include "platform/backends/window.h"
 
@@ -147,8 +148,13 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   std::deque<ScriptItem> script = ReadScriptFile(options.keysFile);
   CheckSoundFile(options.wavFile);
   // A printer named that the system does not have is said at once, not at the first certificate.
-  if (const auto queue = SystemQueueOf(PrinterDestination(options.printerPath))) {
+  const std::string printer = PrinterDestination(options.printerPath);
+  if (const auto queue = SystemQueueOf(printer)) {
     if (std::string error; !CheckSystemQueue(*CreatePrintService(), *queue, error))
+      throw ProgramEnd(2, error);
+  }
+  if (const auto queue = RawQueueOf(printer)) {
+    if (std::string error; !CheckRawQueue(*CreatePrintService(), *queue, error))
       throw ProgramEnd(2, error);
   }
   if (!options.headless) return CreateWindowBackend(options, std::move(script));

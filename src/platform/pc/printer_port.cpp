@@ -7,6 +7,7 @@
 #include "platform/host/files.h"
 #include "platform/host/printer_device.h"
 #include "platform/host/print_service.h"
+#include "platform/pc/raw_printer_port.h"
 #include "platform/pc/system_printer_port.h"
 #include "platform/printer/virtual_printer.h"
 
@@ -114,6 +115,8 @@ class ThaiSetLoadingPort : public PrinterPort {
 std::unique_ptr<PrinterPort> PortFor(const std::string& destination) {
   if (const std::optional<std::string> queue = SystemQueueOf(destination))
     return std::make_unique<SystemPrinterPort>(*queue, CreatePrintService());
+  if (const std::optional<std::string> queue = RawQueueOf(destination))
+    return std::make_unique<RawPrinterPort>(*queue, CreatePrintService());
   const host::Kind kind = host::LookThrough(destination).kind;
   if (destination.ends_with('/') || kind == host::Kind::Directory) {
     return std::make_unique<VirtualPrinterPort>(destination);
@@ -137,7 +140,10 @@ std::string PrinterDestination(const std::string& path) {
 }
 
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination, PrinterFont font) {
-  std::unique_ptr<PrinterPort> port = PortFor(destination);
+  return WithPrinterFont(PortFor(destination), font);
+}
+
+std::unique_ptr<PrinterPort> WithPrinterFont(std::unique_ptr<PrinterPort> port, PrinterFont font) {
   // Departure: on the PC the certificate's set-up program loaded the Thai set into the printer.
   // It does not exist here, so the program loads its own into a printer that needs it.
   const bool load =

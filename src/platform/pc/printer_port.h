@@ -19,12 +19,16 @@ inline constexpr const char* DefaultPrintoutFolder = "PRINTOUT/";
 // virtual printer writing into the folder PRINTOUT of the current directory.
 std::string PrinterDestination(const std::string& path);
 // A port for the destination: "system" or "system:QUEUE" the office's printer
-// (system_printer_port.h); a directory, or a path ending in "/", the virtual printer; a
+// (system_printer_port.h); "raw:QUEUE" the dot-matrix printer on a queue (raw_printer_port.h);
+// a directory, or a path ending in "/", the virtual printer; a
 // character device the device port; anything else the file port. Nothing is opened or made
 // until the port is used. Where the Thai set is loaded (`font`), the port sends it before the
 // first bytes of every print job.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& destination,
                                              PrinterFont font = PrinterFont::Automatic);
+// The port, sending the Thai set before every job's first bytes where `font` says so (Automatic:
+// where the port is a printer).
+std::unique_ptr<PrinterPort> WithPrinterFont(std::unique_ptr<PrinterPort> port, PrinterFont font);
 // Ends the port's job when its idle end is due at `now` (the run's milliseconds); the backends
 // call it from their waits, so a job printed from a screen the operator stays at is finished.
 void EndPrintJobWhenIdle(PrinterPort& port, std::int64_t now);

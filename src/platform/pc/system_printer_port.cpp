@@ -39,7 +39,9 @@ SystemPrinterPort::SystemPrinterPort(std::string queue, std::unique_ptr<PrintSer
                                      std::string folder, JobStamp stamp)
     : queue_(std::move(queue)),
       service_(std::move(service)),
-      printout_(std::move(folder), std::move(stamp)) {}
+      printout_(std::move(folder), std::move(stamp)) {
+  if (service_->DrawsPages()) printout_.KeepPages();
+}
 
 SystemPrinterPort::~SystemPrinterPort() { Drain(); }
 
@@ -61,7 +63,7 @@ void SystemPrinterPort::EndJob() {
   const std::string printout = printout_.LastPrintout();
   if (printout.empty() || printout == before) return;
   if (HasPrinter()) {
-    Send(printout);
+    Send(printout, printout_.LastPages());
   } else if (!toldNoPrinter_) {
     toldNoPrinter_ = true;
     const bool none = service_->Queues().empty();
@@ -71,13 +73,22 @@ void SystemPrinterPort::EndJob() {
   }
 }
 
-void SystemPrinterPort::Send(const std::string& pdfPath) {
+void SystemPrinterPort::Send(const std::string& pdfPath,
+                             std::shared_ptr<const KeptPages> pages) {
+  FinishedJob job{pdfPath, FileNameOf(pdfPath), 0, nullptr};
+  if (pages != nullptr) {
+    job.pages = pages->Count();
+    job.page = [pages](int index, PagePicture& page) {
+      return pages->Complete() && pages->Unpack(index, page);
+    };
+  }
   // One job at a time, in the order they were printed.
   if (sender_.joinable()) sender_.join();
   sending_ = true;
-  sender_ = std::thread([this, pdfPath] {
+  sender_ = std::thread([this, job = std::move(job)] {
     std::string reason;
-    if (!service_->SendPdf(queue_, pdfPath, FileNameOf(pdfPath), reason))
+    const std::string& pdfPath = job.pdfPath;
+    if (!service_->SendJob(queue_, job, reason))
       Tell(Named(queue_) + " refused the print job (" + reason + "); it is kept as " + pdfPath +
            ".");
     sending_ = false;

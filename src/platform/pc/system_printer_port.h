@@ -1,7 +1,8 @@
 // LPT1 as the office's printer (`--printer system` or `system:QUEUE`): the virtual printer keeps
-// every job as a PDF in PRINTOUT, and each finished PDF is also sent, as one job titled with its
-// file name, to the system's print service (print_service.h), on a thread of its own so the
-// operator never waits for it.
+// every job as a PDF in PRINTOUT, and each finished job is also sent, as one job titled with its
+// PDF's file name, to the system's print service (print_service.h): the PDF, or the pages as
+// pictures where the service draws them itself; on a thread of its own so the operator never
+// waits for it.
 //
 // The printer-ready prompt asks the service: a queue that is missing, stopped or not accepting
 // jobs is not ready. A job the service refuses stays a PDF and the operator is told (a notice);
@@ -55,7 +56,7 @@ class SystemPrinterPort : public PrinterPort {
   // True when the system has somewhere to print: the named queue exists, or there is a default.
   bool HasPrinter();
   void Tell(const std::string& notice);
-  void Send(const std::string& pdfPath);
+  void Send(const std::string& pdfPath, std::shared_ptr<const KeptPages> pages);
 
   std::string queue_;
   std::unique_ptr<PrintService> service_;

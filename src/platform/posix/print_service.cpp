@@ -1,5 +1,7 @@
 // The print service of the POSIX host: CUPS through libcups (the server CUPS_SERVER names, else
-// the system's; the default destination as lpstat -d shows it).
+// the system's; the default destination as lpstat -d shows it). A finished job goes as its PDF,
+// which the queue's own filters make into what its printer takes; a raw job goes as
+// application/vnd.cups-raw, which no filter touches.
 #include <cups/cups.h>
 
 #include <cerrno>
@@ -49,8 +51,10 @@ class CupsPrintService : public PrintService {
     return answer;
   }
 
-  bool SendPdf(const std::string& queue, const std::string& pdfPath, const std::string& title,
+  bool SendJob(const std::string& queue, const FinishedJob& finished,
                std::string& reason) override {
+    const std::string& pdfPath = finished.pdfPath;
+    const std::string& title = finished.title;
     std::ifstream in(pdfPath, std::ios::binary);
     if (!in) {
       reason = pdfPath + ": " + std::strerror(errno);
@@ -85,7 +89,80 @@ class CupsPrintService : public PrintService {
     }
     return true;
   }
+
+  std::unique_ptr<RawJob> StartRawJob(const std::string& queue, const std::string& title,
+                                      std::string& reason) override;
 };
+
+// A raw job streams on a connection of its own: the program's thread asks the queue's state
+// on the default connection while the job is open, and two requests cannot share one.
+class CupsRawJob : public RawJob {
+ public:
+  CupsRawJob(http_t* http, std::string queue, int job)
+      : http_(http), queue_(std::move(queue)), job_(job) {}
+  ~CupsRawJob() override {
+    if (http_ == nullptr) return;
+    // Closing the connection cuts the document short; the job is then cancelled so that it is
+    // not left waiting for the rest.
+    httpClose(http_);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, 0);
+  }
+
+  bool Write(const std::uint8_t* bytes, std::size_t count, std::string& reason) override {
+    if (http_ == nullptr) {
+      reason = "the job is over";
+      return false;
+    }
+    if (cupsWriteRequestData(http_, reinterpret_cast<const char*>(bytes), count) ==
+        HTTP_STATUS_CONTINUE)
+      return true;
+    reason = cupsLastErrorString();
+    return false;
+  }
+
+  bool Finish(std::string& reason) override {
+    if (http_ == nullptr) {
+      reason = "the job is over";
+      return false;
+    }
+    const bool finished = cupsFinishDocument(http_, queue_.c_str()) == IPP_STATUS_OK;
+    if (!finished) reason = cupsLastErrorString();
+    httpClose(http_);
+    http_ = nullptr;
+    if (!finished) cupsCancelJob2(CUPS_HTTP_DEFAULT, queue_.c_str(), job_, 0);
+    return finished;
+  }
+
+ private:
+  http_t* http_;
+  std::string queue_;
+  int job_;
+};
+
+std::unique_ptr<RawJob> CupsPrintService::StartRawJob(const std::string& queue,
+                                                      const std::string& title,
+                                                      std::string& reason) {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              30000, nullptr);
+  if (http == nullptr) {
+    reason = std::string("cannot reach the print service at ") + cupsServer();
+    return nullptr;
+  }
+  const int job = cupsCreateJob(http, queue.c_str(), title.c_str(), 0, nullptr);
+  if (job == 0) {
+    reason = cupsLastErrorString();
+    httpClose(http);
+    return nullptr;
+  }
+  if (cupsStartDocument(http, queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    reason = cupsLastErrorString();
+    httpClose(http);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.c_str(), job, 0);
+    return nullptr;
+  }
+  return std::make_unique<CupsRawJob>(http, queue, job);
+}
 
 }  // namespace
 

@@ -53,11 +53,13 @@ struct PrintoutFile {
 
 }  // namespace
 
-VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom)
+VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom, PageSeen seen)
     : pdf_(std::move(output)),
+      seen_(std::move(seen)),
       raster_([this](const PageBitmap& page) {
         inked_ = inked_ || page.inked;
         pdf_.AddPage(page);
+        if (seen_) seen_(page);
       }),
       interpreter_(raster_, rom) {}
 
@@ -98,11 +100,18 @@ std::int64_t RunClockNow() {
 }
 
 struct VirtualPrinterPort::Job {
+  explicit Job(bool keepPages)
+      : printer(
+            [this](const std::uint8_t* bytes, std::size_t count) {
+              return file.Write(bytes, count);
+            },
+            PrinterRom::Thai,
+            keepPages ? VirtualPrinter::PageSeen([this](const PageBitmap& page) { pages->Add(page); })
+                      : nullptr) {}
   std::string stamp;
   PrintoutFile file;
-  VirtualPrinter printer{[this](const std::uint8_t* bytes, std::size_t count) {
-    return file.Write(bytes, count);
-  }};
+  std::shared_ptr<KeptPages> pages = std::make_shared<KeptPages>();
+  VirtualPrinter printer;
 };
 
 VirtualPrinterPort::VirtualPrinterPort(std::string folder, JobStamp stamp, RunClock clock)
@@ -129,7 +138,7 @@ std::uint8_t VirtualPrinterPort::Status() {
 bool VirtualPrinterPort::BeginJob() {
   const std::string folder = WithoutTrailingSlashes(folder_);
   if (host::MakeFolder(folder).Failed() || FolderKind() != host::Kind::Directory) return false;
-  auto job = std::make_unique<Job>();
+  auto job = std::make_unique<Job>(keepPages_);
   job->stamp = stamp_();
   if (!job->file.Create(folder, job->stamp)) return false;
   job_ = std::move(job);
@@ -163,6 +172,7 @@ void VirtualPrinterPort::EndJob() {
     const std::string target = Joined(folder_, name);
     if (job->file.PutInPlace(target, StagedFile::Placing::NeverReplace)) {
       lastPrintout_ = target;
+      lastPages_ = keepPages_ ? std::move(job->pages) : nullptr;
       return;
     }
     if (!job->file.error.nameTaken) return;

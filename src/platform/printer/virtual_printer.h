@@ -17,6 +17,7 @@
 
 #include "platform/printer/escp_printer.h"
 #include "platform/host/files.h"
+#include "platform/printer/kept_pages.h"
 #include "platform/printer/page_raster.h"
 #include "platform/printer/pdf_writer.h"
 #include "platform/backends/services.h"
@@ -26,7 +27,10 @@ namespace tabian {
 // The printer itself: bytes in, PDF bytes out.
 class VirtualPrinter {
  public:
-  explicit VirtualPrinter(PdfWriter::Output output, PrinterRom rom = PrinterRom::Thai);
+  // Each finished page, as it goes into the PDF.
+  using PageSeen = std::function<void(const PageBitmap&)>;
+  explicit VirtualPrinter(PdfWriter::Output output, PrinterRom rom = PrinterRom::Thai,
+                          PageSeen seen = nullptr);
   void Feed(std::span<const std::uint8_t> bytes) { interpreter_.Feed(bytes); }
   // Ends the last page and the PDF. False when the output failed or no dot was set on any page
   // (paper moved, nothing printed on it).
@@ -36,6 +40,7 @@ class VirtualPrinter {
 
  private:
   PdfWriter pdf_;
+  PageSeen seen_;
   bool inked_ = false;
   PageRaster raster_;
   EscpPrinter interpreter_;
@@ -68,6 +73,10 @@ class VirtualPrinterPort : public PrinterPort {
   void EndJob() override;
   std::string LastPrintout() const override { return lastPrintout_; }
   std::optional<std::int64_t> JobEndDue() const override;
+  // Keeps every job's pages as pictures too, for a print service that draws them itself.
+  void KeepPages() { keepPages_ = true; }
+  // The pages of the job LastPrintout() holds; null unless kept.
+  std::shared_ptr<const KeptPages> LastPages() const { return lastPages_; }
 
  private:
   struct Job;
@@ -80,6 +89,8 @@ class VirtualPrinterPort : public PrinterPort {
   std::int64_t lastByteAt_ = 0;
   std::unique_ptr<Job> job_;
   std::string lastPrintout_;
+  bool keepPages_ = false;
+  std::shared_ptr<const KeptPages> lastPages_;
 };
 
 // `tabian --print-file IN OUT.pdf [--bare-printer]`: renders a captured raw stream into one PDF,

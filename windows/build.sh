@@ -93,6 +93,7 @@ unit_tests() {
 # The native build's scenario tests run tabian.exe under wine through a wrapper, in the same
 # fresh folders and against the same reference runs as on Linux.
 scenario_tests() {
+  local spooler='SpoolerPrinter\.|RawPrinter\.'
   cat > "$build/tabian-under-wine" <<WRAPPER
 #!/bin/sh
 WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all exec '$wine64' '$build/cross/app/tabian.exe' "\$@"
@@ -103,11 +104,18 @@ WRAPPER
   native scenario_tests logo_pic help_vga
   prefix
   say "scenario tests against tabian.exe under wine"
-  ctest --test-dir "$build/native" -L scenario -j "$jobs" --timeout 300 -E "$(left_out)" \
+  ctest --test-dir "$build/native" -L scenario -j "$jobs" --timeout 300 -E "$(left_out)|$spooler" \
     --repeat until-pass:3 \
     --output-on-failure > "$build/scenario-tests.log" 2>&1 ||
     { tail -n 60 "$build/scenario-tests.log"; return 1; }
   grep -E 'tests passed|Total Test time' "$build/scenario-tests.log"
+  # Wine's spooler takes CUPS's queues in only in a program started while no other program of
+  # the prefix has it loaded: the tests of a print queue run one at a time, after the others.
+  ctest --test-dir "$build/native" -L scenario -j 1 --timeout 300 -E "$(left_out)" -R "$spooler" \
+    --repeat until-pass:3 \
+    --output-on-failure > "$build/spooler-tests.log" 2>&1 ||
+    { tail -n 60 "$build/spooler-tests.log"; return 1; }
+  grep -E 'tests passed|Total Test time' "$build/spooler-tests.log"
 }
 
 # The program's icon, as make_icon drew it at every size, is the first icon group of a Windows

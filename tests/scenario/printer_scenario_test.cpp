@@ -257,6 +257,34 @@ TEST(SystemPrinter, WithoutAnyPrinterJobsStayPdfsAndTheFirstSaysSo) {
   EXPECT_EQ(pdfs, 2u);
 }
 
+// The program under test is the Windows build, run under wine (windows/build.sh names its
+// wrapper so).
+bool WindowsProgram() { return std::string(TABIAN_BINARY).ends_with("tabian-under-wine"); }
+
+// Wine's spooler takes CUPS's queues in as Windows printers, with its PostScript driver: the
+// pages the program draws come to the queue as PostScript. (On Linux, CUPS gets the PDF itself:
+// SystemPrinter.APrintRunIsOneJobOfItsPagesAndItsPdfStays.)
+TEST(SpoolerPrinter, AFinishedJobIsDrawnPageByPageOnTheWindowsPrinter) {
+  if (!WindowsProgram()) GTEST_SKIP() << "the Windows build's spooler; here CUPS gets the PDF";
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ASSERT_TRUE(cups.AddQueue("office", true));
+  ScenarioDir dir;
+  WriteYear(dir, 3);
+  const RunResult run = RunProgram(
+      dir, OnTheOfficePrinter(PrintRunOfThree() + " Esc Esc", "system:office", cups.Server()));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(run.standardError, "");
+  const auto jobs = cups.Jobs(1, 20000);
+  ASSERT_EQ(jobs.size(), 1u) << "one job for the run";
+  const std::string& job = jobs[0].bytes;
+  EXPECT_EQ(job.rfind("%!PS-Adobe", 0), 0u) << job.substr(0, 200);
+  EXPECT_NE(job.find("%%Title: 2026-03-05_09-00-04.pdf"), std::string::npos);
+  EXPECT_NE(job.find("%%Pages: 3"), std::string::npos) << "three certificates, three pages";
+  EXPECT_NE(job.find("*PageSize A4"), std::string::npos) << "the sheet's own paper";
+  EXPECT_TRUE(dir.Exists("PRINTOUT/2026-03-05_09-00-04.pdf")) << "the PDF stays, as on Linux";
+}
+
 TEST(RawPrinter, APrintRunIsOneRawJobOfTheBytesAPrinterOnThePortGets) {
   testing::PrivateCups cups;
   if (!cups.Running()) GTEST_SKIP() << cups.Why();

@@ -1,4 +1,4 @@
-// A printed page on a printer that draws it: scaled from the sheet's 360 dots per inch to the
+// A printed page on a printer that draws it: scaled from the paper's 720 dots per inch to the
 // printer's, placed from the paper's edge, drawn in bands that meet exactly and skip blank paper.
 #include "platform/host/page_placement.h"
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/printer/escp_printer.h"
+#include "platform/printer/page_raster.h"
 
 namespace tabian {
 namespace {
@@ -22,6 +22,9 @@ TEST(PagePlacement, DistancesRescaleToTheNearestDot) {
       {2976, 360, 600, 4960},  {4209, 360, 600, 7015}, {4209, 360, 300, 3508},  // 3507.5
       {4209, 360, 360, 4209},  {2976, 360, 203, 1678},  // a 203 dpi printer: 1678.1
       {4209, 360, 1200, 14030},
+      // The virtual printer's paper at 720 dots per inch.
+      {5952, 720, 600, 4960},  {8418, 720, 300, 3508},  {8418, 720, 600, 7015},
+      {1, 720, 300, 0},        {2, 720, 300, 1},  // 0.42; 0.83
   };
   for (const auto& c : cases)
     EXPECT_EQ(Rescaled(c.dots, c.from, c.to), c.expected) << c.dots << " at " << c.from << " to " << c.to;
@@ -33,25 +36,26 @@ TEST(PagePlacement, BandsMeetExactlyAndEveryDotStandsWhereItStoodOnTheSheet) {
       {720, 720, 85, 85},   {203, 203, 12, 0},    {1200, 600, 200, 100},
   };
   for (const DeviceSurface& surface : surfaces) {
-    for (const int bandRows : {1, 64, 100, 512, SheetHeightDots}) {
+    for (const int bandRows : {1, 64, 100, 512, PaperHeight}) {
       int expectedTop = -surface.offsetY;
-      for (int first = 0; first < SheetHeightDots; first += bandRows) {
-        const int rows = std::min(bandRows, SheetHeightDots - first);
-        const DeviceRect at = BandOnDevice(surface, SheetDotsPerInch, SheetWidthDots, {first, rows});
+      for (int first = 0; first < PaperHeight; first += bandRows) {
+        const int rows = std::min(bandRows, PaperHeight - first);
+        const DeviceRect at = BandOnDevice(surface, PaperDotsPerInch, PaperWidth, {first, rows});
         ASSERT_EQ(at.top, expectedTop) << surface.dotsPerInchY << " dpi, band at " << first;
         expectedTop = at.top + at.height;
         // The band's first row lies where the sheet's row lies, measured from the paper's top.
-        EXPECT_EQ(at.top + surface.offsetY, Rescaled(first, 360, surface.dotsPerInchY));
+        EXPECT_EQ(at.top + surface.offsetY, Rescaled(first, PaperDotsPerInch, surface.dotsPerInchY));
         EXPECT_EQ(at.left, -surface.offsetX);
-        EXPECT_EQ(at.width, Rescaled(SheetWidthDots, 360, surface.dotsPerInchX));
+        EXPECT_EQ(at.width, Rescaled(PaperWidth, PaperDotsPerInch, surface.dotsPerInchX));
       }
       // The whole sheet, A4 at the printer's resolution.
-      EXPECT_EQ(expectedTop + surface.offsetY, Rescaled(SheetHeightDots, 360, surface.dotsPerInchY));
+      EXPECT_EQ(expectedTop + surface.offsetY,
+                Rescaled(PaperHeight, PaperDotsPerInch, surface.dotsPerInchY));
     }
   }
   // An inch from the paper's top and left is an inch on paper, whatever the printable area.
   const DeviceSurface laser{600, 600, 100, 118};
-  const DeviceRect inch = BandOnDevice(laser, 360, 360, {360, 1});
+  const DeviceRect inch = BandOnDevice(laser, PaperDotsPerInch, PaperDotsPerInch, {PaperDotsPerInch, 1});
   EXPECT_EQ(inch.top, 600 - 118);
   EXPECT_EQ(inch.left + inch.width, 600 - 100);
 }
@@ -59,10 +63,10 @@ TEST(PagePlacement, BandsMeetExactlyAndEveryDotStandsWhereItStoodOnTheSheet) {
 TEST(PagePlacement, OnlyTheBandsThatHoldInkAreDrawnJoinedUpToTheLimit) {
   auto page = [] {
     PagePicture picture;
-    picture.width = SheetWidthDots;
-    picture.height = SheetHeightDots;
-    picture.rowBytes = SheetWidthDots / 8;
-    picture.dotsPerInch = 360;
+    picture.width = PaperWidth;
+    picture.height = PaperHeight;
+    picture.rowBytes = PaperWidth / 8;
+    picture.dotsPerInch = PaperDotsPerInch;
     picture.bits.assign(static_cast<std::size_t>(picture.rowBytes) * picture.height, 0);
     return picture;
   };
@@ -81,24 +85,24 @@ TEST(PagePlacement, OnlyTheBandsThatHoldInkAreDrawnJoinedUpToTheLimit) {
 
   PagePicture certificate = page();
   ink(certificate, 0, 0);
-  ink(certificate, 100, SheetWidthDots - 1);  // the last dot of a row counts
+  ink(certificate, 100, PaperWidth - 1);  // the last dot of a row counts
   ink(certificate, 130, 1500);
   ink(certificate, 2000, 8);
-  ink(certificate, SheetHeightDots - 1, 2975);  // the short last band
+  ink(certificate, PaperHeight - 1, PaperWidth - 1);  // the short last band
   EXPECT_EQ(bands(certificate), (std::vector<std::pair<int, int>>{
-                                    {0, 192}, {1984, 64}, {4160, 49}}));
+                                    {0, 192}, {1984, 64}, {8384, 34}}));
 
   PagePicture dark = page();
-  for (int row = 0; row < SheetHeightDots; ++row) ink(dark, row, row % SheetWidthDots);
+  for (int row = 0; row < PaperHeight; ++row) ink(dark, row, row % PaperWidth);
   const auto joined = bands(dark);
-  ASSERT_EQ(joined.size(), 9u);  // 8 of 512 rows and the rest
+  ASSERT_EQ(joined.size(), 17u);  // 16 of 512 rows and the rest
   int next = 0;
   for (const auto& [first, rows] : joined) {
     EXPECT_EQ(first, next);
     EXPECT_LE(rows, 512);
     next = first + rows;
   }
-  EXPECT_EQ(next, SheetHeightDots);
+  EXPECT_EQ(next, PaperHeight);
 }
 
 }  // namespace

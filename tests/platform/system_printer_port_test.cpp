@@ -173,7 +173,7 @@ TEST_F(SystemPrinterPortTest, AServiceThatDrawsGetsEveryPageAsPrintedAndOneThatD
     ASSERT_EQ(service_->sent[0].pages.size(), 3u);
     for (std::size_t i = 0; i < printed.size(); ++i) {
       const PagePicture& page = service_->sent[0].pages[i];
-      EXPECT_EQ(page.dotsPerInch, 360);
+      EXPECT_EQ(page.dotsPerInch, PaperDotsPerInch);
       EXPECT_EQ(page.width, printed[i].width);
       EXPECT_EQ(page.height, printed[i].height);
       EXPECT_EQ(page.rowBytes, printed[i].rowBytes);

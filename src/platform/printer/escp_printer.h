@@ -31,7 +31,6 @@
 namespace tabian {
 
 // The A4 sheet at 360 dots per inch, and where the printer can print on it.
-constexpr int SheetDotsPerInch = 360;
 constexpr int SheetWidthDots = 2976;
 constexpr int SheetHeightDots = 4209;
 constexpr int PrintableLeftDots = 45;   // column 0, 1/8 in from the edge

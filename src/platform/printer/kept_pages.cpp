@@ -34,7 +34,7 @@ bool KeptPages::Unpack(int index, PagePicture& picture) const {
   picture.width = packed.width;
   picture.height = packed.height;
   picture.rowBytes = packed.rowBytes;
-  picture.dotsPerInch = SheetDotsPerInch;
+  picture.dotsPerInch = PaperDotsPerInch;
   const std::size_t expected = static_cast<std::size_t>(packed.rowBytes) * packed.height;
   picture.bits.resize(expected);
   uLongf size = static_cast<uLongf>(expected);

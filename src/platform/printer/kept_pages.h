@@ -17,7 +17,7 @@ class KeptPages {
   int Count() const { return static_cast<int>(pages_.size()); }
   // Every page printed was kept.
   bool Complete() const { return complete_; }
-  // Page `index` as the virtual printer printed it, at its 360 dots per inch.
+  // Page `index` as the virtual printer printed it, at its paper's resolution.
   bool Unpack(int index, PagePicture& picture) const;
 
  private:

@@ -19,8 +19,8 @@ namespace tabian {
 
 namespace {
 
-// A band of 64 rows is a sixth of an inch of the sheet; joined bands stay under 200 KB, which
-// any driver takes in one call.
+// A band of 64 rows is under a tenth of an inch of the paper; joined bands stay under 400 KB,
+// which any driver takes in one call.
 constexpr int BandRows = 64;
 constexpr int JoinedRows = 512;
 

@@ -41,15 +41,6 @@ class DosFileTest : public ScratchDirectoryTest {
     return std::string("[").append(std::to_string(error)).append("]");
   }
 
-  // The names in the folder, sorted, as the file system spells them.
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   std::vector<CriticalErrorInfo> raised_;
   CriticalErrorHandlerType previousHandler_;
 };

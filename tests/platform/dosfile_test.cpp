@@ -171,14 +171,14 @@ TEST_F(DosFileTest, NamesAreFoundWithoutRegardToCase) {
   ASSERT_EQ(file.Rewrite(Size), 0);
   file.Write("cccc");
   file.Close();
-  EXPECT_EQ(Names(), std::vector<std::string>{"m3y2540.dta"});
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"m3y2540.dta"});
   EXPECT_EQ(ReadFile("m3y2540.dta"), "cccc");
 
   // A new file gets the name as given.
   RecordFile other("New.Idx");
   other.Rewrite(Size);
   other.Close();
-  EXPECT_EQ(Names(), (std::vector<std::string>{"New.Idx", "m3y2540.dta"}));
+  EXPECT_EQ(FolderNames(), (std::vector<std::string>{"New.Idx", "m3y2540.dta"}));
 }
 
 TEST_F(DosFileTest, EraseRemovesAClosedFileOnly) {
@@ -208,7 +208,7 @@ TEST_F(DosFileTest, RenameReplacesAnExistingTargetWhateverItsCase) {
   file.Close();
   ASSERT_EQ(file.Rename("M3Y2540.DTA"), 0);
   EXPECT_EQ(file.Name(), "M3Y2540.DTA");
-  EXPECT_EQ(Names().size(), 1u) << "the old spelling is replaced, not kept beside the new one";
+  EXPECT_EQ(FolderNames().size(), 1u) << "the old spelling is replaced, not kept beside the new one";
   EXPECT_EQ(ReadFile("M3Y2540.DTA"), "new!");
   // The file keeps working under its new name.
   ASSERT_EQ(file.Reset(Size), 0);

@@ -46,15 +46,6 @@ class FileReplacementTest : public ScratchDirectoryTest {
     return replacement.Commit(mode);
   }
 
-  // The names in the directory, hidden ones included.
-  static std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   static int StepsOfACleanReplacement() {
     WriteFile("NAME.DAT", OldContent);
     ResetFileSteps();

@@ -23,14 +23,14 @@ TEST_F(FileReplacementTest, ReplacesAndCreatesWithoutLeavingATemporary) {
   WriteFile("NAME.DAT", OldContent);
   EXPECT_EQ(Replace(), 0);
   EXPECT_EQ(ReadFile("NAME.DAT"), NewContent) << "replaced";
-  EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"NAME.DAT"});
 
   // A file copied from a DOS disk in lower case is the one replaced (where the file system tells
   // the cases apart, under its own spelling).
   std::filesystem::remove("NAME.DAT");
   WriteFile("name.dat", OldContent);
   EXPECT_EQ(ReplaceFile("NAME.DAT", "abc", 3), 0);
-  EXPECT_EQ(Names().size(), 1u);
+  EXPECT_EQ(FolderNames().size(), 1u);
   EXPECT_EQ(ReadFile("name.dat"), "abc");
   EXPECT_EQ(ReplaceFile("name.dat", nullptr, 0), 0);
   EXPECT_EQ(ReadFile("name.dat"), "") << "an empty file is a whole file too";
@@ -59,7 +59,7 @@ TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
       ArmFileFault({FileFault::Kind::Fail, k, systemError});
       const int result = Replace();
       EXPECT_NE(result, 0) << "the failure is reported";
-      EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+      EXPECT_EQ(FolderNames(), std::vector<std::string>{"NAME.DAT"});
       // Only the directory sync comes after the rename: the new file is then whole in place.
       const std::string content = ReadFile("NAME.DAT");
       EXPECT_EQ(content, k == steps ? NewContent : OldContent);
@@ -78,7 +78,7 @@ TEST_F(FileReplacementTest, StoppingModeStopsWithTheFileIntact) {
     EXPECT_EQ(error.File(), "NAME.DAT");
   }
   EXPECT_EQ(ReadFile("NAME.DAT"), OldContent);
-  EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"NAME.DAT"});
 }
 
 TEST_F(FileReplacementTest, APowerCutAtAnyStepLeavesAWholeFile) {
@@ -97,7 +97,7 @@ TEST_F(FileReplacementTest, APowerCutAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(Replace(), 0);
     lock.Release();
     EXPECT_EQ(ReadFile("NAME.DAT"), NewContent);
-    EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"NAME.DAT"});
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(FileReplacementTest, TwoReplacementsAtOnceNeverShareATemporary) {
   EXPECT_EQ(ReadFile("NAME.DAT"), "first");
   ASSERT_EQ(second.Commit(), 0);
   EXPECT_EQ(ReadFile("NAME.DAT"), "second");
-  EXPECT_EQ(Names(), std::vector<std::string>{"NAME.DAT"});
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"NAME.DAT"});
 }
 
 TEST(FileFaultTest, TheEnvironmentsFormIsReadStrictly) {

@@ -5,10 +5,12 @@
 
 #include "support/scratch_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace tabian {
 
@@ -47,6 +49,14 @@ class ScratchDirectoryTest : public ::testing::Test {
   static std::string ReadFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // The names in the current folder, hidden ones included, sorted, as the file system spells them.
+  static std::vector<std::string> FolderNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
   static bool Exists(const std::string& name) {
     std::error_code ignored;

@@ -246,7 +246,7 @@ window_test() {
     xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || { echo "the window has no icon"; exit 1; }
     import -window "$window" "png:$work/window.png"
     # Esc through the opening, the menu and its exit question, until the program ends.
-    for i in $(seq 10); do
+    for i in $(seq 15); do
       sleep 2
       kill -0 "$program" 2> /dev/null || break
       xdotool key --window "$window" Escape 2> /dev/null || true

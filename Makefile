@@ -16,9 +16,9 @@ RELEASE_BUILD ?= build-rel
 PACKAGE_BUILD ?= build-pkg
 # The Windows build (windows/build.sh): the cross compilers, zlib for Windows, wine to run the
 # tests, NSIS for the installer, dpkg-dev for Debian's SDL2 and libpng sources, icoutils to find
-# the icon in the programs.
+# the icon in the programs, ghostscript to see the pages wine's printer driver drew.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-                    mingw-w64-tools libz-mingw-w64-dev wine64 wine nsis dpkg-dev icoutils
+                    mingw-w64-tools libz-mingw-w64-dev wine64 wine nsis dpkg-dev icoutils ghostscript
 WINDOWS_BUILD ?= build-win
 
 .PHONY: setup build program run test release fuzz soak demo package windows-setup windows windows-test clean

@@ -1,12 +1,13 @@
 // The virtual printer seen from the command line: no folder until something is printed, a raw
-// The virtual printer seen from the command line: no folder until something is printed, a raw
 // stream rendered with --print-file, and bad print files refused with a message; the Thai set
 // loaded into a printer that has none, and such a printer's paper; the office's printer
 // (--printer system) and the dot-matrix printer on a queue (--printer raw:QUEUE) through a private
 // CUPS server.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -264,6 +265,39 @@ bool WindowsProgram() { return std::string(TABIAN_BINARY).ends_with("tabian-unde
 // Wine's spooler takes CUPS's queues in as Windows printers, with its PostScript driver: the
 // pages the program draws come to the queue as PostScript. (On Linux, CUPS gets the PDF itself:
 // SystemPrinter.APrintRunIsOneJobOfItsPagesAndItsPdfStays.)
+bool Have(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Where the ink of a page rendered to a grey PNG lies, and how much there is.
+struct Ink {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  long dots = 0;
+};
+
+bool InkOf(const std::string& path, Ink& ink) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+  const bool read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+  const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+  png_image_free(&image);
+  if (!read) return false;
+  ink = Ink{width, height, -1, -1, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[static_cast<std::size_t>(y) * width + x] < 128) {
+        ++ink.dots;
+        ink.left = std::min(ink.left, x);
+        ink.top = std::min(ink.top, y);
+        ink.right = std::max(ink.right, x);
+        ink.bottom = std::max(ink.bottom, y);
+      }
+  return true;
+}
+
 TEST(SpoolerPrinter, AFinishedJobIsDrawnPageByPageOnTheWindowsPrinter) {
   if (!WindowsProgram()) GTEST_SKIP() << "the Windows build's spooler; here CUPS gets the PDF";
   testing::PrivateCups cups;
@@ -282,7 +316,29 @@ TEST(SpoolerPrinter, AFinishedJobIsDrawnPageByPageOnTheWindowsPrinter) {
   EXPECT_NE(job.find("%%Title: 2026-03-05_09-00-04.pdf"), std::string::npos);
   EXPECT_NE(job.find("%%Pages: 3"), std::string::npos) << "three certificates, three pages";
   EXPECT_NE(job.find("*PageSize A4"), std::string::npos) << "the sheet's own paper";
-  EXPECT_TRUE(dir.Exists("PRINTOUT/2026-03-05_09-00-04.pdf")) << "the PDF stays, as on Linux";
+  ASSERT_TRUE(dir.Exists("PRINTOUT/2026-03-05_09-00-04.pdf")) << "the PDF stays, as on Linux";
+
+  // On paper, each page stands where the PDF has it: both rendered at the driver's 300 dots per
+  // inch, the ink's edges within two dots (0.17 mm) and its amount within a tenth (the driver
+  // shrinks the pages itself).
+  if (!Have("gs") || !Have("pdftoppm")) GTEST_SKIP() << "gs (ghostscript) and pdftoppm are needed";
+  dir.WriteFile("job.ps", job);
+  const auto quoted = [&dir](const std::string& name) { return "\"" + dir.PathOf(name) + "\""; };
+  ASSERT_EQ(std::system(("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pnggray -r300 -sOutputFile=" +
+                         quoted("drawn-%d.png") + " " + quoted("job.ps")).c_str()), 0);
+  ASSERT_EQ(std::system(("pdftoppm -r 300 -gray -png " + quoted("PRINTOUT/2026-03-05_09-00-04.pdf") +
+                         " " + quoted("printed")).c_str()), 0);
+  for (int page = 1; page <= 3; ++page) {
+    Ink drawn, printed;
+    ASSERT_TRUE(InkOf(dir.PathOf("drawn-" + std::to_string(page) + ".png"), drawn)) << page;
+    ASSERT_TRUE(InkOf(dir.PathOf("printed-" + std::to_string(page) + ".png"), printed)) << page;
+    ASSERT_GT(printed.dots, 0) << page;
+    EXPECT_NEAR(drawn.left, printed.left, 2) << "page " << page;
+    EXPECT_NEAR(drawn.top, printed.top, 2) << "page " << page;
+    EXPECT_NEAR(drawn.right, printed.right, 2) << "page " << page;
+    EXPECT_NEAR(drawn.bottom, printed.bottom, 2) << "page " << page;
+    EXPECT_NEAR(static_cast<double>(drawn.dots) / printed.dots, 1.0, 0.1) << "page " << page;
+  }
 }
 
 TEST(RawPrinter, APrintRunIsOneRawJobOfTheBytesAPrinterOnThePortGets) {

@@ -111,6 +111,34 @@ TEST(PrinterGlyphsTest, MarksMovedOverATallStemEndShortOfIt) {
                 0) << mark << " over " << letter;
 }
 
+int InkSpan(std::span<const std::uint32_t> glyph) {
+  int first = -1, last = -1;
+  for (std::size_t c = 0; c < glyph.size(); ++c)
+    if (glyph[c] != 0) {
+      if (first < 0) first = static_cast<int>(c);
+      last = static_cast<int>(c);
+    }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// The Thai set is the face's drawing at both pitches: at 10 cpi each letter and mark is the one of
+// 12 cpi, three columns further into its wider cell, not a wider drawing of it. Only what 12 cpi
+// had to draw narrower to fit its 23 columns is wider at 10.
+TEST(PrinterGlyphsTest, TheThaiSetHasTheSameShapesAtBothPitches) {
+  for (int code = 161; code <= 255; ++code) {
+    const auto ten = PrinterGlyph(GlyphDesign::TenPitch, 0, static_cast<std::uint8_t>(code));
+    const auto twelve = PrinterGlyph(GlyphDesign::TwelvePitch, 0, static_cast<std::uint8_t>(code));
+    if (InkSpan(twelve) == 23) {
+      EXPECT_GE(InkSpan(ten), 23) << "code " << code;
+      continue;
+    }
+    for (std::size_t c = 0; c < ten.size(); ++c) {
+      const std::uint32_t expected = c >= 3 && c - 3 < twelve.size() ? twelve[c - 3] : 0;
+      EXPECT_EQ(ten[c], expected) << "code " << code << ", column " << c;
+    }
+  }
+}
+
 TEST(PrinterGlyphsTest, TheLettersWithATailAreTheFourWhoseTailMeetsSaraU) {
   for (int code = 0; code < 256; ++code)
     EXPECT_EQ(HasTail(static_cast<std::uint8_t>(code)), code >= 171 && code <= 174) << code;

@@ -185,9 +185,9 @@ installer_test() {
 
 # The window under wine on a private X server, in a wine prefix of its own (a wineserver that
 # started without a display opens no windows later): the title names the folder in Thai, the
-# window carries the icon, and Esc, Esc ends the run. Then tabian.exe started as a shortcut starts
-# it, with no console and nothing redirected, says in a message box why it stops before any
-# window. Wine's own Tahoma has no Thai letters (Windows links a Thai face in): the prefix takes a
+# window carries the icon, and Esc, Esc ends the run; a run-time error is said in a message box.
+# Then tabian.exe started as a shortcut starts it, with no console and nothing redirected, says
+# in a message box why it stops before any window. Wine's own Tahoma has no Thai letters (Windows links a Thai face in): the prefix takes a
 # Thai face of fonts-thai-tlwg in its place, so the pictures left in window-check/ read as Thai.
 window_test() {
   local work=$build/window-check
@@ -255,6 +255,17 @@ window_test() {
     ended "$program"
     [ "$code" = 0 ] || { echo "the windowed run ended with $code"; cat "$work/run.log"; exit 1; }
     say "the window: the title names the folder in Thai, the icon is there, Esc, Esc ends it"
+
+    # A run-time error of the run (no LOGO.PIC here) is said in the window backend's own box.
+    mkdir -p "$work/empty"
+    (cd "$work/empty" && exec "$wine64" "$build/cross/app/tabian.exe" > "$work/run.log" 2>&1) &
+    program=$!
+    window=$(window_named '^tabian$') || { echo "a run-time error was said in no box"; cat "$work/run.log"; exit 1; }
+    import -window root "png:$work/run-time-error.png"
+    xdotool key --window "$window" Return 2> /dev/null || true
+    ended "$program"
+    [ "$code" = 2 ] || { echo "the run without LOGO.PIC ended with $code, not 2"; exit 1; }
+    say "a run-time error is said in a message box"
 
     echo "in the way" > "$work/not-a-folder"
     TABIAN_HOME="Z:$(echo "$work/not-a-folder/ทะเบียน" | tr / '\\')" \

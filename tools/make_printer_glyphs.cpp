@@ -29,10 +29,10 @@ constexpr int Pins = 24;
 // Where the letters stand in a 24-dot cell: the baseline row, and the row the tops of the Thai
 // letters reach (the face's own proportions at this size).
 constexpr int BaselineRow = 18;
-constexpr int LetterTopRow = 8;
+constexpr int LetterTopRow = 7;
 // The three rows of a printed Thai line are 19 dots apart. An upper mark printed one row above its
 // letter must end just over the letter's top, so it stands at the very foot of its own cell (19
-// dots over the letter's row: three dots above the letters' tops); a lower mark printed one row
+// dots over the letter's row: two dots above the letters' tops); a lower mark printed one row
 // below must start just under the baseline, so it stands at the head of its cell.
 constexpr int RowPitch = 19;
 constexpr int UpperMarkFootRow = Pins - 1;

@@ -47,10 +47,12 @@ constexpr int StackGap = 2;
 
 // The two designs: 10 characters per inch (36 columns of 1/360 in) and 12 (30 columns).
 constexpr int DesignColumns[2] = {36, 30};
-// The Thai set keeps the face's own proportions in both designs, its advance 30 columns: at 10 cpi
-// its letters keep their shapes and stand further apart. Drawn 36 columns wide they were a fifth
-// wider than the face draws them for the same height, and read worse.
-constexpr int ThaiSetColumns = 30;
+// The Thai set's advance in each design. At 12 cpi it fills the cell. At 10 cpi it keeps nearly the
+// face's own proportions: drawn 36 columns wide its letters were a fifth wider than the face draws
+// them for the same height, and read worse; drawn 30 wide, six columns or more of white stood
+// between the letters of a word, and letters were read into those gaps. At 31 a letter is a
+// thirtieth wider than the face's, which does not show, and stands a column nearer the next.
+int ThaiSetColumns(int columns) { return columns == DesignColumns[0] ? 31 : 30; }
 
 // The PC graphics character set (table 1), 128-255, as the printer's ROM holds it.
 constexpr char32_t GraphicsSet[128] = {
@@ -295,7 +297,9 @@ Columns FittedSpacingGlyph(Face& face, char32_t letter, int columns, int limit) 
 
 // Where the face draws a mark in the cell of the letter it follows: marks have no advance of their
 // own and hang back from the pen after the letter, which stands in the middle of its cell.
-int FaceX(const Ink& mark, int columns) { return (columns + ThaiSetColumns) / 2 + mark.left; }
+int FaceX(const Ink& mark, int columns) {
+  return (columns + ThaiSetColumns(columns)) / 2 + mark.left;
+}
 
 struct PlacedMark {
   Ink ink;
@@ -492,7 +496,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Columns>> tables(2, std::vector<Columns>(256));
     for (int table = 0; table < 2; ++table)
       for (int code = 0; code < 256; ++code) {
-        face.Scale(table == 0 && code > 160 ? ThaiSetColumns : columns);
+        face.Scale(table == 0 && code > 160 ? ThaiSetColumns(columns) : columns);
         tables[table][code] = Glyph(face, table, code, columns, stacks);
         if (Unprintable(tables[table][code], table, code)) return 1;
       }

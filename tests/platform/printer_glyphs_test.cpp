@@ -121,21 +121,28 @@ int InkSpan(std::span<const std::uint32_t> glyph) {
   return first < 0 ? 0 : last - first + 1;
 }
 
-// The Thai set is the face's drawing at both pitches: at 10 cpi each letter and mark is the one of
-// 12 cpi, three columns further into its wider cell, not a wider drawing of it. Only what 12 cpi
-// had to draw narrower to fit its 23 columns is wider at 10.
-TEST(PrinterGlyphsTest, TheThaiSetHasTheSameShapesAtBothPitches) {
+std::uint32_t Rows(std::span<const std::uint32_t> glyph) {
+  std::uint32_t rows = 0;
+  for (const std::uint32_t column : glyph) rows |= column;
+  return rows;
+}
+
+// The Thai set keeps nearly the face's proportions at both pitches: at 10 cpi each letter and
+// mark stands in the same pins as at 12 cpi, and is at most two columns wider (a thirtieth wider,
+// and the dots along a pin two columns apart), not stretched to fill the wider cell (a fifth
+// wider: three or four columns more). What 12 cpi had to draw narrower to fit its 23 columns keeps
+// more of its width at 10.
+TEST(PrinterGlyphsTest, TheThaiSetKeepsTheFacesProportionsAtBothPitches) {
   for (int code = 161; code <= 255; ++code) {
     const auto ten = PrinterGlyph(GlyphDesign::TenPitch, 0, static_cast<std::uint8_t>(code));
     const auto twelve = PrinterGlyph(GlyphDesign::TwelvePitch, 0, static_cast<std::uint8_t>(code));
+    EXPECT_EQ(Rows(ten), Rows(twelve)) << "code " << code;
     if (InkSpan(twelve) == 23) {
       EXPECT_GE(InkSpan(ten), 23) << "code " << code;
       continue;
     }
-    for (std::size_t c = 0; c < ten.size(); ++c) {
-      const std::uint32_t expected = c >= 3 && c - 3 < twelve.size() ? twelve[c - 3] : 0;
-      EXPECT_EQ(ten[c], expected) << "code " << code << ", column " << c;
-    }
+    EXPECT_GE(InkSpan(ten), InkSpan(twelve) - 1) << "code " << code;
+    EXPECT_LE(InkSpan(ten), InkSpan(twelve) + 2) << "code " << code;
   }
 }
 

@@ -109,19 +109,7 @@ std::string LetterName(char32_t letter) {
 }  // namespace
 
 std::string CsvTextOf(const CountedString& text) {
-  std::string out;
-  for (int i = 0; i < text.Length(); ++i) {
-    const std::uint8_t code = text[i];
-    if (code == Codes::SaraAm && i + 1 < text.Length() && IsToneMark(text[i + 1])) {
-      AppendUtf8(*UnicodeOf(text[i + 1]), out);
-      AppendUtf8(*UnicodeOf(Codes::SaraAm), out);
-      ++i;
-      continue;
-    }
-    const std::optional<char32_t> letter = UnicodeOf(code);
-    AppendUtf8(letter ? *letter : LetterlessBase + code, out);
-  }
-  return out;
+  return ToUtf8(text, [](std::uint8_t code) -> char32_t { return LetterlessBase + code; });
 }
 
 // Each run of marks sorted by rank; a stable sort keeps the order within one rank.

@@ -190,7 +190,7 @@ CountedString FromUtf8(std::string_view utf8) {
   return CountedString::FromBytes(codes);
 }
 
-std::string ToUtf8(const CountedString& text) {
+std::string ToUtf8(const CountedString& text, char32_t (*letterless)(std::uint8_t code)) {
   std::string out;
   for (int i = 0; i < text.Length(); ++i) {
     const std::uint8_t code = text[i];
@@ -200,7 +200,8 @@ std::string ToUtf8(const CountedString& text) {
       ++i;
       continue;
     }
-    AppendUtf8(UnicodeOf(code).value_or(U'\uFFFD'), out);
+    const std::optional<char32_t> letter = UnicodeOf(code);
+    AppendUtf8(letter ? *letter : letterless ? letterless(code) : U'\uFFFD', out);
   }
   return out;
 }

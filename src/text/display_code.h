@@ -35,8 +35,8 @@ CountedString FromUtf8(std::string_view utf8);
 // The same for u8"..." literals, the form the system's texts are written in.
 CountedString FromUtf8(std::u8string_view utf8);
 // DisplayCode to UTF-8 (tone marks after SARA AM moved before it); codes without a letter become
-// U+FFFD.
-std::string ToUtf8(const CountedString& text);
+// U+FFFD, or what `letterless` makes of them (a writer that must bring them back gives its own).
+std::string ToUtf8(const CountedString& text, char32_t (*letterless)(std::uint8_t code) = nullptr);
 // One letter as UTF-8, appended to out.
 void AppendUtf8(char32_t letter, std::string& out);
 

@@ -19,15 +19,6 @@ std::string U8(std::u8string_view text) {
   return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
-RunOptions Command(const std::vector<std::string>& arguments) {
-  RunOptions options;
-  options.headless = false;
-  options.clock.clear();
-  options.keysOption = false;
-  options.arguments = arguments;
-  return options;
-}
-
 // A header as the export writes it (a header of another wording is known by the names in its
 // brackets just the same).
 const std::string Header = U8(

@@ -89,15 +89,6 @@ void Kill(const StartedProgram& program) {
   ::waitpid(program.process, nullptr, 0);
 }
 
-RunOptions Command(const std::vector<std::string>& arguments) {
-  RunOptions options;
-  options.clock.clear();
-  options.keysOption = false;
-  options.headless = false;
-  options.arguments = arguments;
-  return options;
-}
-
 // A window without a display: SDL's dummy driver, chosen on purpose; the run waits for keys
 // from the keyboard once its script is used up, as at a real screen.
 RunOptions InWindow(const std::string& keys) {

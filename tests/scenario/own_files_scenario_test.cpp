@@ -27,15 +27,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-RunOptions Command(const std::vector<std::string>& arguments) {
-  RunOptions options;
-  options.clock.clear();
-  options.keysOption = false;
-  options.headless = false;
-  options.arguments = arguments;
-  return options;
-}
-
 RunOptions Screens(const std::vector<std::string>& arguments) {
   RunOptions options = Keys("Esc Esc Esc");
   options.arguments = arguments;

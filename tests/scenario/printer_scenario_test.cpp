@@ -87,11 +87,7 @@ TEST(VirtualPrinter, AJobEndsAfter15SecondsWithoutPrintingAndTheNextBeginsAnothe
 TEST(VirtualPrinter, PrintFileRendersAStreamAndBadOnesAreRefused) {
   ScenarioDir dir;
   dir.WriteFile("JOB.PRN", "\x1b@\x1bM\x1bl\x0a Certificate\r\n\f Second\r\n\f");
-  RunOptions options;
-  options.clock = "";
-  options.keysOption = false;
-  options.headless = false;
-  options.arguments = {"--print-file", "JOB.PRN", "job.pdf"};
+  RunOptions options = Command({"--print-file", "JOB.PRN", "job.pdf"});
   const RunResult good = RunProgram(dir, options);
   EXPECT_EQ(good.exitCode, 0) << good.standardError;
   const std::string pdf = dir.ReadFile("job.pdf");
@@ -120,13 +116,8 @@ RunOptions OneCertificateTo(const std::string& file, std::vector<std::string> mo
 }
 
 RunOptions PrintFile(std::vector<std::string> arguments) {
-  RunOptions options;
-  options.clock = "";
-  options.keysOption = false;
-  options.headless = false;
-  options.arguments = std::move(arguments);
-  options.arguments.insert(options.arguments.begin(), "--print-file");
-  return options;
+  arguments.insert(arguments.begin(), "--print-file");
+  return Command(std::move(arguments));
 }
 
 TEST(VirtualPrinter, ALoadedStreamPrintsOnABarePrinterAsTheOrdinaryOneOnTheVirtualPrinter) {

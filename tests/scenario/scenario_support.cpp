@@ -75,6 +75,15 @@ RunOptions Keys(const std::string& script, bool mono) {
   return options;
 }
 
+RunOptions Command(std::vector<std::string> arguments) {
+  RunOptions options;
+  options.clock.clear();
+  options.keysOption = false;
+  options.headless = false;
+  options.arguments = std::move(arguments);
+  return options;
+}
+
 RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int timeoutSeconds) {
   return FinishProgram(StartProgram(dir, options), timeoutSeconds);
 }

@@ -59,6 +59,9 @@ struct RunOptions {
 
 // The options of a run with this key script (and --mono when asked), the defaults otherwise.
 RunOptions Keys(const std::string& script, bool mono = false);
+// The options of a command-line run (an import, an export, a printed file): these arguments only,
+// no clock, no key script, no headless screen.
+RunOptions Command(std::vector<std::string> arguments);
 
 // Runs the built program in dir.Work() and waits for it (at most timeoutSeconds).
 RunResult RunProgram(const ScenarioDir& dir, const RunOptions& options, int timeoutSeconds = 120);

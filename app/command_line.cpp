@@ -11,7 +11,8 @@ const char* const UsageText =
     "usage: tabian [N] [--home] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
     "              [--printer PATH] [--printer-font rom|load] [--wav FILE] [--showcase DIR]\n"
     "              [--print-file IN OUT.pdf [--bare-printer]] [--export STEM [FILE.csv]]\n"
-    "              [--import STEM FILE.csv [--encoding NAME]] [--verbose] [--help] [--version]\n"
+    "              [--import STEM FILE.csv [--encoding NAME] [--replace]] [--verbose] [--help]\n"
+    "              [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
     "                 folder (made on first start); without it, the current folder\n"
@@ -40,7 +41,8 @@ const char* const UsageText =
     "  --import STEM FILE.csv    add the rows of FILE to the year STEM (made if missing), all\n"
     "                 or nothing, and end; the file may be UTF-8, UTF-16 with a byte order\n"
     "                 mark or Windows-874 (Thai Windows), its fields split by commas or tabs\n"
-    "  --encoding NAME  read the imported file as utf-8 or windows-874, not as guessed\n";
+    "  --encoding NAME  read the imported file as utf-8 or windows-874, not as guessed\n"
+    "  --replace      with --import: the rows take the place of the year's records\n";
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
@@ -108,6 +110,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         error = "option --import needs a year stem and a spreadsheet file";
         return false;
       }
+    } else if (item == "--replace") {
+      line.importReplaces = true;
     } else if (item == "--encoding") {
       std::string name;
       if (!value(name)) return false;
@@ -135,6 +139,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
   }
   if (!line.exportStem.empty() && !line.importStem.empty()) {
     error = "options --export and --import: one at a time";
+    return false;
+  }
+  if (line.importReplaces && line.importStem.empty()) {
+    error = "option --replace goes with --import";
     return false;
   }
   if (encodingNamed && line.importStem.empty()) {

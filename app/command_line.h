@@ -30,6 +30,8 @@ struct CommandLine {
   std::string exportFile;
   std::string importStem;
   std::string importFile;
+  // --replace with --import: the rows in place of the year's records, not behind them.
+  bool importReplaces = false;
   // --encoding NAME: the import reads the file in this encoding instead of guessing.
   CsvEncoding importEncoding = CsvEncoding::Guess;
 };

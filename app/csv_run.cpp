@@ -102,7 +102,8 @@ int RunExport(const std::string& typedStem, const std::string& file) {
   }
 }
 
-int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding encoding) {
+int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding encoding,
+              ImportKind kind) {
   const std::string stem = CheckedStem(typedStem);
   if (stem.empty()) return 2;
   std::string error;
@@ -119,7 +120,7 @@ int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding
     return 1;
   }
   try {
-    const ImportOutcome outcome = ImportYear(stem, csv, encoding);
+    const ImportOutcome outcome = ImportYear(stem, csv, encoding, kind);
     if (!outcome.refusals.empty()) {
       for (std::size_t k = 0; k < outcome.refusals.size() && k < RefusalsShown; ++k) {
         const CsvRefusal& refusal = outcome.refusals[k];
@@ -138,8 +139,15 @@ int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding
                 << "tabian: " << SaveAsUtf8Hint << "\n";
       return 1;
     }
-    std::cout << "tabian: " << outcome.added << (outcome.added == 1 ? " record" : " records")
-              << " added to " << stem << ", which now holds " << outcome.held << "\n";
+    const auto records = [](int count) {
+      return std::to_string(count) + (count == 1 ? " record" : " records");
+    };
+    if (kind == ImportKind::Replace)
+      std::cout << "tabian: the " << records(outcome.before) << " of " << stem << " replaced by "
+                << records(outcome.rows) << " of " << file << "\n";
+    else
+      std::cout << "tabian: " << records(outcome.rows) << " added to " << stem
+                << ", which now holds " << outcome.held << "\n";
     return 0;
   } catch (const ProgramEnd& end) {
     std::cerr << "tabian: " << end.what() << "\n";

@@ -1,15 +1,18 @@
-// tabian --export STEM [FILE.csv] and tabian --import STEM FILE.csv: a year's register out to a
+// tabian --export STEM [FILE.csv] and tabian --import STEM FILE.csv [--replace]: a year's register out to a
 // spreadsheet and in from one, without a screen. Each returns the exit code.
 #pragma once
 
 #include <string>
 
 #include "records/csv_encoding.h"
+#include "records/register_csv.h"
 
 namespace tabian {
 
 // Without a file the CSV goes to standard output.
 int RunExport(const std::string& stem, const std::string& file);
-int RunImport(const std::string& stem, const std::string& file, CsvEncoding encoding);
+// kind says whether the rows go behind the year's records or in their place.
+int RunImport(const std::string& stem, const std::string& file, CsvEncoding encoding,
+              ImportKind kind);
 
 }  // namespace tabian

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     return code;
   }
   if (!line.exportStem.empty()) return RunExport(line.exportStem, line.exportFile);
-  if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding);
+  if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding,
+                                                  line.importReplaces ? ImportKind::Replace : ImportKind::Add);
   if (!line.showcaseDirectory.empty()) line.backend.headless = true;
 
   // Held until the very end: the virtual printer finishes its last job as the backend goes.

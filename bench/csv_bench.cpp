@@ -49,7 +49,7 @@ void Import32000Rows(benchmark::State& state) {
     fs::remove("M3Y2541.IDX");
     state.ResumeTiming();
     const tabian::ImportOutcome outcome = tabian::ImportYear("M3Y2541", csv);
-    if (outcome.added != 32000) state.SkipWithError("the rows were not added");
+    if (outcome.rows != 32000) state.SkipWithError("the rows were not added");
   }
   state.counters["MB"] = csv.size() / 1e6;
 }

@@ -10,6 +10,7 @@
 #include "records/csv_format.h"
 #include "records/csv_text.h"
 #include "records/globals.h"
+#include "records/record_checks.h"
 #include "records/record_form_texts.h"
 #include "records/records.h"
 #include "records/register_files.h"
@@ -114,6 +115,13 @@ bool RecordOfRow(const CsvRow& row, PersonRecord& person, std::vector<CsvRefusal
     }
     person.*column.field = CountedString::FromBytes(codes, column.capacity);
   }
+  if (!good) return false;
+  // What the form would refuse or clear when typed is refused here too: a day, a month, a year or
+  // a number it never takes would print on a certificate as it came.
+  for (const FieldFault& fault : RecordFaults(person)) {
+    refusals.push_back({row.fields[fault.field - 1].line, fault.field, FieldFaultText(fault, person)});
+    good = false;
+  }
   return good;
 }
 
@@ -176,14 +184,14 @@ bool CheckRows(std::string_view bytes, CsvEncoding encoding, std::vector<PersonR
 }
 
 // Replaces the year's data file and then its index, each with its records as they stand and the
-// new ones behind them; the records the year holds afterwards. A year whose files are both
+// new ones behind them (or with the new ones alone); the records the year holds afterwards. A year whose files are both
 // missing is made by the replacements themselves: a crash then leaves no year or the whole one,
 // never an empty one.
-int AppendRecords(const std::string& dataName, const std::string& indexName, bool yearThere,
-                  const std::vector<PersonRecord>& people) {
+int WriteRecords(const std::string& dataName, const std::string& indexName, bool yearThere,
+                 const std::vector<PersonRecord>& people, ImportKind kind) {
   std::string data;
   std::string index;
-  if (yearThere) {
+  if (yearThere && kind == ImportKind::Add) {
     PrepareYearFiles();
     const std::int32_t count = RecordCountOf(dataName, PersonRecordSize);
     data = ReadRecords(dataName, PersonRecordSize, count);
@@ -257,7 +265,8 @@ bool ExportYear(const std::string& stem, std::string& csv, int& records, std::st
   return true;
 }
 
-ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEncoding encoding) {
+ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEncoding encoding,
+                         ImportKind kind, ImportStep step) {
   ImportOutcome outcome;
   std::vector<PersonRecord> people;
   std::vector<int> lines;
@@ -268,7 +277,13 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
   const std::string indexName = IndexNameOf(stem);
   const bool dataThere = FileExists(dataName);
   const std::int32_t held = dataThere ? RecordCountOf(dataName, PersonRecordSize) : 0;
-  if (held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
+  outcome.before = held;
+  if (kind == ImportKind::Replace && people.empty()) {
+    outcome.refusals.push_back(
+        {0, 0, "the file has no rows: put in place of the year's records, it would empty the year"});
+    return outcome;
+  }
+  if (kind == ImportKind::Add && held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
     // A data file made elsewhere may hold more than a year can: then no row has room.
     const std::size_t room = static_cast<std::size_t>(std::max(0, MaxYearRecords - held));
     outcome.refusals.push_back(
@@ -279,6 +294,10 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
     return outcome;
   }
 
+  if (step == ImportStep::CheckOnly) {
+    outcome.rows = static_cast<int>(people.size());
+    return outcome;
+  }
   DataFileName = CountedString::Ascii(dataName);
   IndexFileName = CountedString::Ascii(indexName);
   const bool yearThere = dataThere || FileExists(indexName);
@@ -288,8 +307,8 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
     if (!yearThere) PrepareYearFiles();
     return outcome;
   }
-  outcome.held = AppendRecords(dataName, indexName, yearThere, people);
-  outcome.added = static_cast<int>(people.size());
+  outcome.held = WriteRecords(dataName, indexName, yearThere, people, kind);
+  outcome.rows = static_cast<int>(people.size());
   return outcome;
 }
 

@@ -3,8 +3,8 @@
 // ten fields in Thai and English, every text through the DisplayCode table (csv_text.h).
 //
 // An import is all or nothing. Every row is checked before anything is written: a row that
-// cannot be stored is refused with its line and column, and one refusal keeps the whole file
-// out. With every row good, the year's two files are each replaced whole, the old records
+// cannot be stored, or holds a value the record form would refuse (record_checks.h), is refused
+// with its line and column, and one refusal keeps the whole file out. With every row good, the year's two files are each replaced whole, the old records
 // followed by the new ones: the data file first, then the index, so that a crash leaves the
 // year as it was, or its data file complete beside an index that the next opening of the pair
 // rebuilds from it.
@@ -39,7 +39,11 @@ struct CsvRefusal {
 struct ImportOutcome {
   // What the file was read as: its encoding and separator ("Windows-874, fields split by tabs").
   std::string readAs;
-  int added = 0;
+  // The rows the file brings: added to the year, put in place of its records, or (checked only)
+  // that would be.
+  int rows = 0;
+  // The records of the year before.
+  int before = 0;
   // The records of the year afterwards.
   int held = 0;
   // In the order of the file; empty when the rows were added. A refusal of the whole file (bytes
@@ -47,14 +51,26 @@ struct ImportOutcome {
   std::vector<CsvRefusal> refusals;
 };
 
+enum class ImportKind {
+  Add,      // the rows behind the year's records
+  Replace,  // the rows in place of the year's records (a file without rows is refused)
+};
+
+enum class ImportStep {
+  Write,
+  // Every check made and the rows counted, nothing written and the current year left as it is.
+  CheckOnly,
+};
+
 // Appends the rows of a spreadsheet file's bytes (read as csv_encoding.h tells, or in the
-// encoding asked for) to the year of stem, creating the year when neither of its files exists,
+// encoding asked for) to the year of stem, or puts them in place of its records, creating the year when neither of its files exists,
 // and makes it the current year (DataFileName, IndexFileName). A byte order mark, the header row
 // and blank lines are passed over; a file without rows leaves a year that is there
 // untouched. File failures stop the program (RunTimeError) with the year as it was, or with the
 // rows in its data file when the failure came after that file was replaced (the error then says
 // so, and the index is made again at the year's next opening).
 ImportOutcome ImportYear(const std::string& stem, std::string_view bytes,
-                         CsvEncoding encoding = CsvEncoding::Guess);
+                         CsvEncoding encoding = CsvEncoding::Guess,
+                         ImportKind kind = ImportKind::Add, ImportStep step = ImportStep::Write);
 
 }  // namespace tabian

@@ -10,7 +10,9 @@
 #include "records/csv_format.h"
 #include "records/editor_typed_text.h"
 #include "records/globals.h"
+#include "records/record_checks.h"
 #include "records/records.h"
+#include "records/records_texts.h"
 #include "records/register_csv.h"
 #include "records/register_files.h"
 #include "text/display_code.h"
@@ -107,6 +109,11 @@ TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
   for (int k = 0; k < 1000; ++k) {
     std::array<std::string, 10> fields;
     for (int f = 0; f < 10; ++f) fields[f] = EditorTypedText(random, capacities[f]);
+    // The number and the birth date as the form takes them.
+    fields[3] = std::to_string(random() % 100000);
+    fields[4] = std::to_string(1 + random() % 28);
+    fields[5] = RecordTexts().MonthNames[random() % 12].Bytes();
+    fields[6] = std::to_string(BirthYearFirst + random() % (BirthYearLast - BirthYearFirst + 1));
     data += Bytes(EncodePersonRecord(Record(fields)));
     for (std::string& field : fields) field = ImportedFormOf(field);
     imported += Bytes(EncodePersonRecord(Record(fields)));
@@ -116,7 +123,7 @@ TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
 
   const ImportOutcome outcome = ImportYear("M1Y2599", Export("M3Y2540"));
   ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
-  EXPECT_EQ(outcome.added, 1000);
+  EXPECT_EQ(outcome.rows, 1000);
   EXPECT_EQ(ReadFile("M1Y2599.DTA"), imported);
   EXPECT_EQ(ReadFile("M1Y2599.IDX"), IndexFor(imported));
   EXPECT_NE(imported, data) << "no text typed NIKHAHIT before SARA AA";
@@ -153,7 +160,7 @@ TEST_F(RegisterCsvTest, RowsAreAddedBehindTheYearsRecords) {
   const ImportOutcome outcome =
       ImportYear("M3Y2540", HeaderLine() + U8(u8"สมชาย,ใจดี,ชาย,7,1,มกราคม,2530,ก,ข,ป.1\r\n"));
   ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
-  EXPECT_EQ(outcome.added, 1);
+  EXPECT_EQ(outcome.rows, 1);
   EXPECT_EQ(outcome.held, 3);
   const std::string added = Bytes(EncodePersonRecord(
       Record({Dc8(u8"สมชาย"), Dc8(u8"ใจดี"), Dc8(u8"ชาย"), "7", "1", Dc8(u8"มกราคม"), "2530",
@@ -162,12 +169,51 @@ TEST_F(RegisterCsvTest, RowsAreAddedBehindTheYearsRecords) {
   EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(old + added));
 }
 
+TEST_F(RegisterCsvTest, RowsReplaceTheYearsRecordsWholeOrNotAtAll) {
+  std::string old;
+  for (const char* name : {"Old1", "Old2", "Old3"})
+    old += Bytes(EncodePersonRecord(Record({name, "B", "", "1", "1", Dc8(u8"มกราคม"), "2530", "", "", ""})));
+  WriteFile("M3Y2540.DTA", old);
+  WriteFile("M3Y2540.IDX", IndexFor(old));
+  // The year as exported, edited in the spreadsheet (one row changed, one more) and brought back.
+  std::string csv = Export("M3Y2540");
+  csv.replace(csv.find("Old2"), 4, "New2");
+  csv += U8(u8"Old4,B,,1,1,มกราคม,2530,,,\r\n");
+
+  // Checked only: counted, nothing written, the current year left alone.
+  DataFileName = CountedString::Ascii("M3Y2599.DTA");
+  ImportOutcome outcome = ImportYear("M3Y2540", csv, CsvEncoding::Guess, ImportKind::Replace,
+                                     ImportStep::CheckOnly);
+  ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
+  EXPECT_EQ(outcome.rows, 4);
+  EXPECT_EQ(outcome.before, 3);
+  EXPECT_EQ(ReadFile("M3Y2540.DTA"), old);
+  EXPECT_EQ(FileNameOf(DataFileName), "M3Y2599.DTA");
+
+  outcome = ImportYear("M3Y2540", csv, CsvEncoding::Guess, ImportKind::Replace);
+  ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
+  EXPECT_EQ(outcome.held, 4) << "the year holds the file's rows, not twice the year";
+  std::string expected = old;
+  expected.replace(PersonRecordSize + 1, 4, "New2");
+  expected += Bytes(EncodePersonRecord(Record({"Old4", "B", "", "1", "1", Dc8(u8"มกราคม"), "2530", "", "", ""})));
+  EXPECT_EQ(ReadFile("M3Y2540.DTA"), expected);
+  EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(expected));
+
+  // A bad row, or a file without rows (which would empty the year), replaces nothing.
+  for (const std::string& refused :
+       {csv + U8(u8"Bad,B,,1,31,เมษายน,2530,,,\r\n"), HeaderLine(), std::string()}) {
+    outcome = ImportYear("M3Y2540", refused, CsvEncoding::Guess, ImportKind::Replace);
+    EXPECT_FALSE(outcome.refusals.empty());
+    EXPECT_EQ(ReadFile("M3Y2540.DTA"), expected);
+  }
+}
+
 TEST_F(RegisterCsvTest, AFileWithoutRowsMakesAMissingYearAndLeavesAYearAlone) {
   for (const std::string& csv : {std::string(), HeaderLine(), std::string("\r\n\r\n")}) {
     for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
     ImportOutcome outcome = ImportYear("M3Y2541", csv);
     EXPECT_TRUE(outcome.refusals.empty());
-    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(outcome.rows, 0);
     EXPECT_EQ(ReadFile("M3Y2541.DTA"), "");
     EXPECT_EQ(ReadFile("M3Y2541.IDX"), "");
     EXPECT_TRUE(Exists("M3Y2541.IDX"));
@@ -180,7 +226,7 @@ TEST_F(RegisterCsvTest, AFileWithoutRowsMakesAMissingYearAndLeavesAYearAlone) {
 }
 
 TEST_F(RegisterCsvTest, TheHeaderIsKnownInEachOfItsForms) {
-  const std::string row = "A,B,,1,,,,,,\r\n";
+  const std::string row = "A,B,,1,1,มกราคม,2530,,,\r\n";
   struct Case {
     std::string header;
     int added;
@@ -196,39 +242,44 @@ TEST_F(RegisterCsvTest, TheHeaderIsKnownInEachOfItsForms) {
        "G (BirthYear),H (LongText1),I (LongText2),J (ClassText)\r\n",
        0},
       // Ten cells that do not name the fields are a record like any other.
-      {"Name,Surname,Sex,No,D,M,Y,Father,Mother,Class\r\n", 1},
+      {U8(u8"Name,Surname,Sex,7,1,มกราคม,2530,Father,Mother,Class\r\n"), 1},
   };
   int year = 2534;
   for (const Case& c : cases) {
     const std::string stem = "M1Y" + std::to_string(year++);
     const ImportOutcome outcome = ImportYear(stem, c.header + row);
     ASSERT_TRUE(outcome.refusals.empty()) << c.header << outcome.refusals.front().what;
-    EXPECT_EQ(outcome.added, 1 + c.added) << c.header;
+    EXPECT_EQ(outcome.rows, 1 + c.added) << c.header;
   }
 }
 
 TEST_F(RegisterCsvTest, ARefusedRowKeepsTheWholeFileOut) {
-  const std::string good = "A,B,,1,,,,,,\r\n";
+  const std::string good = "A,B,,1,1,มกราคม,2530,,,\r\n";
   struct Case {
     const char* name;
     std::string csv;
     std::vector<std::pair<int, int>> at;  // line and column of each refusal
     const char* says;                    // in the first refusal
   } cases[] = {
-      {"too few columns", good + "A,B,,1,,,,,\r\n", {{2, 10}}, "9 columns"},
-      {"too many columns", good + good + "A,B,,1,,,,,,,\r\n", {{3, 11}}, "11 columns"},
+      {"too few columns", good + "A,B,,1,1,มกราคม,2530,,\r\n", {{2, 10}}, "9 columns"},
+      {"too many columns", good + good + "A,B,,1,1,มกราคม,2530,,,,\r\n", {{3, 11}}, "11 columns"},
       {"a letter without a code", good + U8(u8"A,B,,๑,,,,,,\r\n"), {{2, 4}}, "U+0E51"},
       {"a value too long", good + "A,B,,123456789012,,,,,,\r\n", {{2, 4}}, "12 codes"},
-      {"25 codes and a mark", U8(u8"กกกกกกกกกกกกกกกกกกกกกกกกก่,B,,1,,,,,,\r\n"), {{1, 1}},
+      {"25 codes and a mark", U8(u8"กกกกกกกกกกกกกกกกกกกกกกกกก่,B,,1,1,มกราคม,2530,,,\r\n"), {{1, 1}},
        "26 codes"},
       // Neither UTF-8 nor Windows-874 (0xFC is no letter there): the whole file, at line 0.
-      {"an unknown encoding", good + "A,\xE9\xFC,,1,,,,,,\r\n", {{0, 0}}, "nor Windows-874"},
-      {"a quote never closed", good + "A,\"B,,1,,,,,,\r\n", {{2, 2}}, "never closed"},
+      {"an unknown encoding", good + "A,\xE9\xFC,,1,1,มกราคม,2530,,,\r\n", {{0, 0}}, "nor Windows-874"},
+      {"a quote never closed", good + "A,\"B,,1,1,มกราคม,2530,,,\r\n", {{2, 2}}, "never closed"},
+      // What the form would not take, each where it stands.
+      {"a date the form refuses", good + U8(u8"A,B,,12A,45,มีนา,9999,,,\r\n"),
+       {{2, 4}, {2, 5}, {2, 6}, {2, 7}}, "NumberText: \"12A\""},
+      {"31 April", good + good + U8(u8"A,B,,1,31,เมษายน,2530,,,\r\n"), {{3, 5}},
+       "past the end of April 2530"},
       // Every row is checked, and each refusal points at its own line: a line break inside a
       // quoted value is refused where it stands, and the lines after it keep their numbers.
       {"several",
-       HeaderLine() + "A,\"two\r\nlines\",,1,,,,,,\r\n" + U8(u8"A,B,,1,,,,,,ฃ\r\n") +
-           "short\r\n" + good + "A,B,123456,1,,,,,,\r\n",
+       HeaderLine() + "A,\"two\r\nlines\",,1,1,มกราคม,2530,,,\r\n" + U8(u8"A,B,,1,1,มกราคม,2530,,,ฃ\r\n") +
+           "short\r\n" + good + "A,B,123456,1,1,มกราคม,2530,,,\r\n",
        {{2, 2}, {4, 10}, {5, 2}, {7, 3}},
        "U+000D"},
   };
@@ -249,7 +300,7 @@ TEST_F(RegisterCsvTest, ARefusedRowKeepsTheWholeFileOut) {
       ASSERT_FALSE(outcome.refusals.empty());
       EXPECT_NE(outcome.refusals.front().what.find(c.says), std::string::npos)
           << outcome.refusals.front().what;
-      EXPECT_EQ(outcome.added, 0);
+      EXPECT_EQ(outcome.rows, 0);
       if (yearThere) {
         EXPECT_EQ(ReadFile("M3Y2540.DTA"), data);
         EXPECT_EQ(ReadFile("M3Y2540.IDX"), IndexFor(data));
@@ -330,7 +381,7 @@ TEST_F(RegisterCsvTest, EveryWayASpreadsheetSavesTextBringsTheSameRecords) {
     for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
     const ImportOutcome outcome = ImportYear("M3Y2540", file.bytes, file.encoding);
     ASSERT_TRUE(outcome.refusals.empty()) << outcome.refusals.front().what;
-    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.rows, 2);
     EXPECT_NE(outcome.readAs.find(file.readAs), std::string::npos) << outcome.readAs;
     const std::string data = ReadFile("M3Y2540.DTA");
     if (first.empty()) first = data;
@@ -346,8 +397,8 @@ TEST_F(RegisterCsvTest, EveryWayASpreadsheetSavesTextBringsTheSameRecords) {
 }
 
 TEST_F(RegisterCsvTest, LatinLettersWrittenApartAreComposedInEveryEncoding) {
-  const std::string composed = U8(u8"Céline,Ågren,,1,,,,,,\r\n");
-  const std::string apart = "Ce\xCC\x81line,A\xCC\x8Agren,,1,,,,,,\r\n";
+  const std::string composed = U8(u8"Céline,Ågren,,1,1,มกราคม,2530,,,\r\n");
+  const std::string apart = "Ce\xCC\x81line,A\xCC\x8Agren,,1,1,มกราคม,2530,,,\r\n";
   ASSERT_TRUE(ImportYear("M3Y2540", composed).refusals.empty());
   const std::string data = ReadFile("M3Y2540.DTA");
   for (const std::string& bytes : {apart, Utf16(apart, false), Utf16(apart, true)}) {
@@ -366,10 +417,10 @@ TEST_F(RegisterCsvTest, BytesThatAreNoTextInTheirEncodingAreRefusedWhole) {
     CsvEncoding encoding;
     const char* says;
   } files[] = {
-      {"neither", "A,\xA1\xFF,,1,,,,,,\r\n", CsvEncoding::Guess, "nor Windows-874 (its byte 3 (0xFF)"},
-      {"UTF-8 asked for", Windows874(U8(u8"น้ำ,B,,1,,,,,,\r\n")), CsvEncoding::Utf8,
+      {"neither", "A,\xA1\xFF,,1,1,มกราคม,2530,,,\r\n", CsvEncoding::Guess, "nor Windows-874 (its byte 3 (0xFF)"},
+      {"UTF-8 asked for", Windows874(U8(u8"น้ำ,B,,1,1,มกราคม,2530,,,\r\n")), CsvEncoding::Utf8,
        "the bytes at 0 are not UTF-8"},
-      {"Windows-874 asked for", "A,\x81,,1,,,,,,\r\n", CsvEncoding::Windows874,
+      {"Windows-874 asked for", "A,\x81,,1,1,มกราคม,2530,,,\r\n", CsvEncoding::Windows874,
        "byte 2 (0x81) is no letter of Windows-874"},
       {"UTF-16 cut in half", Utf16(row, false).substr(0, 9), CsvEncoding::Guess, "half a letter"},
       {"UTF-16 with a lone surrogate", std::string("\xFF\xFE" "A\0\x00\xD8", 6), CsvEncoding::Guess,
@@ -390,7 +441,8 @@ TEST_F(RegisterCsvTest, BytesThatAreNoTextInTheirEncodingAreRefusedWhole) {
   const ImportOutcome guessed = ImportYear("M3Y2540", Windows874(row));
   ASSERT_EQ(guessed.refusals.size(), 1u);
   EXPECT_NE(guessed.refusals.front().what.find("U+0861"), std::string::npos);
-  const ImportOutcome told = ImportYear("M3Y2540", Windows874(row), CsvEncoding::Windows874);
+  const ImportOutcome told = ImportYear(
+      "M3Y2540", Windows874(U8(u8"เกก,B,,1,1,มกราคม,2530,,,\r\n")), CsvEncoding::Windows874);
   ASSERT_TRUE(told.refusals.empty()) << told.refusals.front().what;
   EXPECT_EQ(ReadFile("M3Y2540.IDX").substr(0, 4), "\x03" + Dc8(u8"เกก"));
 }
@@ -399,12 +451,14 @@ TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {
   const std::string one = Bytes(EncodePersonRecord(Record({"A", "", "", "", "", "", "", "", "", ""})));
   std::string data;
   for (int k = 0; k < 32760; ++k) data += one;
+  // The rest of a row the form takes, behind its first name.
+  const std::string rest = U8(u8",,,,1,มกราคม,2530,,,\r\n");
   std::string rows;
-  for (int k = 0; k < 7; ++k) rows += "B,,,,,,,,,\r\n";
+  for (int k = 0; k < 7; ++k) rows += "B" + rest;
 
   WriteFile("M3Y2540.DTA", data);
   WriteFile("M3Y2540.IDX", IndexFor(data));
-  ImportOutcome outcome = ImportYear("M3Y2540", HeaderLine() + rows + "C,,,,,,,,,\r\n");
+  ImportOutcome outcome = ImportYear("M3Y2540", HeaderLine() + rows + "C" + rest);
   ASSERT_EQ(outcome.refusals.size(), 1u);
   EXPECT_EQ(outcome.refusals[0].line, 9) << "the eighth row is the first with no room";
   EXPECT_EQ(outcome.refusals[0].column, 1);
@@ -420,7 +474,7 @@ TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {
   // the rest of the file is read.
   fs::remove("M3Y2541.DTA");
   std::string many = HeaderLine();
-  for (int k = 0; k < MaxYearRecords + 1; ++k) many += "E,,,,,,,,,\r\n";
+  for (int k = 0; k < MaxYearRecords + 1; ++k) many += "E" + rest;
   outcome = ImportYear("M3Y2541", many + "\"never closed");
   ASSERT_EQ(outcome.refusals.size(), 1u);
   EXPECT_EQ(outcome.refusals[0].line, MaxYearRecords + 2);
@@ -432,7 +486,7 @@ TEST_F(RegisterCsvTest, AYearHoldsAtMost32767Records) {
   for (const int more : {0, 1}) {
     WriteFile("M3Y2540.DTA", ReadFile("M3Y2540.DTA") + (more ? one : ""));
     const std::string before = ReadFile("M3Y2540.DTA");
-    outcome = ImportYear("M3Y2540", HeaderLine() + "\r\nD,,,,,,,,,\r\n");
+    outcome = ImportYear("M3Y2540", HeaderLine() + "\r\nD" + rest);
     ASSERT_EQ(outcome.refusals.size(), 1u);
     EXPECT_EQ(outcome.refusals[0].line, 3);
     EXPECT_EQ(ReadFile("M3Y2540.DTA"), before);

@@ -10,7 +10,9 @@
 #include "platform/pc/file_steps.h"
 #include "platform/pc/program_end.h"
 #include "records/globals.h"
+#include "records/records_texts.h"
 #include "records/register_csv.h"
+#include "text/display_code.h"
 #include "records/register_files.h"
 #include "support/power_cut.h"
 #include "support/scratch_directory.h"
@@ -29,6 +31,9 @@ std::string DataOf(const std::string& prefix, int count) {
     PersonRecord person;
     person.FirstName = CountedString::Ascii(prefix + std::to_string(k));
     person.NumberText = CountedString::Ascii(std::to_string(k));
+    person.BirthDay = CountedString::Ascii("1");
+    person.BirthMonth = RecordTexts().MonthNames[0];
+    person.BirthYear = CountedString::Ascii("2530");
     const PersonRecordBytes bytes = EncodePersonRecord(person);
     data.append(bytes.begin(), bytes.end());
   }
@@ -37,7 +42,8 @@ std::string DataOf(const std::string& prefix, int count) {
 
 std::string CsvOf(const std::string& prefix, int count) {
   std::string csv;
-  for (int k = 0; k < count; ++k) csv += prefix + std::to_string(k) + ",,," + std::to_string(k) + ",,,,,,\r\n";
+  for (int k = 0; k < count; ++k) csv += prefix + std::to_string(k) + ",,," + std::to_string(k) + ",1," +
+           ToUtf8(RecordTexts().MonthNames[0]) + ",2530,,,\r\n";
   return csv;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenario/scenario_support.h"
+#include "text/display_code.h"
 #include "support/reference_run.h"
 
 namespace tabian::scenario {
@@ -61,6 +62,19 @@ TEST(CsvScenario, AClassListGoesInAndComesOutAgain) {
   ASSERT_EQ(again.exitCode, 0) << again.standardError;
   EXPECT_EQ(dir.ReadFile("M6Y2599.DTA"), dir.ReadFile("M3Y2541.DTA"));
   EXPECT_EQ(dir.ReadFile("M6Y2599.IDX"), dir.ReadFile("M3Y2541.IDX"));
+
+  // Edited in the spreadsheet and brought back in place of the year: the year holds the sheet's
+  // rows, not twice as many.
+  std::string edited = dir.ReadFile("out.csv");
+  edited.replace(edited.find("José"), 5, "Josef");
+  dir.WriteFile("out.csv", edited + U8(u8"ก,ข,ชาย,00125,1,มกราคม,2530,ค,ง,ป.3/1\r\n"));
+  const RunResult replaced =
+      RunProgram(dir, Command({"--import", "M3Y2541", "out.csv", "--replace"}));
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.standardError;
+  EXPECT_EQ(replaced.standardOutput,
+            "tabian: the 2 records of M3Y2541 replaced by 3 records of out.csv\n");
+  EXPECT_EQ(dir.SizeOf("M3Y2541.DTA"), 3 * 174);
+  EXPECT_EQ(dir.ReadFile("M3Y2541.DTA").substr(174, 6), "\x05Josef");
 }
 
 TEST(CsvScenario, ImportedNamesAreFoundAsTheClerkTypesThem) {
@@ -94,16 +108,22 @@ TEST(CsvScenario, ImportedNamesAreFoundAsTheClerkTypesThem) {
   for (const char* shot : {"found-2.png", "found-3.png"}) reference.ExpectFile(shot, dir.Shot(shot));
 }
 
+
 TEST(CsvScenario, ARefusedFileLeavesNothingBehind) {
   ScenarioDir dir;
-  dir.WriteFile("bad.csv", Header + "A,B,,1,,,,,,\r\n" + U8(u8"A,B,,๑๒,,,,,,\r\n") +
-                               "A,B,,1,,,,\r\n" + "A,B,,123456789012,,,,,,\r\n");
+  dir.WriteFile("bad.csv", Header + "A,B,,1,1,มกราคม,2530,,,\r\n" + U8(u8"A,B,,๑๒,,,,,,\r\n") +
+                               "A,B,,1,1,มกราคม,2530,\r\n" + "A,B,,123456789012,,,,,,\r\n" +
+                               U8(u8"A,B,,ABC,45,มีนา,9999,,,\r\n"));
   const RunResult run = RunProgram(dir, Command({"--import", "M3Y2541", "bad.csv"}));
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.standardOutput, "");
   for (const char* where : {"bad.csv, line 3, column 4: NumberText, letter 1: the letter U+0E51",
                             "bad.csv, line 4, column 9: 8 columns, 10 expected",
                             "bad.csv, line 5, column 4: NumberText: 12 codes, the field holds 11",
+                            "bad.csv, line 6, column 4: NumberText: \"ABC\" holds more than digits",
+                            "bad.csv, line 6, column 5: BirthDay: \"45\" is not a day (1 to 31)",
+                            "bad.csv, line 6, column 6: BirthMonth: \"มีนา\" is not one of the twelve",
+                            "bad.csv, line 6, column 7: BirthYear: \"9999\" is not a Buddhist-era year",
                             "tabian: the file was read as UTF-8, fields split by commas (as "
                             "guessed; --encoding names another)",
                             "tabian: nothing imported; M3Y2541 is as it was",
@@ -123,8 +143,9 @@ TEST(CsvScenario, ARefusedFileLeavesNothingBehind) {
 
 TEST(CsvScenario, ASheetSavedOnThaiWindowsComesInAsGuessedOrAsTold) {
   ScenarioDir dir;
-  // ส ม ช า ย in Windows-874, a tab between the fields.
-  dir.WriteFile("thai.txt", "\xCA\xC1\xAA\xD2\xC2\tB\t\t1\t\t\t\t\t\t\r\n");
+  // ส ม ช า ย born 1 ม ก ร า ค ม 2530, in Windows-874, a tab between the fields.
+  dir.WriteFile("thai.txt",
+                "\xCA\xC1\xAA\xD2\xC2\tB\t\t1\t1\t\xC1\xA1\xC3\xD2\xA4\xC1\t2530\t\t\t\r\n");
   const RunResult run = RunProgram(dir, Command({"--import", "M3Y2540", "thai.txt"}));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   EXPECT_EQ(dir.ReadFile("M3Y2540.IDX").substr(0, 6), "\x05\xC6\xBF\xA8\xCE\xC0");
@@ -141,7 +162,7 @@ TEST(CsvScenario, TheCommandsOwnMistakes) {
   ScenarioDir dir;
   dir.WriteFile("M3Y2540.DTA", "");
   dir.WriteFile("M3Y2540.IDX", "");
-  dir.WriteFile("list.csv", "A,B,,1,,,,,,\r\n");
+  dir.WriteFile("list.csv", "A,B,,1,1,มกราคม,2530,,,\r\n");
   struct Case {
     std::vector<std::string> arguments;
     int exitCode;
@@ -159,6 +180,7 @@ TEST(CsvScenario, TheCommandsOwnMistakes) {
       {{"--import", "M3Y2540", "list.csv", "--encoding", "latin-1"}, 2,
        "option --encoding: utf-8 or windows-874, not latin-1"},
       {{"--export", "M3Y2540", "--encoding", "utf-8"}, 2, "--encoding goes with --import"},
+      {{"--export", "M3Y2540", "--replace"}, 2, "--replace goes with --import"},
   };
   for (const Case& c : cases) {
     const RunResult run = RunProgram(dir, Command(c.arguments));
@@ -180,7 +202,10 @@ std::string Field(const std::string& text, std::size_t bytes) {
 std::string DataOf(const std::string& prefix, int records) {
   std::string data;
   for (int k = 0; k < records; ++k) {
-    std::string person = Field(prefix + std::to_string(k), 26) + Field("Last", 26);
+    // A birth date the form takes: 1 มกราคม 2530.
+    std::string person = Field(prefix + std::to_string(k), 26) + Field("Last", 26) +
+                         Field("", 6) + Field("", 12) + Field("1", 4) +
+                         Field(FromUtf8(u8"มกราคม").Bytes(), 13) + Field("2530", 6);
     person.resize(174, '\0');
     data += person;
   }
@@ -202,7 +227,7 @@ TEST_F(CsvPowerCut, AnImportCutOffAtAnyStepLeavesTheYearAsItWasOrComplete) {
   const std::string before = DataOf("Old", 3);
   const std::string complete = before + DataOf("New", 5);
   std::string csv;
-  for (int k = 0; k < 5; ++k) csv += "New" + std::to_string(k) + ",Last,,,,,,,,\r\n";
+  for (int k = 0; k < 5; ++k) csv += "New" + std::to_string(k) + U8(u8",Last,,,1,มกราคม,2530,,,\r\n");
   for (int k = 1;; ++k) {
     SCOPED_TRACE(::testing::Message() << "cut at step " << k);
     ScenarioDir dir;

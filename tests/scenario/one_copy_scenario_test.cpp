@@ -103,7 +103,8 @@ RunOptions InWindow(const std::string& keys) {
 std::string ClassList(const std::string& tag, int rows) {
   std::string csv;
   for (int k = 0; k < rows; ++k)
-    csv += tag + std::to_string(k) + ",Boon,,1021,9,,2556,,,1/2\r\n";
+    csv += tag + std::to_string(k) + ",Boon,,1021,9,\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\xB2"
+           "\xE0\xB8\x84\xE0\xB8\xA1,2556,,,1/2\r\n";  // 9 มีนาคม 2556
   return csv;
 }
 

@@ -1,5 +1,5 @@
 // The record form: its layout, showing a record, entering a new one and changing a shown one.
-#include "records/record_form.h"
+#include "form/record_form.h"
 
 #include <array>
 #include <cstdint>

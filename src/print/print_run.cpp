@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "form/record_form.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "print/certificate_dialog.h"
 #include "print/certificate_texts.h"
 #include "records/globals.h"
-#include "records/record_form.h"
 #include "records/register_files.h"
 #include "screen/counting.h"
 #include "screen/disk_error.h"

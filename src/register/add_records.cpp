@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
+#include "form/record_form.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "records/globals.h"
-#include "records/record_form.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"

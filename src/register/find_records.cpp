@@ -2,12 +2,12 @@
 // shown record and the end notice.
 #include "register/find_records.h"
 
+#include "form/record_form.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "print/certificate_dialog.h"
 #include "print/print_run.h"
 #include "records/globals.h"
-#include "records/record_form.h"
 #include "records/register_files.h"
 #include "register/find_texts.h"
 #include "register/register_texts.h"

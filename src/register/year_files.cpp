@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "form/record_form.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/dosdir.h"
 #include "platform/pc/graph.h"
 #include "records/globals.h"
-#include "records/record_form.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"
 #include "register/remembered_year.h"

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include "form/record_form.h"
 #include "platform/pc/file_steps.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/program_end.h"
 #include "records/globals.h"
-#include "records/record_form.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "screen/counting.h"

@@ -1,7 +1,7 @@
 // The record form's texts: the counts its layout depends on, and that each reads back as Thai.
 #include <gtest/gtest.h>
 
-#include "records/record_form.h"
+#include "form/record_form.h"
 #include "records/record_form_texts.h"
 #include "screen/counting.h"
 #include "text/display_code.h"

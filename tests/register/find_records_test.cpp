@@ -2,8 +2,8 @@
 // record do to the files: changing, removing, keeping, printing, stopping.
 #include <gtest/gtest.h>
 
+#include "form/record_form.h"
 #include "records/globals.h"
-#include "records/record_form.h"
 #include "records/register_files.h"
 #include "register/find_records.h"
 #include "register/find_texts.h"

@@ -2,10 +2,11 @@
 // one word a text line with blank lines between, so a printout of it can be cut into one picture a
 // word (tools/printed_thai_ocr.py reads them back).
 //
-//   print_words WORDS.txt OUT.prn [10|12]
+//   print_words WORDS.txt OUT.prn [10|12|heading]
 //
 // WORDS.txt holds UTF-8 words one a line; empty lines and lines starting with # are passed over.
-// The pitch is 12 characters per inch (the certificate's body) unless 10 is given.
+// The pitch is 12 characters per inch (the certificate's body) unless 10 is given; `heading`
+// prints every word as the certificate prints its headings: double height and double width.
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -38,10 +39,12 @@ class KeptPrinter : public tabian::PrinterPort {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: print_words WORDS.txt OUT.prn [10|12]\n");
+    std::fprintf(stderr, "usage: print_words WORDS.txt OUT.prn [10|12|heading]\n");
     return 2;
   }
-  const bool tenPitch = argc > 3 && std::string(argv[3]) == "10";
+  const std::string mode = argc > 3 ? argv[3] : "12";
+  const bool tenPitch = mode == "10";
+  const bool heading = mode == "heading";
   std::ifstream words(argv[1]);
   if (!words) {
     std::fprintf(stderr, "print_words: cannot read %s\n", argv[1]);
@@ -53,9 +56,11 @@ int main(int argc, char** argv) {
   services.printer = &printer;
   tabian::InstallServices(services);
 
-  // The certificate's body settings: a margin of 10 columns and rows 19/180 in apart.
-  tabian::PrinterSetup(10, 19);
+  // The certificate's body settings: a margin of 10 columns and rows 19/180 in apart; or its
+  // headings': rows 36/180 in apart, double height, and double width around each word.
+  tabian::PrinterSetup(10, heading ? 36 : 19);
   if (tenPitch) tabian::PrinterSend("\x1bP");
+  if (heading) tabian::PrinterSend("\x1bw1\x1bU1");
   std::string line;
   int count = 0;
   while (std::getline(words, line)) {
@@ -63,14 +68,21 @@ int main(int argc, char** argv) {
     if (line.empty() || line[0] == '#') continue;
     try {
       // After spaces, as a certificate's texts stand: the row's first column holds no letter.
-      tabian::PrintLine(tabian::FromUtf8("  " + line));
+      std::string codes(tabian::FromUtf8(line).Bytes());
+      // Code 5 switches double width on and off, as around the certificate's headings.
+      if (heading) codes = "\x05" + codes + "\x05";
+      tabian::PrintLine("  " + codes);
     } catch (const std::invalid_argument& fault) {
       std::fprintf(stderr, "print_words: %s: %s\n", line.c_str(), fault.what());
       return 1;
     }
     tabian::PrintEmptyLines(3);
     ++count;
+    // A double-size word is an inch and a fifth with its gap: a new page every eight words, so
+    // that none is cut by the end of a page.
+    if (heading && count % 8 == 0) tabian::PrintFormFeed();
   }
+  if (heading) tabian::PrinterSend("\x1bw0\x1bU0");
   tabian::PrintFormFeed();
   std::ofstream out(argv[2], std::ios::binary);
   out << printer.stream;

@@ -3,13 +3,15 @@
 (tools/print_words), puts the stream on the virtual printer (`tabian --print-file`), rasterises the
 PDF with pdftoppm, cuts one picture a word and reads each with `tesseract --psm 7 -l tha`.
 
-Reports, per pitch (12 and 10 cpi) and resolution (200 and 300 dpi): the character error rate
+Reports, per pitch (12 and 10 cpi, and `heading`: the certificate's double-size heading rows) and
+resolution (200 and 300 dpi unless `--dpi` names others): the character error rate
 (Levenshtein distance over code points / truth length, white space ignored), the words read
 exactly, and the letters and marks read wrong most often (the share of their occurrences that did
 not come out as themselves). `--reference FACE.ttf` reads the same words drawn with a TrueType face
 at the printer's body height (23 dots at 360 dpi), the yardstick.
 
     tools/printed_thai_ocr.py [--build build] [--words tools/printed_thai_words.txt]
+                              [--pitch 12 10 heading] [--dpi 200 300 360]
                               [--keep DIR] [--reference /usr/share/fonts/truetype/tlwg/Loma.ttf]
 """
 import argparse, collections, concurrent.futures, os, subprocess, sys, tempfile, unicodedata
@@ -114,9 +116,10 @@ def crop_words(pdf, dpi, workdir, count):
     return pictures
 
 
-def draw_words(face, words, dpi, workdir):
-    """The yardstick: each word drawn with a TrueType face at the printer's body height."""
-    body = BODY_DOTS_360 * dpi / 360
+def draw_words(face, words, dpi, workdir, scale=1):
+    """The yardstick: each word drawn with a TrueType face at the printer's body height (`scale`
+    times it: 2 for the double-size headings)."""
+    body = scale * BODY_DOTS_360 * dpi / 360
     size = 10
     while True:
         font = ImageFont.truetype(face, size)
@@ -173,7 +176,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--build', default=os.path.join(ROOT, 'build'))
     parser.add_argument('--words', default=os.path.join(HERE, 'printed_thai_words.txt'))
-    parser.add_argument('--pitch', type=int, nargs='+', default=[12, 10])
+    parser.add_argument('--pitch', nargs='+', default=['12', '10'], choices=['12', '10', 'heading'])
     parser.add_argument('--dpi', type=int, nargs='+', default=[200, 300])
     parser.add_argument('--reference', action='append', default=[], help='a TrueType face')
     parser.add_argument('--keep', help='keep the pictures, streams and readings in DIR')
@@ -187,27 +190,31 @@ def main():
     printer = os.path.abspath(os.path.join(args.build, 'tools', 'print_words'))
     figures = []
     for pitch in args.pitch:
-        stream = os.path.join(scratch, 'words%d.prn' % pitch)
-        pdf = os.path.join(scratch, 'words%d.pdf' % pitch)
-        subprocess.run([printer, args.words, stream, str(pitch)], check=True,
+        stream = os.path.join(scratch, 'words%s.prn' % pitch)
+        pdf = os.path.join(scratch, 'words%s.pdf' % pitch)
+        subprocess.run([printer, args.words, stream, pitch], check=True,
                        stderr=subprocess.DEVNULL)
         subprocess.run([tabian, '--print-file', stream, pdf], check=True, cwd=scratch)
         for dpi in args.dpi:
-            workdir = os.path.join(scratch, '%dcpi-%ddpi' % (pitch, dpi))
+            workdir = os.path.join(scratch, '%s-%ddpi' % (pitch, dpi))
             os.makedirs(workdir, exist_ok=True)
             result = score(words, crop_words(pdf, dpi, workdir, len(words)), args.jobs)
-            report('printer %d cpi %d dpi' % (pitch, dpi), words, result, args.worst)
+            label = 'printer heading' if pitch == 'heading' else 'printer %s cpi' % pitch
+            report('%s %d dpi' % (label, dpi), words, result, args.worst)
             figures.append(result)
             with open(os.path.join(workdir, 'readings.txt'), 'w', encoding='utf-8') as f:
                 for truth, reading in zip(words, result[3]):
                     f.write('%s\t%s\t%s\n' % ('=' if normal(truth) == normal(reading) else 'x',
                                               truth, reading))
+    scales = sorted({2 if pitch == 'heading' else 1 for pitch in args.pitch})
     for face in args.reference:
-        for dpi in args.dpi:
-            workdir = os.path.join(scratch, '%s-%ddpi' % (os.path.basename(face), dpi))
-            os.makedirs(workdir, exist_ok=True)
-            result = score(words, draw_words(face, words, dpi, workdir), args.jobs)
-            report('%s %d dpi' % (os.path.basename(face), dpi), words, result, args.worst)
+        for scale in scales:
+            for dpi in args.dpi:
+                name = os.path.basename(face) + (' double' if scale == 2 else '')
+                workdir = os.path.join(scratch, '%s-%ddpi' % (name.replace(' ', '-'), dpi))
+                os.makedirs(workdir, exist_ok=True)
+                result = score(words, draw_words(face, words, dpi, workdir, scale), args.jobs)
+                report('%s %d dpi' % (name, dpi), words, result, args.worst)
     if figures:
         worst_cer = max(f[0] for f in figures)
         fewest = min(f[1] for f in figures)

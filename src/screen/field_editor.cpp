@@ -264,19 +264,13 @@ class FieldSession {
   void EraseLast(bool block) {
     const std::uint8_t mark = text_.Last();
     if (IsMarkCode(mark)) {
+      // Drawn again in black with the code it was drawn after, so it lands on its own pixels
+      // wherever that code placed it (raised, moved, or its picture under a tail).
       int markX = x_;
       int markY = y_;
-      if (Between(mark, 224, 228) && text_.Length() >= 2) {
-        const std::uint8_t before = text_[text_.Length() - 2];
-        if (before == Codes::SaraAm) {
-          markY -= 5;
-          markX -= 8;
-        } else if (Between(before, 217, 221)) {
-          markY -= 5;
-        }
-      }
+      const std::uint8_t before = text_.Length() >= 2 ? text_[text_.Length() - 2] : 32;
       InkBlack();
-      DrawGlyph(mark, 32, markX, markY);
+      DrawGlyph(mark, before, markX, markY);
     } else {
       EraseCursor(block);
       x_ -= 8;

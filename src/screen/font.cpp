@@ -21,6 +21,12 @@ constexpr std::string_view GlyphSource =
 
 using Glyphs = std::array<std::vector<GlyphRun>, 256>;
 
+// The glyphs, and the "low" pictures of the marks below that stand under a letter's tail.
+struct Font {
+  Glyphs glyphs;
+  Glyphs low;
+};
+
 [[noreturn]] void Fault(int line, const std::string& what) {
   throw std::logic_error("font_glyphs.inc line " + std::to_string(line) + ": " + what);
 }
@@ -88,14 +94,16 @@ std::vector<std::optional<int>> ReadRuler(std::string_view ruler, int line) {
   return columns;
 }
 
-Glyphs Parse(std::string_view source) {
-  Glyphs glyphs;
+Font Parse(std::string_view source) {
+  Font font;
   std::array<bool, 256> seen{};
+  std::array<bool, 256> seenLow{};
   int code = -1;
+  bool low = false;
   std::vector<std::optional<int>> columns;
   std::vector<Point> pixels;
   auto finish = [&] {
-    if (code >= 0) glyphs[code] = RunsOf(pixels);
+    if (code >= 0) (low ? font.low : font.glyphs)[code] = RunsOf(pixels);
     pixels.clear();
     columns.clear();
   };
@@ -117,6 +125,13 @@ Glyphs Parse(std::string_view source) {
       while (at < line.size() && line[at] >= '0' && line[at] <= '9')
         code = code * 10 + (line[at++] - '0');
       if (at == 6 || code > 255) Fault(lineNumber, "a glyph line starts with its code");
+      low = line.substr(at).starts_with(" low ");
+      if (low) {
+        if (code != 215 && code != 216) Fault(lineNumber, "only SARA U and SARA UU have a low picture");
+        if (seenLow[code]) Fault(lineNumber, "code " + std::to_string(code) + " low drawn twice");
+        seenLow[code] = true;
+        continue;
+      }
       if (ClassOf(static_cast<std::uint8_t>(code)) == CodeClass::Empty ||
           ClassOf(static_cast<std::uint8_t>(code)) == CodeClass::Space ||
           ClassOf(static_cast<std::uint8_t>(code)) == CodeClass::NoGlyph)
@@ -158,13 +173,17 @@ Glyphs Parse(std::string_view source) {
     Fault(lineNumber, "a line that is neither a glyph, a ruler, a row nor a comment");
   }
   finish();
-  return glyphs;
+  for (const int mark : {215, 216})
+    if (!seenLow[mark]) Fault(lineNumber, "code " + std::to_string(mark) + " needs a low picture");
+  return font;
 }
 
-const Glyphs& TheGlyphs() {
-  static const Glyphs glyphs = Parse(GlyphSource);
-  return glyphs;
+const Font& TheFont() {
+  static const Font font = Parse(GlyphSource);
+  return font;
 }
+
+const Glyphs& TheGlyphs() { return TheFont().glyphs; }
 
 void DrawRuns(const std::vector<GlyphRun>& runs, int x, int y) {
   for (const GlyphRun& run : runs) {
@@ -178,6 +197,16 @@ void DrawRuns(const std::vector<GlyphRun>& runs, int x, int y) {
 }  // namespace
 
 const std::vector<GlyphRun>& GlyphRuns(std::uint8_t code) { return TheGlyphs()[code]; }
+
+const std::vector<GlyphRun>& LowGlyphRuns(std::uint8_t mark) { return TheFont().low[mark]; }
+
+bool HasTailUnderMarks(std::uint8_t letter) {
+  if (IsMarkCode(letter)) return false;
+  // The columns of SARA UU, the wider of the two, on the rows where the marks below begin.
+  for (const GlyphRun& run : TheGlyphs()[letter])
+    if (run.y2 >= 12 && run.x2 >= 3 && run.x1 <= 7) return true;
+  return false;
+}
 
 int DrawnCodeCount() {
   int count = 0;
@@ -197,7 +226,11 @@ void VRun(int x, int y1, int y2) {
 }
 
 void DrawGlyph(std::uint8_t code, std::uint8_t prev, int& x, int& y) {
-  const std::vector<GlyphRun>& runs = GlyphRuns(code);
+  // Departure: the PC drew every mark from one picture. SARA U and SARA UU drawn under the tail
+  // of ญ ฎ ฏ ฐ ran into it (ญู read as one blot), so there they take their low pictures, shorter
+  // and within the same band.
+  const bool underTail = (code == 215 || code == 216) && HasTailUnderMarks(prev);
+  const std::vector<GlyphRun>& runs = underTail ? LowGlyphRuns(code) : GlyphRuns(code);
   if (code == 32 || runs.empty()) return;
   if (!IsMarkCode(code)) {
     DrawRuns(runs, x, y);

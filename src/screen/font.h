@@ -25,6 +25,10 @@ struct GlyphRun {
 const std::vector<GlyphRun>& GlyphRuns(std::uint8_t code);
 // The number of codes with a glyph (179).
 int DrawnCodeCount();
+// SARA U's and SARA UU's runs as drawn under a tail (`HasTailUnderMarks`): shorter, clear of it.
+const std::vector<GlyphRun>& LowGlyphRuns(std::uint8_t mark);
+// Whether the letter reaches below its baseline where SARA U and SARA UU stand (ญ ฎ ฏ ฐ).
+bool HasTailUnderMarks(std::uint8_t letter);
 
 // Sets one pixel in the current drawing colour.
 void Pixel(int x, int y);
@@ -33,7 +37,8 @@ void HRun(int x1, int x2, int y);
 void VRun(int x, int y1, int y2);
 
 // Draws code for the pen (x, y); prev is the code drawn just before it in the same text. For a
-// mark x comes back 8 smaller; y always comes back unchanged.
+// mark x comes back 8 smaller; y always comes back unchanged. To erase a mark, draw it in black
+// with the same prev it was drawn with.
 void DrawGlyph(std::uint8_t code, std::uint8_t prev, int& x, int& y);
 
 }  // namespace tabian

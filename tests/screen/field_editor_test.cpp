@@ -185,6 +185,22 @@ TEST(EditField, ToneMarkOverAnUpperVowelIsRaisedAndErasedAtItsRaisedPlace) {
   EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{183, 207})), "same");
 }
 
+// SARA U and SARA UU under a tail are drawn from their low pictures; Backspace takes those away.
+TEST(EditField, MarkBelowATailIsErasedWhereItWasDrawn) {
+  // P = YO YING 171, { = THO THAN 174, E = DO CHADA 172; 6 = SARA U, ^ = SARA UU.
+  const struct {
+    const char* keys;
+    CountedString left;
+  } cases[] = {
+      {"\"P6\"", {171}}, {"\"P^\"", {171}}, {"\"{6\"", {174}}, {"\"dE^\"", {161, 172}},
+  };
+  for (const auto& c : cases) {
+    Editing editing;
+    EXPECT_EQ(Codes(editing.Type(0, std::string(c.keys) + " Backspace Enter")), Codes(c.left));
+    EXPECT_EQ(Difference(Snapshot(), Drawn(c.left)), "same") << c.keys;
+  }
+}
+
 // Today's Thai keyboards type a tone mark before SARA AM; the text keeps 207 before the tone mark,
 // as the old order gives it, and the screen shows the same word.
 TEST(EditField, SaraAmAfterAToneMarkGoesBeforeItInTheText) {

@@ -96,18 +96,28 @@ TEST(Font, SpacingGlyphsStayInTheirCell) {
     EXPECT_GE(b.top, top) << code << ": " << Show(b);
     EXPECT_LE(b.bottom, 13) << code << ": " << Show(b);
   }
-  EXPECT_EQ(Bounds(GlyphPixels(207)).top, -3);
-  EXPECT_EQ(Bounds(GlyphPixels(207)).left, -5);
+  EXPECT_LT(Bounds(GlyphPixels(207)).left, 0);
   EXPECT_EQ(Bounds(GlyphPixels(143)).top, -1);
   EXPECT_EQ(Bounds(GlyphPixels(144)).top, -1);
 }
 
-// SARA AM's overhang is its circle alone, in the columns and rows NIKHAHIT has over a letter.
+// SARA AM's overhang is its circle alone: a closed ring on the right shoulder of the letter
+// before, a row clear of that letter's body below and of a tone mark raised over it above.
 TEST(Font, SaraAmOverhangsOnlyWithItsCircle) {
   PixelSet overhang;
   for (auto [x, y] : GlyphPixels(207))
-    if (x < 0) overhang.insert({x + 8, y});
-  EXPECT_EQ(Bounds(overhang), Bounds(GlyphPixels(222)));
+    if (x < 0) overhang.insert({x, y});
+  const Box ring = Bounds(overhang);
+  EXPECT_TRUE(ring.left >= -5 && ring.right <= -1 && ring.top >= -4 && ring.bottom <= 1)
+      << Show(ring);
+  // Closed: its middle is empty and every pixel around the middle is set.
+  const int cx = (ring.left + ring.right) / 2;
+  const int cy = (ring.top + ring.bottom) / 2;
+  EXPECT_FALSE(overhang.contains({cx, cy}));
+  for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+    EXPECT_TRUE(overhang.contains({cx + dx, cy + dy})) << dx << "," << dy;
+  // The tone mark over SARA AM is drawn 5 rows up; the lowest reaches row 0 of its band.
+  EXPECT_LT(0 - 5, ring.top - 1);
 }
 
 // The letters of the body fill rows 3 to 11; only the letters with a tail go below.
@@ -147,6 +157,45 @@ TEST(Font, MarksFillTheirBands) {
     const Box b = Bounds(GlyphPixels(static_cast<std::uint8_t>(code)));
     EXPECT_TRUE(b.left >= 1 && b.right <= 7 && b.top >= -4 && b.bottom <= -1)
         << code << ": " << Show(b);
+  }
+}
+
+// Under a letter whose tail reaches below the baseline, SARA U and SARA UU take their low
+// pictures: inside their own bands, and no pixel on or next to one of the letter's.
+TEST(Font, MarksBelowStandClearOfATail) {
+  std::set<int> tailed;
+  for (int code = 161; code <= 214; ++code)
+    if (HasTailUnderMarks(static_cast<std::uint8_t>(code))) tailed.insert(code);
+  EXPECT_EQ(tailed, (std::set<int>{171, 172, 173, 174, 203, 213}));
+  for (const std::uint8_t mark : {215, 216}) {
+    const Box band = Bounds(GlyphPixels(mark));
+    for (const int letter : tailed) {
+      OpenGraphics graphics;
+      int x = 200;
+      int y = 100;
+      DrawGlyph(static_cast<std::uint8_t>(letter), 32, x, y);
+      const PixelSet drawnLetter = LitPixels();
+      ClearViewPort();
+      x = 208;
+      DrawGlyph(mark, static_cast<std::uint8_t>(letter), x, y);
+      const PixelSet drawnMark = LitPixels();
+      EXPECT_FALSE(drawnMark.empty()) << int{mark} << " under " << letter;
+      const Box b = Bounds(Moved(drawnMark, -200, -100));
+      EXPECT_TRUE(b.left >= band.left && b.right <= band.right && b.top >= band.top &&
+                  b.bottom <= band.bottom)
+          << int{mark} << " under " << letter << ": " << Show(b);
+      for (auto [mx, my] : drawnMark)
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy)
+            EXPECT_FALSE(drawnLetter.contains({mx + dx, my + dy}))
+                << int{mark} << " under " << letter << " touches it at " << mx << "," << my;
+    }
+    // Under a letter without a tail the mark keeps its full picture.
+    OpenGraphics graphics;
+    int x = 208;
+    int y = 100;
+    DrawGlyph(mark, 161, x, y);
+    EXPECT_EQ(LitPixels(), Moved(GlyphPixels(mark), 200, 100)) << int{mark};
   }
 }
 

@@ -2,8 +2,8 @@
 #include "command_line.h"
 
 #include "platform/host/home_folder.h"
-#include "platform/pc/raw_printer_port.h"
-#include "platform/pc/system_printer_port.h"
+#include "platform/printer/raw_printer_port.h"
+#include "platform/printer/system_printer_port.h"
 
 namespace tabian {
 

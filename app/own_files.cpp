@@ -4,7 +4,7 @@
 #include "platform/pc/folder_lock.h"
 #include "platform/host/files.h"
 #include "platform/pc/outside_file.h"
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 namespace tabian {
 

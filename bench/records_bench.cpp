@@ -11,7 +11,7 @@
 #include "platform/pc/graph.h"
 #include "platform/backends/headless.h"
 #include "platform/formats/key_script.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "records/globals.h"
 #include "records/records.h"
 #include "register/add_records.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 #include "platform/backends/window_audio.h"
 #include "platform/backends/window_view.h"
 

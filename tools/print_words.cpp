@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/backends/headless.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "print/print_line.h"
 #include "text/display_code.h"
 

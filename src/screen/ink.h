@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 namespace tabian {
 

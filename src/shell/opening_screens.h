@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 #include "text/counted_string.h"
 
 namespace tabian {

@@ -16,7 +16,7 @@
 #include "platform/backends/headless.h"
 #include "platform/pc/printer.h"
 #include "platform/pc/program_end.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "platform/pc/sound.h"
 #include "platform/formats/wav.h"
 

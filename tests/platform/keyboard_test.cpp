@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "platform/host/print_service.h"
-#include "platform/pc/printer_port.h"
 #include "platform/printer/printer_font.h"
+#include "platform/printer/printer_port.h"
 #include "support/private_cups.h"
 
 namespace tabian {

@@ -1,5 +1,5 @@
 // LPT1 destinations: where they are, the file port's appending and status, BIOS status bytes.
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 #include "platform/posix/printer_status.h"
 
 #include <gtest/gtest.h>

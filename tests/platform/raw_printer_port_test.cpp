@@ -1,14 +1,14 @@
 // The dot-matrix printer on a spooler's queue (`--printer raw:QUEUE`), against a print service of
 // the test's own: when a raw job begins and ends, what the prompt is told, what a refusal does,
 // and the Thai set going to it as to any printer.
-#include "platform/pc/raw_printer_port.h"
+#include "platform/printer/raw_printer_port.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "platform/pc/printer_port.h"
 #include "platform/printer/printer_font.h"
+#include "platform/printer/printer_port.h"
 
 namespace tabian {
 namespace {

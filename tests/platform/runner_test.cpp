@@ -9,7 +9,7 @@
 #include <chrono>
 
 #include "support/scratch_directory.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 namespace {

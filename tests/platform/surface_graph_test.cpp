@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/formats/png.h"
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 #include "support/scratch_folder.h"
 
 namespace tabian {

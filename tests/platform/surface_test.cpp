@@ -1,6 +1,6 @@
 // Pixel-exact checks of the two-page surface: bars, outlines, lines, polygons, patterns, images,
 // clipping, the background colour and the version counter the window redraws by.
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 #include <gtest/gtest.h>
 

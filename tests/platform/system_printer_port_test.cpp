@@ -1,6 +1,6 @@
 // The office's printer behind LPT1, against a print service of the test's own: what the prompt
 // is told, what is sent and when, what the operator is told when a job cannot go.
-#include "platform/pc/system_printer_port.h"
+#include "platform/printer/system_printer_port.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 #include "support/scratch_directory.h"
 
 namespace tabian {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 namespace tabian {
 namespace {

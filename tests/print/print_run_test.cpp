@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "print/certificate.h"
 #include "print/certificate_texts.h"
 #include "records/globals.h"

@@ -7,7 +7,7 @@
 
 #include "platform/backends/headless.h"
 #include "platform/formats/key_script.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian::testing {
 

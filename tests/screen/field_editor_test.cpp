@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "furniture_fixture.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "text/counted_string.h"
 #include "text/display_code.h"
 #include "screen/field_editor.h"

@@ -7,7 +7,7 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/keyboard.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "shell/big_clock.h"
 #include "shell_rig.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/pc/graph.h"
 #include "platform/formats/png.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 #include "text/display_code.h"
 #include "screen/ink.h"
 #include "screen/text.h"

@@ -12,10 +12,10 @@
 #include "platform/formats/key_script.h"
 #include "platform/pc/outside_file.h"
 #include "platform/host/print_service.h"
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 #include "platform/pc/program_end.h"
-#include "platform/pc/raw_printer_port.h"
-#include "platform/pc/system_printer_port.h"
+#include "platform/printer/raw_printer_port.h"
+#include "platform/printer/system_printer_port.h"
 #include "platform/backends/window.h"
 
 namespace tabian {

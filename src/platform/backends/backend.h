@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/printer/printer_font.h"
-#include "platform/pc/types.h"
+#include "platform/services/types.h"
 
 namespace tabian {
 

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "platform/formats/png.h"
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 #include "platform/pc/program_end.h"
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 #include "platform/formats/wav.h"
 
 namespace tabian {

@@ -13,8 +13,8 @@
 #include "platform/backends/backend.h"
 #include "platform/formats/key_script.h"
 #include "platform/printer/printer_font.h"
-#include "platform/backends/services.h"
-#include "platform/pc/speaker_event.h"
+#include "platform/services/services.h"
+#include "platform/services/speaker_event.h"
 
 namespace tabian {
 

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "platform/pc/types.h"
+#include "platform/services/types.h"
 
 namespace tabian {
 

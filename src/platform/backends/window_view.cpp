@@ -10,7 +10,7 @@
 #endif
 
 #include "platform/backends/window_icon.h"
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 namespace tabian {
 

@@ -24,7 +24,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/pc/types.h"
+#include "platform/services/types.h"
 
 namespace tabian {
 

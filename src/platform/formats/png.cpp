@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 namespace tabian {
 

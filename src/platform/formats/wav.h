@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pc/speaker_event.h"
+#include "platform/services/speaker_event.h"
 
 namespace tabian {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/pc/types.h"
+#include "platform/services/types.h"
 
 namespace tabian::host {
 

@@ -1,7 +1,7 @@
 // Date, time and delays on the backend's clock.
 #include "platform/pc/clock.h"
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

@@ -3,7 +3,7 @@
 // semantics of pages, viewport, fills and images).
 #pragma once
 
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 namespace tabian {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

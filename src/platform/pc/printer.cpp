@@ -1,7 +1,7 @@
 // LPT1 and INT 17h on the backend's printer port.
 #include "platform/pc/printer.h"
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

@@ -5,7 +5,7 @@
 #include "platform/host/files.h"
 #include "platform/host/process.h"
 #include "platform/pc/printer.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

@@ -1,7 +1,7 @@
 // The PC speaker on the backend's speaker.
 #include "platform/pc/sound.h"
 
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

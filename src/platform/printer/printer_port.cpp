@@ -1,5 +1,5 @@
 // The LPT1 destinations: a file appended to, or a printer device with its real status.
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 #include <optional>
 
@@ -7,8 +7,8 @@
 #include "platform/host/files.h"
 #include "platform/host/printer_device.h"
 #include "platform/host/print_service.h"
-#include "platform/pc/raw_printer_port.h"
-#include "platform/pc/system_printer_port.h"
+#include "platform/printer/raw_printer_port.h"
+#include "platform/printer/system_printer_port.h"
 #include "platform/printer/virtual_printer.h"
 
 namespace tabian {

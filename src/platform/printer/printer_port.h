@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/printer/printer_font.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

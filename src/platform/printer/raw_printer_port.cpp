@@ -1,9 +1,9 @@
 // The dot-matrix printer on a spooler's queue: the printer's own bytes as raw jobs.
-#include "platform/pc/raw_printer_port.h"
+#include "platform/printer/raw_printer_port.h"
 
 #include <utility>
 
-#include "platform/pc/system_printer_port.h"
+#include "platform/printer/system_printer_port.h"
 
 namespace tabian {
 

@@ -1,5 +1,5 @@
 // The office's printer behind LPT1: the virtual printer's PDFs, each sent on to the print service.
-#include "platform/pc/system_printer_port.h"
+#include "platform/printer/system_printer_port.h"
 
 #include <optional>
 

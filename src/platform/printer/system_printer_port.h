@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "platform/host/print_service.h"
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 #include "platform/printer/virtual_printer.h"
 
 namespace tabian {

@@ -1,7 +1,7 @@
 // The virtual printer's jobs: a PDF per job, written safely into the printout folder.
 #include "platform/printer/virtual_printer.h"
 
-#include "platform/pc/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -20,7 +20,7 @@
 #include "platform/printer/kept_pages.h"
 #include "platform/printer/page_raster.h"
 #include "platform/printer/pdf_writer.h"
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 

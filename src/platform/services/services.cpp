@@ -1,5 +1,5 @@
 // The services of the backend in force.
-#include "platform/backends/services.h"
+#include "platform/services/services.h"
 
 #include <stdexcept>
 

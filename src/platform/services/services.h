@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/pc/types.h"
+#include "platform/services/types.h"
 
 namespace tabian {
 

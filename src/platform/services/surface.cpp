@@ -1,5 +1,5 @@
 // The two-page graphics surface with Borland's pixel semantics.
-#include "platform/pc/surface.h"
+#include "platform/services/surface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "platform/pc/graph.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
+#include "records/date_checks.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"
@@ -47,25 +48,144 @@ CountedString CutTo(CountedString text, int capacity) {
   return text;
 }
 
-// EditField at field k's place, once.
-CountedString Typed(int k) {
-  const FormField& f = FormFieldAt(k);
-  CountedString text;
-  EditField(f.mode, f.x, f.y, f.xLimit, text);
-  return text;
-}
-
-// A required field is asked again at the same place until something is typed.
-CountedString Required(int k) {
-  CountedString text;
-  do text = Typed(k);
-  while (text.Empty());
-  return text;
-}
+// What the strip says when no refusal is being told: the last prompt the form put there.
+CountedString StripPrompt;
 
 void MessageStrip(const CountedString& text) {
+  StripPrompt = text;
   SetInk(7);
   MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
+}
+
+// Departure: the PC refused with a beep alone, and cleared a refused field without a word; the
+// form says every refusal in its strip, in place of the prompt, until the field it is about is
+// taken (on a machine without sound the beep said nothing at all).
+class StripTeller : public FieldWatcher {
+ public:
+  void Refused(FieldRefusal refusal) override {
+    Tell(RecordFormTexts().RefusalReasons[static_cast<std::size_t>(refusal)]);
+  }
+
+  void Tell(const CountedString& text) {
+    const int ink = GetColor();
+    SetInk(7);
+    MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
+    SetColor(ink);
+    told_ = true;
+  }
+
+  // The field's value is taken: the prompt comes back if a refusal stood in its place.
+  void Taken() {
+    if (!told_) return;
+    const int ink = GetColor();
+    MessageStrip(StripPrompt);
+    SetColor(ink);
+    told_ = false;
+  }
+
+ private:
+  bool told_ = false;
+};
+
+CountedString Number(int value) { return CountedString::Ascii(std::to_string(value)); }
+
+// Draws a text again in black at field k's place, removing it, and goes back to the ink.
+void EraseAt(int x, int y, const CountedString& text) {
+  const int ink = GetColor();
+  InkBlack();
+  PutText(x, y, text);
+  SetColor(ink);
+}
+
+// The month a BirthMonth names exactly, 0 for none.
+int MonthOf(const CountedString& name) {
+  for (int m = 1; m <= 12; ++m)
+    if (MonthName(m) == name) return m;
+  return 0;
+}
+
+// The refusal of a day the month (and the year, when known) does not have, or empty.
+CountedString DayMissing(const CountedString& day, int month, const CountedString& year) {
+  const RecordFormTextCatalogue& t = RecordFormTexts();
+  const std::optional<int> d = WholeNumber(day);
+  if (!d || month == 0) return {};
+  const std::optional<int> y = CheckYear(year) == DateFault::None ? WholeNumber(year) : std::nullopt;
+  const int days = DaysInMonth(month, y.value_or(0));
+  if (*d <= days) return {};
+  CountedString text;
+  if (y && month == 2) text = t.YearPrefix + year + CountedString::Ascii(" ");
+  return text + t.MonthPrefix + MonthName(month) + t.DaysInLabel + Number(days) + t.DaysUnit +
+         t.NoDayLabel + day;
+}
+
+// The value field k takes from what was typed, the record's other fields as they stand (a field
+// not entered yet is empty); nullopt when it is refused, said by the teller first. A month is
+// completed from its beginning.
+std::optional<CountedString> Judged(int k, const CountedString& typed, const PersonRecord& record,
+                                    StripTeller& teller) {
+  const RecordFormTextCatalogue& t = RecordFormTexts();
+  switch (k) {
+    case 5: {
+      if (CheckDay(typed) != DateFault::None) {
+        teller.Tell(t.DayPrefix + typed + t.DayRefused);
+        return std::nullopt;
+      }
+      const CountedString missing = DayMissing(typed, MonthOf(record.BirthMonth), record.BirthYear);
+      if (!missing.Empty()) {
+        teller.Tell(missing);
+        return std::nullopt;
+      }
+      return typed;
+    }
+    case 6: {
+      DateFault fault = DateFault::None;
+      const std::optional<int> month = MatchMonth(typed, &fault);
+      if (!month) {
+        teller.Tell(fault == DateFault::AmbiguousMonth ? t.MonthAmbiguous + typed + t.MonthMore
+                                                       : t.MonthUnknown + typed + t.MonthHint);
+        return std::nullopt;
+      }
+      const CountedString missing = DayMissing(record.BirthDay, *month, record.BirthYear);
+      if (!missing.Empty()) {
+        teller.Tell(missing);
+        return std::nullopt;
+      }
+      return MonthName(*month);
+    }
+    case 7: {
+      if (CheckYear(typed) != DateFault::None) {
+        teller.Tell(t.YearPrefix + typed + t.YearRefused + Number(FirstBirthYear) +
+                    CountedString::Ascii("-") + Number(LastBirthYear));
+        return std::nullopt;
+      }
+      const CountedString missing = DayMissing(record.BirthDay, MonthOf(record.BirthMonth), typed);
+      if (!missing.Empty()) {
+        teller.Tell(missing);
+        return std::nullopt;
+      }
+      return typed;
+    }
+    default:
+      return typed;
+  }
+}
+
+// The one-code short forms of Sex become their full texts, drawn over the typed code.
+CountedString ExpandedSex(const CountedString& typed, int ink) {
+  const RecordFormTextCatalogue& texts = RecordFormTexts();
+  const FormField& f = FormFieldAt(SexField);
+  if (typed == CountedString{Codes::ChoChang}) {
+    PutText(f.x, f.y, texts.SexMale);
+    return texts.SexMale;
+  }
+  if (typed == CountedString{Codes::YoYing}) {
+    InkBlack();
+    PutText(f.x, f.y, typed);
+    SetInk(static_cast<std::uint8_t>(ink));
+    PutText(f.x, f.y, texts.SexFemale);
+    return texts.SexFemale;
+  }
+  return typed;
 }
 
 }  // namespace
@@ -121,49 +241,127 @@ void ShowRecord(const PersonRecord& record) {
   }
 }
 
+namespace {
+
+// The first field's teller: it also names the stop key of the input mode in force.
+class FirstNameTeller : public StripTeller {
+ public:
+  void InputSwitched(bool thaiInput) override {
+    const RecordFormTextCatalogue& texts = RecordFormTexts();
+    const int ink = GetColor();
+    MessageStrip(thaiInput ? texts.FirstNamePromptThai : texts.FirstNamePrompt);
+    SetColor(ink);
+  }
+};
+
+}  // namespace
+
 CountedString AskFirstName(int n) {
   ClearForm();
   SetInk(7);
   FormHeading(RecordFormTexts().AddTitle, n);
   for (int k = 1; k <= FormFieldCount; ++k) DrawFieldLabel(k);
-  MessageStrip(RecordFormTexts().FirstNamePrompt);
+  // Departure: the prompt named the digit 0 alone, which the key 0 does not type in Thai input
+  // (the key Q does), and nothing else left the field: the hint follows the input mode, and Esc
+  // on the empty field stops as "0" does.
+  MessageStrip(RecordFormTexts().FirstNamePromptThai);
   SetInk(14);
-  return Required(1);
+  FirstNameTeller teller;
+  const FormField& f = FormFieldAt(1);
+  for (;;) {
+    CountedString text;
+    if (EditField(f.mode, f.x, f.y, f.xLimit, text, {.escapeWhenEmpty = true, .watcher = &teller}) ==
+        FieldEnd::Escape)
+      return CountedString::Ascii("0");
+    if (!text.Empty()) {
+      teller.Taken();
+      return text;
+    }
+    teller.Tell(RecordFormTexts().FieldRequired);
+  }
 }
 
-void EnterRecord(PersonRecord& record, const CountedString& firstName) {
+void EnterRecord(PersonRecord& record, const CountedString& firstName, const EntryChecks& checks) {
   const RecordFormTextCatalogue& texts = RecordFormTexts();
   const std::uint8_t ink = CurrentInk();
-  const FormField& sexField = FormFieldAt(SexField);
+  StripTeller teller;
+  // Fields not entered yet are empty, so that the date checks see only what was typed.
+  record = PersonRecord{};
   record.FirstName = CutTo(firstName, FormFieldAt(1).capacity);
-  record.LastName = CutTo(Required(2), FormFieldAt(2).capacity);
-
-  record.Sex = CutTo(Typed(SexField), sexField.capacity);
-  if (record.Sex.Empty()) {
-    record.Sex = CutTo(RememberedSex, sexField.capacity);
-    PutText(sexField.x, sexField.y, record.Sex);
+  std::array<bool, FormFieldCount + 1> entered{};
+  entered[1] = true;
+  CountedString warnedNumber;
+  int k = 2;
+  while (k <= FormFieldCount) {
+    const FormField& f = FormFieldAt(k);
+    CountedString& field = FieldOf(record, k);
+    // Departure: the PC went forward only; Up or Shift-Tab goes back a field, where the value
+    // is typed afresh and an empty entry keeps it.
+    if (entered[k]) EraseAt(f.x, f.y, field);
+    CountedString typed;
+    const FieldEnd end = EditField(f.mode, f.x, f.y, f.xLimit, typed, {.back = true, .watcher = &teller});
+    if (end == FieldEnd::Back) {
+      EraseAt(f.x, f.y, typed);
+      if (entered[k]) PutText(f.x, f.y, field);
+      if (k > 1) --k;
+      continue;
+    }
+    const bool kept = typed.Empty() && entered[k];
+    if (kept) {
+      typed = field;
+      PutText(f.x, f.y, typed);
+    }
+    const bool carried = k == SexField || k == ClassField;
+    if (typed.Empty() && !carried) {
+      teller.Tell(texts.FieldRequired);
+      continue;
+    }
+    const std::optional<CountedString> value = Judged(k, typed, record, teller);
+    if (!value) {
+      EraseAt(f.x, f.y, typed);
+      field.Clear();
+      entered[k] = false;
+      continue;
+    }
+    if (*value != typed) {
+      // A month completed from its beginning replaces what was typed.
+      EraseAt(f.x, f.y, typed);
+      PutText(f.x, f.y, *value);
+    }
+    if (k == 4 && checks.numberHeldBy && *value != warnedNumber) {
+      if (const std::optional<int> held = checks.numberHeldBy(*value)) {
+        // Departure: a student number already in the year passed unnoticed; it is said once,
+        // and the same number typed again (or Enter on the emptied field) takes it.
+        warnedNumber = *value;
+        field = CutTo(*value, f.capacity);
+        entered[k] = true;
+        teller.Tell(texts.NumberTaken + *value + texts.NumberTakenAt + Number(*held + 1) +
+                    texts.NumberConfirm);
+        continue;
+      }
+    }
+    teller.Taken();
+    CountedString taken = *value;
+    if (k == SexField) {
+      if (taken.Empty()) {
+        taken = CutTo(RememberedSex, f.capacity);
+        PutText(f.x, f.y, taken);
+        // Departure: the copied value was drawn without a word; the strip says where it came
+        // from while the next field is typed.
+        if (!taken.Empty()) teller.Tell(texts.SexCopied + taken + texts.SexCopiedEnd);
+      }
+      taken = ExpandedSex(taken, ink);
+    }
+    if (k == ClassField && taken.Empty()) {
+      taken = CutTo(RememberedClassText, f.capacity);
+      PutText(f.x, f.y, taken);
+    }
+    field = CutTo(taken, f.capacity);
+    entered[k] = true;
+    ++k;
   }
-  if (record.Sex == CountedString{Codes::ChoChang}) {
-    record.Sex = texts.SexMale;
-    PutText(sexField.x, sexField.y, record.Sex);
-  }
-  if (record.Sex == CountedString{Codes::YoYing}) {
-    InkBlack();
-    PutText(sexField.x, sexField.y, record.Sex);
-    SetInk(ink);
-    record.Sex = texts.SexFemale;
-    PutText(sexField.x, sexField.y, record.Sex);
-  }
+  teller.Taken();
   RememberedSex = record.Sex;
-
-  for (int k = 4; k <= 9; ++k) FieldOf(record, k) = CutTo(Required(k), FormFieldAt(k).capacity);
-
-  const FormField& classField = FormFieldAt(ClassField);
-  record.ClassText = CutTo(Typed(ClassField), classField.capacity);
-  if (record.ClassText.Empty()) {
-    record.ClassText = CutTo(RememberedClassText, classField.capacity);
-    PutText(classField.x, classField.y, record.ClassText);
-  }
   RememberedClassText = record.ClassText;
 }
 
@@ -197,13 +395,40 @@ void EditFormField(PersonRecord& record, IndexRecord& index, int k, int markerX,
   InkBlack();
   PutText(v, y, old);
   InkWhite();
-  CountedString entry;
-  EditField(f.mode, v, y, f.xLimit, entry);
-  if (entry.Empty()) {
-    PutText(v, y, old);
-  } else {
-    FieldOf(record, k) = CutTo(entry, f.capacity);
+  StripTeller teller;
+  for (;;) {
+    CountedString entry;
+    EditField(f.mode, v, y, f.xLimit, entry, {.watcher = &teller});
+    if (entry.Empty()) {
+      PutText(v, y, old);
+      break;
+    }
+    // Departure: a change took whatever was typed; a date is checked as when adding, and the
+    // short forms of Sex expand here too (the PC stored the one code, shown and exported so).
+    PersonRecord others = record;
+    FieldOf(others, k).Clear();
+    const std::optional<CountedString> value = Judged(k, entry, others, teller);
+    if (!value) {
+      EraseAt(v, y, entry);
+      continue;
+    }
+    CountedString taken = *value;
+    if (taken != entry) {
+      EraseAt(v, y, entry);
+      PutText(v, y, taken);
+    }
+    if (k == SexField) {
+      if (taken == CountedString{Codes::ChoChang} || taken == CountedString{Codes::YoYing}) {
+        EraseAt(v, y, taken);
+        taken = taken == CountedString{Codes::ChoChang} ? RecordFormTexts().SexMale
+                                                        : RecordFormTexts().SexFemale;
+        PutText(v, y, taken);
+      }
+    }
+    FieldOf(record, k) = CutTo(taken, f.capacity);
+    break;
   }
+  teller.Taken();
   if (k == 1) index.FirstName = CutTo(record.FirstName, 25);
   if (k == 2) index.LastName = CutTo(record.LastName, 25);
 }

@@ -7,6 +7,9 @@
 // a new record is typed in ink 14 and a change in ink 15.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "records/records.h"
 #include "screen/field_editor.h"
 #include "text/counted_string.h"
@@ -39,11 +42,19 @@ void DrawFieldLabel(int k);
 // Labels and values of all ten fields; values in ink 14, which is left set.
 void ShowRecord(const PersonRecord& record);
 // The empty form for adding record n (shown as n + 1) and the first name typed, never empty;
-// "0" is the caller's to judge. Leaves ink 14.
+// "0" is the caller's to judge, and Esc on the empty field gives "0" as well. Leaves ink 14.
 CountedString AskFirstName(int n);
+// What the form asks of the year while a new record is entered: the RecordNumber of a record
+// that already holds a student number, if any.
+struct EntryChecks {
+  std::function<std::optional<int>(const CountedString& numberText)> numberHeldBy;
+};
 // Fields 1 to 10 of a new record: the required ones asked until not empty, Sex and ClassText
-// taken from the last record entered when left empty. Types in the ink the caller left.
-void EnterRecord(PersonRecord& record, const CountedString& firstName);
+// taken from the last record entered when left empty, the birth date checked, Up or Shift-Tab
+// going back a field; every refusal is said in the message strip. Types in the ink the caller
+// left.
+void EnterRecord(PersonRecord& record, const CountedString& firstName,
+                 const EntryChecks& checks = {});
 // The heading's title becomes ChangeTitle over oldTitle; the strip shows the change instruction.
 void ShowChangeHeading(const CountedString& oldTitle);
 // Field by field: Space changes the marked field, Enter passes it. Then the record pair is

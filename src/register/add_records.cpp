@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "form/record_form.h"
 #include "platform/pc/clock.h"
@@ -92,6 +93,22 @@ bool OpenAtTheirEnds(std::int32_t& count) {
   }
 }
 
+// The student numbers of the year's records, each with the first RecordNumber holding it; the
+// data file is left where it was found.
+std::unordered_map<std::string, int> NumbersOfYear(std::int32_t count) {
+  std::unordered_map<std::string, int> numbers;
+  std::int32_t position = 0;
+  DataFile.FilePos(position);
+  DataFile.Seek(0);
+  for (int k = 0; k < count; ++k) {
+    PersonRecordBytes bytes{};
+    if (DataFile.Read(bytes.data(), IoMode::Reporting) != DosError::None) break;
+    numbers.try_emplace(DecodePersonRecord(bytes).NumberText.Bytes(), k);
+  }
+  DataFile.Seek(position);
+  return numbers;
+}
+
 }  // namespace
 
 std::int64_t RoomLeft(std::int64_t freeBytes) {
@@ -141,6 +158,13 @@ void AddRecords() {
   if (!OpenAtTheirEnds(count)) return;
 
   int n = count;
+  std::unordered_map<std::string, int> numbers = NumbersOfYear(count);
+  EntryChecks checks;
+  checks.numberHeldBy = [&numbers](const CountedString& number) -> std::optional<int> {
+    const auto held = numbers.find(number.Bytes());
+    if (held == numbers.end()) return std::nullopt;
+    return held->second;
+  };
   PersonRecord record;
   IndexRecord index;
   const CountedString stop = CountedString::Ascii("0");
@@ -152,9 +176,10 @@ void AddRecords() {
     first = AskFirstName(n);
   }
   while (first != stop) {
-    EnterRecord(record, first);
+    EnterRecord(record, first, checks);
     index = MakeIndexRecord(record);
     if (!AppendRecordPair(record, index, n)) break;
+    numbers.try_emplace(record.NumberText.Bytes(), n);
     NextStepPrompt();
     for (;;) {
       const std::uint8_t key = ReadChar();

@@ -191,6 +191,17 @@ bool ThaiCombinationRefused(std::uint8_t next, std::uint8_t last) {
 // MAI EK, MAI THO, MAI TRI and MAI CHATTAWA.
 bool IsToneMark(std::uint8_t code) { return Between(code, 224, 227); }
 
+// The vowels written over or under a letter: SARA U, SARA UU, SARA I to MAI HAN-AKAT.
+bool IsVowelOnLetter(std::uint8_t code) { return Between(code, 215, 221); }
+
+// Why Thai input refused `next` after `last`: on a mark the letter already has its sign;
+// otherwise the code before is no letter the sign can stand on.
+FieldRefusal RefusalAfter(std::uint8_t last) {
+  return IsMarkCode(last) ? FieldRefusal::MarkTaken : FieldRefusal::NoLetterUnder;
+}
+
+constexpr std::uint8_t ShiftTabScan = 15;
+
 // The extra glyphs of plain input: Alt with a letter, by scan code.
 std::uint8_t ExtraGlyph(std::uint8_t scan) {
   switch (scan) {
@@ -224,10 +235,25 @@ bool RestrictedAccepts(FieldMode mode, std::uint8_t code) {
 // One editing session: the pen, the text and the entry colour.
 class FieldSession {
  public:
-  FieldSession(int x, int y, int xLimit, CountedString& text)
-      : x_(x), y_(y), xLimit_(xLimit), text_(text), entryColour_(GetColor()) {
+  FieldSession(int x, int y, int xLimit, CountedString& text, const FieldOptions& options)
+      : x_(x), y_(y), xLimit_(xLimit), text_(text), entryColour_(GetColor()), options_(options) {
     text_.Clear();
   }
+
+  const FieldOptions& Options() const { return options_; }
+
+  void Tell(FieldRefusal refusal) const {
+    if (options_.watcher) options_.watcher->Refused(refusal);
+  }
+
+  // A refusal with its beep, said to the watcher.
+  void Refuse(FieldRefusal refusal) const {
+    Beep();
+    Tell(refusal);
+  }
+
+  // True while the last letter typed found no room: its marks are refused with it.
+  bool LetterRefused() const { return letterRefused_; }
 
   void DrawCursor(bool block) {
     SetColor(entryColour_);
@@ -243,7 +269,8 @@ class FieldSession {
   bool Empty() const { return text_.Empty(); }
   std::uint8_t Last() const { return text_.Last(); }
 
-  void Append(std::uint8_t code, bool block) {
+  // False when the code found no room (it was shown for a moment and taken away again).
+  bool Append(std::uint8_t code, bool block) {
     EraseCursor(block);
     const std::uint8_t prev = text_.Empty() ? 32 : text_.Last();
     const int penX = x_;
@@ -256,9 +283,12 @@ class FieldSession {
       InkBlack();
       int eraseX = penX;
       DrawGlyph(code, prev, eraseX, y_);
-      return;
+      letterRefused_ = true;
+      Tell(FieldRefusal::FieldFull);
+      return false;
     }
     text_.Append(code);
+    return true;
   }
 
   void EraseLast(bool block) {
@@ -280,24 +310,33 @@ class FieldSession {
       DrawGlyph(mark, 32, glyphX, glyphY);
     }
     text_.RemoveLast();
+    letterRefused_ = false;
     SetColor(entryColour_);
   }
 
-  // Every Thai keyboard of today types a tone mark before SARA AM, where the stored order (and
-  // the font's placement of the mark) has 207 first: the tone mark is taken back, 207 put where
-  // it belongs and the tone mark drawn again over it. A 207 that does not fit leaves the tone
-  // mark where it was.
-  void PutSaraAmBeforeTone(bool block) {
+  // The tone mark at the end is taken back, `code` put where the stored order has it and the
+  // tone mark drawn again over it. A code that does not fit leaves the tone mark where it was.
+  void PutUnderTone(std::uint8_t code, bool block) {
     const std::uint8_t tone = text_.Last();
     EraseLast(block);
-    Append(Codes::SaraAm, block);
+    const bool fitted = Append(code, block);
+    letterRefused_ = false;
     Append(tone, block);
+    if (!fitted) letterRefused_ = true;
   }
 
-  // True when the text ends in a tone mark that SARA AM may go under.
-  bool TakesSaraAmBeforeTone() const {
-    if (text_.Length() < 2 || !IsToneMark(text_.Last())) return false;
-    return !ThaiCombinationRefused(Codes::SaraAm, text_[text_.Length() - 2]);
+  // True when the text ends in a tone mark that `code` may go under: every Thai keyboard of
+  // today types a tone mark before SARA AM, where the stored order (and the font's placement of
+  // the mark) has 207 first; and a clerk types a tone mark before an upper or lower vowel as
+  // often as after it, where the stored order (every stored file, and the drawing of a raised
+  // tone mark) has the vowel first.
+  bool TakesUnderTone(std::uint8_t code) const {
+    if (text_.Length() < 2) return false;
+    const std::uint8_t tone = text_.Last();
+    const std::uint8_t letter = text_[text_.Length() - 2];
+    if (code == Codes::SaraAm) return IsToneMark(tone) && !ThaiCombinationRefused(code, letter);
+    if (!IsVowelOnLetter(code) || !Between(tone, 224, 228)) return false;
+    return !ThaiCombinationRefused(code, letter) && !ThaiCombinationRefused(tone, code);
   }
 
   void Finish(bool block) { EraseCursor(block); }
@@ -308,9 +347,12 @@ class FieldSession {
   int xLimit_;
   CountedString& text_;
   int entryColour_;
+  const FieldOptions& options_;
+  bool letterRefused_ = false;
 };
 
-void EditText(FieldSession& session) {
+FieldEnd EditText(FieldSession& session) {
+  const FieldOptions& options = session.Options();
   bool thaiInput = true;
   for (;;) {
     session.DrawCursor(thaiInput);
@@ -319,11 +361,22 @@ void EditText(FieldSession& session) {
       const std::uint8_t first = ReadChar();
       if (first == 0) {
         const std::uint8_t scan = ReadChar();
+        // Departure: the PC's editor could not be left but with Enter; a form that asks for it
+        // goes back a field with Up or Shift-Tab.
+        if (options.back && (scan == ScanCode::Up || scan == ShiftTabScan)) {
+          session.Finish(thaiInput);
+          return FieldEnd::Back;
+        }
         const std::uint8_t extra = thaiInput ? 0 : ExtraGlyph(scan);
         if (extra != 0) {
           code = extra;
           break;
         }
+      } else if (first == KeyCode::Escape && options.escapeWhenEmpty && session.Empty()) {
+        // Departure: Esc was refused like any key; where an empty text has a stop value, Esc
+        // stops as that value does, whatever the input mode makes of the stop key.
+        session.Finish(thaiInput);
+        return FieldEnd::Escape;
       } else if (first == KeyCode::Backspace || first == KeyCode::Enter || first >= 32) {
         code = first;
         break;
@@ -336,38 +389,52 @@ void EditText(FieldSession& session) {
       Beep();
       session.EraseCursor(thaiInput);
       thaiInput = !thaiInput;
+      if (options.watcher) options.watcher->InputSwitched(thaiInput);
     } else if (code == KeyCode::Backspace) {
       if (session.Empty())
         Beep();
       else
         session.EraseLast(thaiInput);
     } else if (session.Empty() && CannotBeginText(code)) {
-      Beep();
+      session.Refuse(FieldRefusal::CannotBegin);
     } else if (code == KeyCode::Enter) {
       session.Finish(thaiInput);
-      return;
-    } else if (thaiInput && code == Codes::SaraAm && session.TakesSaraAmBeforeTone()) {
-      // Departure: the PC refused SARA AM after a tone mark, so the order every Thai keyboard of
-      // today types (NO NU, MAI THO, SARA AM) lost the SARA AM with a beep.
-      session.PutSaraAmBeforeTone(thaiInput);
+      return FieldEnd::Enter;
+    } else if (session.LetterRefused() && IsMarkCode(code)) {
+      // Departure: the PC put a mark typed after a refused letter onto the letter before it
+      // ("ภรณ์" in a full field became "ภร์"); the letter's marks are refused with it.
+      session.Refuse(FieldRefusal::FieldFull);
+    } else if (thaiInput && session.TakesUnderTone(code)) {
+      // Departure: the PC refused a vowel after a tone mark (SARA AM, an upper or lower vowel)
+      // with a beep alone, so a name typed in that order lost its vowel unseen; it is put
+      // before the tone mark, in the order every stored text has.
+      session.PutUnderTone(code, thaiInput);
     } else if (!session.Empty() &&
                (thaiInput ? ThaiCombinationRefused(code, session.Last())
                           : code == UnderlineCode && session.Last() == UnderlineCode)) {
-      Beep();
+      session.Refuse(RefusalAfter(session.Last()));
     } else {
       session.Append(code, thaiInput);
     }
   }
 }
 
-void EditRestricted(FieldMode mode, FieldSession& session) {
+FieldEnd EditRestricted(FieldMode mode, FieldSession& session) {
+  const FieldOptions& options = session.Options();
   for (;;) {
     session.DrawCursor(false);
     std::uint8_t code = 0;
     for (;;) {
       code = ReadChar();
       if (code == 0) {
-        ReadChar();
+        const std::uint8_t scan = ReadChar();
+        if (options.back && (scan == ScanCode::Up || scan == ShiftTabScan)) {
+          session.Finish(false);
+          return FieldEnd::Back;
+        }
+      } else if (code == KeyCode::Escape && options.escapeWhenEmpty && session.Empty()) {
+        session.Finish(false);
+        return FieldEnd::Escape;
       } else if (RestrictedAccepts(mode, code)) {
         break;
       }
@@ -380,7 +447,7 @@ void EditRestricted(FieldMode mode, FieldSession& session) {
         session.EraseLast(false);
     } else if (code == KeyCode::Enter) {
       session.Finish(false);
-      return;
+      return FieldEnd::Enter;
     } else {
       session.Append(code, false);
     }
@@ -389,12 +456,12 @@ void EditRestricted(FieldMode mode, FieldSession& session) {
 
 }  // namespace
 
-void EditField(FieldMode mode, int x, int y, int xLimit, CountedString& text) {
-  FieldSession session(x, y, xLimit, text);
+FieldEnd EditField(FieldMode mode, int x, int y, int xLimit, CountedString& text,
+                   const FieldOptions& options) {
+  FieldSession session(x, y, xLimit, text, options);
   if (mode == FieldMode::LettersAndDigits || mode == FieldMode::Numbers)
-    EditRestricted(mode, session);
-  else
-    EditText(session);
+    return EditRestricted(mode, session);
+  return EditText(session);
 }
 
 void TranslateKey(std::uint8_t& code) { code = ThaiKeyboard()[code]; }

@@ -12,6 +12,7 @@
 #include "platform/pc/file_steps.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/program_end.h"
+#include "records/date_checks.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"
@@ -43,7 +44,7 @@ std::string Quoted(const std::string& keys) { return "\"" + keys + "\" Enter "; 
 // Fields 2 to 10 of one person, as key script items; Sex and ClassText as given.
 std::string PersonKeys(const std::string& sex, const std::string& classText) {
   return Quoted("lkp") + (sex.empty() ? "Enter " : Quoted(sex)) + Quoted("4417") +
-         Quoted("12") + Quoted("dk") + Quoted("2530") + Quoted("okp") + Quoted("'kp") +
+         Quoted("12") + Quoted(",uok") + Quoted("2530") + Quoted("okp") + Quoted("'kp") +
          (classText.empty() ? "Enter " : Quoted(classText));
 }
 
@@ -75,7 +76,7 @@ TEST_F(RecordFormTest, EnterRecordFillsEveryFieldAsTyped) {
   EXPECT_EQ(record.Sex, RecordFormTexts().SexMale);
   EXPECT_EQ(record.NumberText, CountedString::Ascii("4417"));
   EXPECT_EQ(record.BirthDay, CountedString::Ascii("12"));
-  EXPECT_EQ(record.BirthMonth, Thai("dk"));
+  EXPECT_EQ(record.BirthMonth, MonthName(3));  // completed from its beginning
   EXPECT_EQ(record.BirthYear, CountedString::Ascii("2530"));
   EXPECT_EQ(record.LongText1, Thai("okp"));
   EXPECT_EQ(record.LongText2, Thai("'kp"));
@@ -90,7 +91,7 @@ TEST_F(RecordFormTest, RequiredFieldsAskAgainAtTheSamePlace) {
   // Enter alone at LastName and at each of fields 4 to 9 is asked again; had any of them been
   // taken empty, the keys would land one field off and the script run out.
   std::string keys = "Enter Enter " + Quoted("lkp") + Quoted("=");
-  for (const char* value : {"4417", "12", "dk", "2530", "okp", "'kp"})
+  for (const char* value : {"4417", "12", ",uok", "2530", "okp", "'kp"})
     keys += "Enter " + Quoted(value);
   keys += Quoted(",!$");
   Rig rig({.keys = keys});
@@ -162,7 +163,7 @@ TEST_F(RecordFormTest, DigitFieldsTakeAsManyDigitsAsTheyHaveCells) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string keys = Quoted("lkp") + Quoted("=") + Quoted(c.number) + Quoted(c.day) +
-                             Quoted("dk") + Quoted(c.year) + Quoted("okp") + Quoted("'kp") +
+                             Quoted(",uok") + Quoted(c.year) + Quoted("okp") + Quoted("'kp") +
                              Quoted(",!$");
     Rig rig({.keys = keys});
     SetInk(14);
@@ -263,7 +264,7 @@ class ChangeFieldsTest : public RecordFormTest {
 
 TEST_F(ChangeFieldsTest, SpaceChangesAFieldEnterPassesItAndThePairIsRewrittenInPlace) {
   // FirstName: Space and "Z"; LastName: Space and Enter (kept); Sex: Space and the single 168,
-  // stored as that one code; BirthYear: Space and 2531; every other field passed with Enter.
+  // expanded as when adding; BirthYear: Space and 2531; every other field passed with Enter.
   const std::string keys = "Space \"`Z\" Enter Space Enter Space \"=\" Enter Enter Enter Enter "
                            "Space \"2531\" Enter Enter Enter Enter";
   Rig rig({.keys = keys});
@@ -278,7 +279,8 @@ TEST_F(ChangeFieldsTest, SpaceChangesAFieldEnterPassesItAndThePairIsRewrittenInP
   EXPECT_EQ(record.FirstName, CountedString::Ascii("Z"));
   EXPECT_EQ(index.FirstName, CountedString::Ascii("Z"));
   EXPECT_EQ(record.LastName, CountedString::Ascii("LAST"));
-  EXPECT_EQ(record.Sex, CountedString{168});
+  EXPECT_EQ(record.Sex, RecordFormTexts().SexMale);
+  ExpectText(rig.Visual(), 590, 45, record.Sex, 15, "sex");
   EXPECT_EQ(record.BirthYear, CountedString::Ascii("2531"));
   EXPECT_EQ(FileBytes("M3Y2540.DTA").size(), 3u * PersonRecordSize);
   EXPECT_EQ(FileBytes("M3Y2540.IDX").size(), 3u * IndexRecordSize);

@@ -52,8 +52,8 @@ void WriteRecords(int count) {
 }
 
 // Fields 2 to 10 of one person, typed as the form asks for them.
-std::string PersonKeys() {
-  return "\"lkp\" Enter \"=\" Enter \"17\" Enter \"3\" Enter \"dk\" Enter \"2530\" Enter "
+std::string PersonKeys(const std::string& number = "17") {
+  return "\"lkp\" Enter \"=\" Enter \"" + number + "\" Enter \"3\" Enter \",uok\" Enter \"2530\" Enter "
          "\"okp\" Enter \"okp\" Enter \",!$\" Enter ";
 }
 
@@ -108,7 +108,7 @@ TEST_F(AddRecordsTest, TheRoomLeftPanelShowsItsHeadingAndTheCount) {
 TEST_F(AddRecordsTest, TheHeadingNumbersTheRecordAboutToBeEntered) {
   // Five records on the disk: the first new one is 6, the next 7; "0" (Shift-Q in Thai input)
   // then stops.
-  Rig rig({.keys = "\"okp\" Enter " + PersonKeys() + "Ctrl-C \"okp\" Enter " + PersonKeys() +
+  Rig rig({.keys = "\"okp\" Enter " + PersonKeys("21") + "Ctrl-C \"okp\" Enter " + PersonKeys("22") +
                    "Ctrl-C \"Q\" Enter"});
   WriteRecords(5);
   AddRecords();

@@ -62,7 +62,7 @@ std::string NamesTyped() {
 
 // One person added through menu item 1, then the stop value and the way out.
 constexpr const char* OneAdded =
-    "Space Enter \"okp\" Enter \"lkp\" Enter \"=\" Enter \"4417\" Enter \"12\" Enter \"dk\" Enter "
+    "Space Enter \"okp\" Enter \"lkp\" Enter \"=\" Enter \"4417\" Enter \"12\" Enter \",uok\" Enter "
     "\"2530\" Enter \"okp\" Enter \"'kp\" Enter \",!$\" Enter Ctrl-C \"Q\" Enter Esc Esc";
 
 const Case Cases[] = {

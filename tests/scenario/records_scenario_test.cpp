@@ -33,7 +33,7 @@ std::vector<int> Ascii(const std::string& text) { return {text.begin(), text.end
 const std::vector<int> Nai = {183, 206, 192};      // "okp"
 const std::vector<int> Sai = {198, 206, 192};      // "lkp"
 const std::vector<int> Kai = {161, 206, 192};      // "dkp"
-const std::vector<int> Ka = {161, 206};            // "dk"
+const std::vector<int> March = {191, 218, 183, 206, 163, 191};  // ",uok" completed
 const std::vector<int> Ngai = {165, 206, 192};     // "'kp"
 const std::vector<int> Male = {168, 206, 192};     // the full text for "="
 const std::vector<int> MoThree = {191, 46, 51};    // ",!$"
@@ -48,17 +48,19 @@ struct Person {
   std::string IndexBytes() const { return Field(first, 25) + Field(last, 25); }
 };
 
-// Fields 2 to 10; an empty sex or class is left empty at the form (Enter alone).
+// Fields 2 to 10; an empty sex or class is left empty at the form (Enter alone). The month is
+// typed as its beginning, which the form completes.
 std::string Fields(const std::string& sex, const std::string& klass, const std::string& year = "2530",
-                   const std::string& last = "lkp") {
+                   const std::string& last = "lkp", const std::string& number = "4417") {
   auto item = [](const std::string& keys) { return keys.empty() ? "Enter " : "\"" + keys + "\" Enter "; };
-  return item(last) + item(sex) + item("4417") + item("12") + item("dk") + item(year) +
+  return item(last) + item(sex) + item(number) + item("12") + item(",uok") + item(year) +
          item("okp") + item("'kp") + item(klass);
 }
 
 Person Typed(const std::vector<int>& first, const std::vector<int>& sex,
-             const std::vector<int>& klass, const std::string& year = "2530") {
-  return {first, Sai, sex, Ascii("4417"), Ascii("12"), Ka, Ascii(year), Nai, Ngai, klass};
+             const std::vector<int>& klass, const std::string& year = "2530",
+             const std::string& number = "4417") {
+  return {first, Sai, sex, Ascii(number), Ascii("12"), March, Ascii(year), Nai, Ngai, klass};
 }
 
 // After the tune's key, item 1 of the menu.
@@ -70,15 +72,16 @@ constexpr const char* Leave = "Esc Esc";
 TEST(AddRecordsScenario, ThreeRecordsFillBothFilesFieldByField) {
   ScenarioDir dir;
   const std::string keys = std::string(AddItem) + "\"okp\" Enter " + Fields("=", ",!$") +
-                           "Ctrl-C \"lkp\" Enter " + Fields("P", "") + "Ctrl-C \"dkp\" Enter " +
-                           Fields("", "") + "Ctrl-C " + StopAdding + Leave;
+                           "Ctrl-C \"lkp\" Enter " + Fields("P", "", "2530", "lkp", "4418") +
+                           "Ctrl-C \"dkp\" Enter " + Fields("", "", "2530", "lkp", "4419") + "Ctrl-C " +
+                           StopAdding + Leave;
   const RunResult run = RunProgram(dir, Keys(keys));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   ASSERT_EQ(dir.SizeOf("M3Y2540.DTA"), 522);
   ASSERT_EQ(dir.SizeOf("M3Y2540.IDX"), 156);
   const std::vector<int> female = {199, 171, 217, 165};  // the full text for "P"
-  const Person people[3] = {Typed(Nai, Male, MoThree), Typed(Sai, female, MoThree),
-                            Typed(Kai, female, MoThree)};
+  const Person people[3] = {Typed(Nai, Male, MoThree), Typed(Sai, female, MoThree, "2530", "4418"),
+                            Typed(Kai, female, MoThree, "2530", "4419")};
   const std::string data = dir.ReadFile("M3Y2540.DTA");
   const std::string index = dir.ReadFile("M3Y2540.IDX");
   for (int k = 0; k < 3; ++k) {
@@ -100,7 +103,7 @@ TEST(AddRecordsScenario, OnlyTheOneCodeZeroStops) {
   // "00" and a space before the 0 are names like any other.
   const RunResult added = RunProgram(
       dir, Keys(std::string(AddItem) + "\"QQ\" Enter " + Fields("=", ",!$") + "Ctrl-C \" Q\" Enter " +
-                Fields("", "") + "Ctrl-C " + StopAdding + Leave));
+                Fields("", "", "2530", "lkp", "4418") + "Ctrl-C " + StopAdding + Leave));
   ASSERT_EQ(added.exitCode, 0) << added.standardError;
   const std::string index = dir.ReadFile("M3Y2540.IDX");
   ASSERT_EQ(index.size(), 104u);
@@ -111,20 +114,21 @@ TEST(AddRecordsScenario, OnlyTheOneCodeZeroStops) {
 TEST(AddRecordsScenario, SexAndClassCarryAcrossRunsOfTheOperationButNotAcrossStarts) {
   ScenarioDir dir;
   const std::string keys = std::string(AddItem) + "\"okp\" Enter " + Fields("P", ",!$") +
-                           "Ctrl-C " + StopAdding + "Enter \"lkp\" Enter " + Fields("", "") +
+                           "Ctrl-C " + StopAdding + "Enter \"lkp\" Enter " + Fields("", "", "2530", "lkp", "4418") +
                            "Ctrl-C " + StopAdding + Leave;
   const RunResult run = RunProgram(dir, Keys(keys));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::string data = dir.ReadFile("M3Y2540.DTA");
   ASSERT_EQ(data.size(), 348u);
   const std::vector<int> female = {199, 171, 217, 165};
-  EXPECT_EQ(data.substr(174, 174), Typed(Sai, female, MoThree).Bytes());
+  EXPECT_EQ(data.substr(174, 174), Typed(Sai, female, MoThree, "2530", "4418").Bytes());
 
   // A new start remembers nothing: the empty entries stay empty.
   const RunResult again = RunProgram(dir, Keys(std::string(AddItem) + "\"dkp\" Enter " +
-                                               Fields("", "") + "Ctrl-C " + StopAdding + Leave));
+                                               Fields("", "", "2530", "lkp", "4419") + "Ctrl-C " +
+                                               StopAdding + Leave));
   ASSERT_EQ(again.exitCode, 0) << again.standardError;
-  EXPECT_EQ(dir.ReadFile("M3Y2540.DTA").substr(348), Typed(Kai, {}, {}).Bytes());
+  EXPECT_EQ(dir.ReadFile("M3Y2540.DTA").substr(348), Typed(Kai, {}, {}, "2530", "4419").Bytes());
 }
 
 TEST(AddRecordsScenario, EnterGoesOverTheRecordJustAddedAndRewritesItInPlace) {
@@ -135,7 +139,8 @@ TEST(AddRecordsScenario, EnterGoesOverTheRecordJustAddedAndRewritesItInPlace) {
   const std::string keys =
       std::string(AddItem) + "\"okp\" Enter " + Fields("=", ",!$") + "Enter " + pass +
       "Space \"2531\" Enter Enter Enter Enter " + "Enter Space \"dkp\" Enter " + pass +
-      "Enter Enter Enter " + "Ctrl-C \"lkp\" Enter " + Fields("", "") + "Ctrl-C " + StopAdding +
+      "Enter Enter Enter " + "Ctrl-C \"lkp\" Enter " + Fields("", "", "2530", "lkp", "4418") +
+      "Ctrl-C " + StopAdding +
       Leave;
   const RunResult run = RunProgram(dir, Keys(keys));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
@@ -145,7 +150,7 @@ TEST(AddRecordsScenario, EnterGoesOverTheRecordJustAddedAndRewritesItInPlace) {
   ASSERT_EQ(index.size(), 104u);
   EXPECT_EQ(data.substr(0, 174), Typed(Kai, Male, MoThree, "2531").Bytes());
   EXPECT_EQ(index.substr(0, 52), Typed(Kai, Male, MoThree).IndexBytes());
-  EXPECT_EQ(data.substr(174), Typed(Sai, Male, MoThree).Bytes());
+  EXPECT_EQ(data.substr(174), Typed(Sai, Male, MoThree, "2530", "4418").Bytes());
 }
 
 TEST(YearFilesScenario, AChosenYearTakesTheNextRecordsAndTheTitle) {
@@ -225,7 +230,8 @@ TEST(AddRecordsScenario, NothingIsLostAtAnyFileStepOfAnAppendAndAChange) {
   std::string seededIndex;
   for (int k = 0; k < Seeded; ++k) {
     // Appended: GCC 12 at -O3 mistakes "P" + a temporary string for an overlapping copy.
-    const Person p = Typed(Ascii(std::string("P").append(std::to_string(k))), Male, MoThree);
+    const Person p = Typed(Ascii(std::string("P").append(std::to_string(k))), Male, MoThree, "2530",
+                           std::to_string(5000 + k));
     seeded += p.Bytes();
     seededIndex += p.IndexBytes();
   }
@@ -393,7 +399,7 @@ TEST(RecordsReference, ThaiTypingOrder) {
   auto shot = [&](const std::string& name) { return "shot:" + dir.Shot(name + ".png") + " "; };
   const std::string keys = std::string(AddItem) + "\"ohe\" Enter " +
                            Fields("=", ",!$", "2530", "8je") + shot("today") + "Ctrl-C \"oeh\" Enter " +
-                           Fields("", "", "2530", "8ej") + "Ctrl-C " + StopAdding +
+                           Fields("", "", "2530", "8ej", "4418") + "Ctrl-C " + StopAdding +
                            Leave;
   const RunResult run = RunProgram(dir, Keys(keys));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;

@@ -38,13 +38,16 @@ class Editing {
   explicit Editing(bool mono = false) : graphics_(mono) {}
 
   CountedString Type(int mode, const std::string& script, int x = FieldX, int xLimit = WideLimit,
-                     CountedString text = CountedString::Ascii("old text")) {
+                     CountedString text = CountedString::Ascii("old text"),
+                     const FieldOptions& options = {}) {
     graphics_.Backend().AppendScript(Keys(script));
     SetInk(EntryInk);
-    EditField(static_cast<FieldMode>(mode), x, FieldY, xLimit, text);
+    end_ = EditField(static_cast<FieldMode>(mode), x, FieldY, xLimit, text, options);
     colourAfter_ = GetColor();
     return text;
   }
+
+  FieldEnd End() const { return end_; }
 
   int Beeps() const { return graphics_.Beeps(); }
   int Chirps() const { return graphics_.Chirps(); }
@@ -55,6 +58,7 @@ class Editing {
  private:
   OpenGraphics graphics_;
   int colourAfter_ = -1;
+  FieldEnd end_ = FieldEnd::Enter;
 };
 
 // What a page holds with nothing but the text drawn in the entry colour at the field's start;
@@ -221,6 +225,106 @@ TEST(EditField, SaraAmAfterAToneMarkGoesBeforeItInTheText) {
   EXPECT_EQ(Codes(full.Type(0, "\"dohe\" Enter", FieldX, FieldX + 16)), "161 183 225");
   EXPECT_EQ(full.Beeps(), 1);
   EXPECT_EQ(Difference(Snapshot(), Drawn(CountedString{161, 183, 225})), "same");
+}
+
+// Keys as above, and m = THO THAHAN 181, , = MO MA 191, y = MAI HAN-AKAT 221, 7 = SARA UE 219,
+// T = THO THONG 182, N = THANTHAKHAT 228.
+TEST(EditField, AVowelTypedAfterTheToneMarkOfItsLetterIsStoredBeforeIt) {
+  ExpectSequences({
+      {"MAI EK then MAI HAN-AKAT", 0, "\",jy8\" Enter", {191, 221, 224, 163}, 0, 0},
+      {"MAI EK then SARA II", 0, "\"gmju\" Enter", {208, 181, 218, 224}, 0, 0},
+      {"MAI THO then SARA UE", 0, "\"dh7\" Enter", {161, 219, 225}, 0, 0},
+      {"a vowel below", 0, "\"dj6\" Enter", {161, 215, 224}, 0, 0},
+      {"THANTHAKHAT then SARA I", 0, "\"TNb\" Enter", {182, 217, 228}, 0, 0},
+      {"Backspace then takes the tone mark", 0, "\"djb\" Backspace Enter", {161, 217}, 0, 0},
+      // What still cannot stand: a second vowel on a letter that has one, MAITAIKHU with a
+      // tone mark, a vowel on SARA AA.
+      {"a second upper vowel", 0, "\"dbju\" Enter", {161, 217, 224}, 1, 0},
+      {"MAITAIKHU after a tone mark", 0, "\"djH\" Enter", {161, 224}, 1, 0},
+      {"a vowel after SARA AA and a tone mark", 0, "\"dkjb\" Enter", {161, 206}, 2, 0},
+      // Plain input takes codes as they come.
+      {"plain input", 0, "\"`\" code:161 code:224 code:217 Enter", {161, 224, 217}, 1, 0},
+  });
+}
+
+// A watcher that writes down what it hears.
+class Heard : public FieldWatcher {
+ public:
+  void Refused(FieldRefusal refusal) override { said.push_back(static_cast<int>(refusal)); }
+  void InputSwitched(bool thai) override { said.push_back(thai ? 10 : 11); }
+  std::vector<int> said;
+};
+
+TEST(EditField, EachRefusalIsToldWithItsReasonAndAFullFieldRefusesALetterWithItsMarks) {
+  constexpr int Begin = static_cast<int>(FieldRefusal::CannotBegin);
+  constexpr int NoLetter = static_cast<int>(FieldRefusal::NoLetterUnder);
+  constexpr int Taken = static_cast<int>(FieldRefusal::MarkTaken);
+  constexpr int Full = static_cast<int>(FieldRefusal::FieldFull);
+  const int TwoCells = FieldX + 16;
+  const struct {
+    const char* what;
+    int mode;
+    const char* keys;
+    int xLimit;
+    std::vector<std::uint8_t> text;
+    std::vector<int> said;
+  } cases[] = {
+      {"a vowel first", 0, "\"b\" Enter", WideLimit, {}, {Begin}},
+      {"a mark after a digit", 0, "\"@b\" Enter", WideLimit, {49}, {NoLetter}},
+      {"an upper vowel on SARA AA", 0, "\"dkb\" Enter", WideLimit, {161, 206}, {NoLetter}},
+      {"a tone mark on a tone mark", 0, "\"djh\" Enter", WideLimit, {161, 224}, {Taken}},
+      {"a vowel on a vowel", 0, "\"dbu\" Enter", WideLimit, {161, 217}, {Taken}},
+      {"a letter past the limit", 0, "\"d8o\" Enter", TwoCells, {161, 163}, {Full}},
+      // "รณ์" with room for one letter only: the THANTHAKHAT of the refused NO NEN is refused too,
+      // where it used to land on the letter before.
+      {"the refused letter's mark", 0, "\"iIN\" Enter", FieldX + 8, {193}, {Full, Full}},
+      {"its vowel and tone mark", 0, "\"d8obj\" Enter", TwoCells, {161, 163}, {Full, Full, Full}},
+      {"marks after Backspace land again", 0, "\"d8o\" Backspace \"N\" Enter", TwoCells,
+       {161, 228}, {Full}},
+      {"a digit past the limit", 3, "\"123\" Enter", FieldX + 16, {49, 50}, {Full}},
+      {"the input switch", 0, "\"``\" Enter", WideLimit, {}, {11, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editing editing;
+    Heard heard;
+    const CountedString typed = editing.Type(c.mode, c.keys, FieldX, c.xLimit, {}, {.watcher = &heard});
+    CountedString expected;
+    for (std::uint8_t code : c.text) expected.Append(code);
+    EXPECT_EQ(Codes(typed), Codes(expected));
+    EXPECT_EQ(heard.said, c.said);
+    EXPECT_EQ(Difference(Snapshot(), Drawn(expected)), "same");
+  }
+}
+
+TEST(EditField, EscOnAnEmptyTextAndUpOrShiftTabLeaveTheFieldOnlyWhenAskedFor) {
+  const struct {
+    const char* what;
+    int mode;
+    const char* keys;
+    FieldOptions options;
+    FieldEnd end;
+    const char* text;
+    int chirps;
+  } cases[] = {
+      {"Esc, asked for", 0, "Esc", {.escapeWhenEmpty = true}, FieldEnd::Escape, "", 0},
+      {"Esc in plain input", 0, "\"`\" Esc", {.escapeWhenEmpty = true}, FieldEnd::Escape, "", 0},
+      {"Esc after a letter", 0, "\"d\" Esc Enter", {.escapeWhenEmpty = true}, FieldEnd::Enter, "161", 1},
+      {"Esc not asked for", 0, "Esc Enter", {}, FieldEnd::Enter, "", 1},
+      {"Esc in mode 2", 2, "Esc", {.escapeWhenEmpty = true}, FieldEnd::Escape, "", 0},
+      {"Up, asked for", 0, "\"dk\" Up", {.back = true}, FieldEnd::Back, "161 206", 0},
+      {"Shift-Tab", 0, "\"d\" Shift-Tab", {.back = true}, FieldEnd::Back, "161", 0},
+      {"Up in mode 3", 3, "\"12\" Up", {.back = true}, FieldEnd::Back, "49 50", 0},
+      {"Up not asked for", 3, "\"12\" Up Enter", {}, FieldEnd::Enter, "49 50", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Editing editing;
+    const CountedString typed = editing.Type(c.mode, c.keys, FieldX, WideLimit, {}, c.options);
+    EXPECT_EQ(editing.End(), c.end);
+    EXPECT_EQ(Codes(typed), c.text);
+    EXPECT_EQ(editing.Chirps(), c.chirps);
+  }
 }
 
 TEST(EditField, ACodePastTheLimitBeepsAndIsRemoved) {

@@ -413,5 +413,221 @@ TEST(RecordsReference, ThaiTypingOrder) {
   reference.ExpectFile("form-today.png", dir.Shot("today.png"));
 }
 
+// One record's fields typed from LastName on, each item a key script's text; "" is Enter alone.
+std::string Items(const std::vector<std::string>& items) {
+  std::string keys;
+  for (const std::string& item : items) keys += item.empty() ? "Enter " : "\"" + item + "\" Enter ";
+  return keys;
+}
+
+// Adds one record with these keys after the first name "okp" and returns the data file.
+std::string AddedWith(const std::string& fieldKeys, ScenarioDir& dir) {
+  const RunResult run =
+      RunProgram(dir, Keys(std::string(AddItem) + "\"okp\" Enter " + fieldKeys + "Ctrl-C " +
+                           StopAdding + Leave));
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  return dir.ReadFile("M3Y2540.DTA");
+}
+
+// The stop of adding, in both input modes: each leaves both files empty and the program at the
+// menu (the script would run out, and the run fail, on a form still asking).
+TEST(FormScenario, AddingStopsWithTheStopKeyOfEitherInputModeAndWithEsc) {
+  const struct {
+    const char* what;
+    const char* keys;
+  } cases[] = {
+      {"Esc on the empty first name", "Esc "},
+      {"Esc in plain input", "\"`\" Esc "},
+      {"Q in Thai input", "\"Q\" Enter "},
+      {"0 in plain input", "\"`0\" Enter "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDir dir;
+    const RunResult run = RunProgram(dir, Keys(std::string(AddItem) + c.keys + Leave));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 0);
+    EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 0);
+  }
+  // The key 0 in Thai input types CHO CHAN: a name, not the stop.
+  ScenarioDir dir;
+  const RunResult run = RunProgram(dir, Keys(std::string(AddItem) + "\"0\" Enter " +
+                                             Fields("=", ",!$") + "Ctrl-C " + StopAdding + Leave));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX").substr(0, 2), std::string("\x01\xa6"));
+}
+
+// Marks typed in a slip order are stored in the order every stored text has; what cannot stand
+// is refused (told in the strip, checked in the reference run below) and the name is stored
+// without it.
+TEST(FormScenario, MarksInASlipOrderAreStoredInTheRightOrder) {
+  const struct {
+    const char* what;
+    const char* keys;  // the last name
+    std::vector<int> stored;
+  } cases[] = {
+      {"มั่นคง typed ม ่ ั", ",jyo8'", {191, 221, 224, 183, 163, 165}},
+      {"เที่ยง typed ท ่ ี", "gmjup'", {208, 181, 218, 224, 192, 165}},
+      {"ทุ่ง typed ท ่ ุ", "mj6'", {181, 215, 224, 165}},
+      {"สิทธิ์ typed ธ ์ ิ", "lbmTNb", {198, 217, 181, 182, 217, 228}},
+      {"น้ำ typed น ้ ำ", "ohe", {183, 207, 225}},
+      {"a second vowel refused", "dbuk", {161, 217, 206}},
+      {"a tone mark on SARA AA refused", "dkj", {161, 206}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDir dir;
+    const std::string data = AddedWith(Fields("=", ",!$", "2530", c.keys), dir);
+    ASSERT_EQ(data.size(), 174u);
+    EXPECT_EQ(data.substr(26, 26), Field(c.stored, 25));
+  }
+}
+
+// A full field refuses the letter that finds no room together with its marks: "รัตนาภรณ์" in
+// the 18 cells of the first name, after 12 cells of KO KAI, keeps "รัตนาภร" whole, without the
+// THANTHAKHAT that once landed on RO RUA.
+TEST(FormScenario, AFullFieldRefusesALetterWithItsMarks) {
+  ScenarioDir dir;
+  const std::string keys = std::string(AddItem) + "\"" + std::string(12, 'd') + "iy9ok4iIN\" Enter " +
+                           Fields("=", ",!$") + "Ctrl-C " + StopAdding + Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  std::vector<int> stored(12, 161);
+  for (int code : {193, 221, 179, 183, 206, 190, 193}) stored.push_back(code);
+  EXPECT_EQ(dir.ReadFile("M3Y2540.IDX").substr(0, 26), Field(stored, 25));
+}
+
+// The birth date: each refused value is cleared and asked again, and what follows is taken. The
+// keys: g,Kkpo = เมษายน, d6 = the beginning of กุมภาพันธ์, ,uok = the beginning of มีนาคม.
+TEST(FormScenario, TheBirthDateIsCheckedFieldByField) {
+  const std::vector<int> april = {208, 191, 197, 206, 192, 183};
+  const std::vector<int> february = {161, 215, 191, 190, 206, 188, 221, 183, 182, 228};
+  const struct {
+    const char* what;
+    std::vector<std::string> dayMonthYear;  // items from BirthDay to BirthYear
+    std::string day;
+    std::vector<int> month;
+    std::string year;
+  } cases[] = {
+      {"31 April, then March", {"31", "g,Kkpo", ",uok", "2530"}, "31", March, "2530"},
+      {"29 February 2567", {"29", "d6", "2567"}, "29", february, "2567"},
+      {"29 February 2568, then 2567", {"29", "d6", "2568", "2567"}, "29", february, "2567"},
+      {"30 February, then 28", {"30", "d6", "", "28", "d6", "2530"}, "28", february, "2530"},
+      {"day 0, then 1", {"0", "1", "g,Kkpo", "2530"}, "1", april, "2530"},
+      {"day 32, then 31", {"32", "31", ",uok", "2530"}, "31", March, "2530"},
+      {"day 3-, then 3", {"3-", "3", ",uok", "2530"}, "3", March, "2530"},
+      {"year 2600, then 2599", {"12", ",uok", "2600", "2599"}, "12", March, "2599"},
+      {"year 2399, then 2400", {"12", ",uok", "2399", "2400"}, "12", March, "2400"},
+      {"มีนา completed", {"12", ",uok", "2530"}, "12", March, "2530"},
+      {"ม names three months", {"12", ",", ",uok", "2530"}, "12", March, "2530"},
+      {"not a month", {"12", "dk", "g,Kkpo", "2530"}, "12", april, "2530"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDir dir;
+    // "30 February, then 28": Enter alone at the emptied month is refused as empty; Up goes back
+    // to the day, where 28 is typed, and the month is typed again.
+    std::string dates = Items(c.dayMonthYear);
+    if (std::string(c.what).starts_with("30 February"))
+      dates = Items({"30", "d6"}) + "Up " + Items({"28", "d6", "2530"});
+    const std::string keys = Items({"lkp", "=", "4417"}) + dates + Items({"okp", "'kp", ",!$"});
+    const std::string data = AddedWith(keys, dir);
+    ASSERT_EQ(data.size(), 174u);
+    EXPECT_EQ(data.substr(70, 4), Field(Ascii(c.day), 3));
+    EXPECT_EQ(data.substr(74, 13), Field(c.month, 12));
+    EXPECT_EQ(data.substr(87, 6), Field(Ascii(c.year), 5));
+  }
+}
+
+// Up and Shift-Tab go back a field: the value there is typed afresh, or kept with Enter.
+TEST(FormScenario, UpAndShiftTabGoBackAField) {
+  const struct {
+    const char* what;
+    std::string keys;
+    std::string number;
+    std::vector<int> last;
+  } cases[] = {
+      {"Up from the number to Sex, kept", Items({"lkp", "="}) + "Up Enter " + Items({"4417"}),
+       "4417", Sai},
+      {"Shift-Tab from the day to the number, changed",
+       Items({"lkp", "=", "4417"}) + "Shift-Tab " + Items({"4418"}), "4418", Sai},
+      {"Up three times, from the day to the last name",
+       Items({"lkp", "=", "4417"}) + "Up Up Up \"dkp\" Enter Enter Enter ",
+       "4417", Kai},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDir dir;
+    const std::string data =
+        AddedWith(c.keys + Items({"12", ",uok", "2530", "okp", "'kp", ",!$"}), dir);
+    ASSERT_EQ(data.size(), 174u);
+    EXPECT_EQ(data.substr(26, 26), Field(c.last, 25));
+    EXPECT_EQ(data.substr(52, 6), Field(Male, 5));
+    EXPECT_EQ(data.substr(58, 12), Field(Ascii(c.number), 11));
+  }
+}
+
+// A student number the year holds already is said once; typed again, or Enter on the emptied
+// field, takes it; another number is taken at once.
+TEST(FormScenario, AStudentNumberAlreadyInTheYearIsAskedAboutOnce) {
+  const struct {
+    const char* what;
+    std::vector<std::string> number;  // the items typed at the number
+    std::string stored;
+  } cases[] = {
+      {"confirmed with Enter", {"4417", ""}, "4417"},
+      {"typed again", {"4417", "4417"}, "4417"},
+      {"another number", {"4417", "4420"}, "4420"},
+      {"a new number at once", {"4421"}, "4421"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDir dir;
+    AddedWith(Fields("=", ",!$"), dir);
+    const std::string keys = Items({"lkp", "="}) + Items(c.number) +
+                             Items({"12", ",uok", "2530", "okp", "'kp", ",!$"});
+    const std::string data = AddedWith(keys, dir);
+    ASSERT_EQ(data.size(), 348u);
+    EXPECT_EQ(data.substr(174 + 58, 12), Field(Ascii(c.stored), 11));
+  }
+}
+
+// A change at Sex expands the short forms as adding does; other entries are stored as typed.
+TEST(FormScenario, SexExpandsInAChangeAsWhenAdding) {
+  const std::vector<int> female = {199, 171, 217, 165};
+  const struct {
+    const char* typed;
+    std::vector<int> stored;
+  } cases[] = {{"P", female}, {"=", Male}, {"=k", {168, 206}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ScenarioDir dir;
+    const std::string change = std::string("Enter Enter Space \"") + c.typed +
+                               "\" Enter Enter Enter Enter Enter Enter Enter Enter ";
+    const std::string data = AddedWith(Fields("=", ",!$") + "Enter " + change, dir);
+    ASSERT_EQ(data.size(), 174u);
+    EXPECT_EQ(data.substr(52, 6), Field(c.stored, 5));
+  }
+}
+
+// The strip telling, stored whole: a mark refused, a day its month lacks, a known student
+// number, a copied Sex, and the first-name hint in plain input.
+TEST(RecordsReference, TheFormTellsEveryRefusalInItsStrip) {
+  const testing::ReferenceRun reference("form-tells");
+  ScenarioDir dir;
+  auto shot = [&](const std::string& name) { return "shot:" + dir.Shot(name + ".png") + " "; };
+  const std::string keys =
+      std::string(AddItem) + "\"`\" " + shot("hint-plain") + "\"`okp\" Enter " +
+      Fields("=", ",!$") + "Ctrl-C " + "\"lkp\" Enter \"dkj\" " + shot("mark-refused") +
+      "Enter Enter " + shot("sex-copied") + "\"4417\" Enter " + shot("number-known") +
+      "Enter \"31\" Enter \"g,Kkpo\" Enter " + shot("day-missing") +
+      Items({",uok", "2530", "okp", "'kp", ""}) + "Ctrl-C " + StopAdding + Leave;
+  const RunResult run = RunProgram(dir, Keys(keys));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 348);
+  for (const char* name : {"hint-plain", "mark-refused", "sex-copied", "number-known", "day-missing"})
+    reference.ExpectFile(std::string(name) + ".png", dir.Shot(std::string(name) + ".png"));
+}
+
 }  // namespace
 }  // namespace tabian::scenario

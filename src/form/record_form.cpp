@@ -9,7 +9,8 @@
 #include "platform/pc/graph.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
-#include "records/date_checks.h"
+#include "records/record_checks.h"
+#include "records/records_texts.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"
@@ -97,23 +98,43 @@ void EraseAt(int x, int y, const CountedString& text) {
   SetColor(ink);
 }
 
-// The month a BirthMonth names exactly, 0 for none.
-int MonthOf(const CountedString& name) {
-  for (int m = 1; m <= 12; ++m)
-    if (MonthName(m) == name) return m;
-  return 0;
+const CountedString& MonthName(int month) {
+  return RecordTexts().MonthNames[static_cast<std::size_t>(month - 1)];
+}
+
+// The month whose name is `typed` or, failing that, the one month whose name begins with it; 0
+// when none does, -1 when more than one does.
+int MonthBegunBy(const CountedString& typed) {
+  if (const int month = MonthOfName(typed); month != 0) return month;
+  int found = 0;
+  for (int month = 1; month <= 12 && !typed.Empty(); ++month) {
+    if (!MonthName(month).Bytes().starts_with(typed.Bytes())) continue;
+    if (found != 0) return -1;
+    found = month;
+  }
+  return found;
+}
+
+bool DayValue(const CountedString& day) {
+  const int value = DigitsValue(day);
+  return value >= 1 && value <= 31;
+}
+
+bool YearValue(const CountedString& year) {
+  const int value = DigitsValue(year);
+  return value >= BirthYearFirst && value <= BirthYearLast;
 }
 
 // The refusal of a day the month (and the year, when known) does not have, or empty.
 CountedString DayMissing(const CountedString& day, int month, const CountedString& year) {
   const RecordFormTextCatalogue& t = RecordFormTexts();
-  const std::optional<int> d = WholeNumber(day);
-  if (!d || month == 0) return {};
-  const std::optional<int> y = CheckYear(year) == DateFault::None ? WholeNumber(year) : std::nullopt;
-  const int days = DaysInMonth(month, y.value_or(0));
-  if (*d <= days) return {};
+  if (!DayValue(day) || month < 1) return {};
+  const bool yearKnown = YearValue(year);
+  // Before the year is typed, February has its 29th.
+  const int days = yearKnown || month != 2 ? DaysInMonth(month, DigitsValue(year)) : 29;
+  if (DigitsValue(day) <= days) return {};
   CountedString text;
-  if (y && month == 2) text = t.YearPrefix + year + CountedString::Ascii(" ");
+  if (yearKnown && month == 2) text = t.YearPrefix + year + CountedString::Ascii(" ");
   return text + t.MonthPrefix + MonthName(month) + t.DaysInLabel + Number(days) + t.DaysUnit +
          t.NoDayLabel + day;
 }
@@ -126,11 +147,11 @@ std::optional<CountedString> Judged(int k, const CountedString& typed, const Per
   const RecordFormTextCatalogue& t = RecordFormTexts();
   switch (k) {
     case 5: {
-      if (CheckDay(typed) != DateFault::None) {
+      if (!DayValue(typed)) {
         teller.Tell(t.DayPrefix + typed + t.DayRefused);
         return std::nullopt;
       }
-      const CountedString missing = DayMissing(typed, MonthOf(record.BirthMonth), record.BirthYear);
+      const CountedString missing = DayMissing(typed, MonthOfName(record.BirthMonth), record.BirthYear);
       if (!missing.Empty()) {
         teller.Tell(missing);
         return std::nullopt;
@@ -138,27 +159,26 @@ std::optional<CountedString> Judged(int k, const CountedString& typed, const Per
       return typed;
     }
     case 6: {
-      DateFault fault = DateFault::None;
-      const std::optional<int> month = MatchMonth(typed, &fault);
-      if (!month) {
-        teller.Tell(fault == DateFault::AmbiguousMonth ? t.MonthAmbiguous + typed + t.MonthMore
-                                                       : t.MonthUnknown + typed + t.MonthHint);
+      const int month = MonthBegunBy(typed);
+      if (month < 1) {
+        teller.Tell(month < 0 ? t.MonthAmbiguous + typed + t.MonthMore
+                              : t.MonthUnknown + typed + t.MonthHint);
         return std::nullopt;
       }
-      const CountedString missing = DayMissing(record.BirthDay, *month, record.BirthYear);
+      const CountedString missing = DayMissing(record.BirthDay, month, record.BirthYear);
       if (!missing.Empty()) {
         teller.Tell(missing);
         return std::nullopt;
       }
-      return MonthName(*month);
+      return MonthName(month);
     }
     case 7: {
-      if (CheckYear(typed) != DateFault::None) {
-        teller.Tell(t.YearPrefix + typed + t.YearRefused + Number(FirstBirthYear) +
-                    CountedString::Ascii("-") + Number(LastBirthYear));
+      if (!YearValue(typed)) {
+        teller.Tell(t.YearPrefix + typed + t.YearRefused + Number(BirthYearFirst) +
+                    CountedString::Ascii("-") + Number(BirthYearLast));
         return std::nullopt;
       }
-      const CountedString missing = DayMissing(record.BirthDay, MonthOf(record.BirthMonth), typed);
+      const CountedString missing = DayMissing(record.BirthDay, MonthOfName(record.BirthMonth), typed);
       if (!missing.Empty()) {
         teller.Tell(missing);
         return std::nullopt;

@@ -12,7 +12,7 @@
 #include "platform/pc/file_steps.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/program_end.h"
-#include "records/date_checks.h"
+#include "records/records_texts.h"
 #include "records/globals.h"
 #include "records/record_form_texts.h"
 #include "records/register_files.h"
@@ -76,7 +76,7 @@ TEST_F(RecordFormTest, EnterRecordFillsEveryFieldAsTyped) {
   EXPECT_EQ(record.Sex, RecordFormTexts().SexMale);
   EXPECT_EQ(record.NumberText, CountedString::Ascii("4417"));
   EXPECT_EQ(record.BirthDay, CountedString::Ascii("12"));
-  EXPECT_EQ(record.BirthMonth, MonthName(3));  // completed from its beginning
+  EXPECT_EQ(record.BirthMonth, RecordTexts().MonthNames[2]);  // completed from its beginning
   EXPECT_EQ(record.BirthYear, CountedString::Ascii("2530"));
   EXPECT_EQ(record.LongText1, Thai("okp"));
   EXPECT_EQ(record.LongText2, Thai("'kp"));

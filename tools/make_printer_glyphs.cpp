@@ -366,9 +366,16 @@ std::optional<PlacedMark> Mark(Face& face, std::uint8_t code, int columns) {
 Columns Glyph(Face& face, int table, int code, int columns,
               const std::array<std::optional<Stack>, 256>& stacks) {
   if (code < 33 || code == 127) return Columns(columns, 0);
-  if (table == 0 && code == tabian::PrinterLowSaraU) {
-    const auto ink = face.Render(U'\u0E38');
+  if (table == 0 && (code == tabian::PrinterLowSaraU || code == tabian::PrinterLowSaraUu)) {
+    const auto ink = face.Render(code == tabian::PrinterLowSaraU ? U'\u0E38' : U'\u0E39');
     return ink ? LowerMark(*ink, columns, LowSaraUHeadRow) : Columns(columns, 0);
+  }
+  if (table == 0 && code == tabian::PrinterTaillessYoYing) {
+    // YO YING as the face draws it, less what hangs below the baseline: the tail.
+    Columns glyph = FittedSpacingGlyph(face, U'\u0E0D', columns, InkLimit(columns));
+    const std::uint32_t belowBaseline = (1u << (Pins - 1 - BaselineRow)) - 1;
+    for (std::uint32_t& column : glyph) column &= ~belowBaseline;
+    return glyph;
   }
   if (table == 0 && code > 160) {
     if (stacks[code]) {
@@ -503,7 +510,7 @@ int main(int argc, char** argv) {
     // The line output does not know the pitch: one shift serves both designs.
     for (const auto& [letter, stem] : FindTallStems(tables[0], columns))
       for (int code = 217; code < 256; ++code)
-        if (code != tabian::PrinterLowSaraU)
+        if (code != tabian::PrinterLowSaraU && code != tabian::PrinterLowSaraUu)
           shifts[letter][code] = std::max(shifts[letter][code], MarkShift(tables[0][code], stem));
     const auto tails = FindTails(tables[0], columns);
     for (int code = 0; code < 256; ++code) tailLetters[code] = tailLetters[code] || tails[code];

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   // headings': rows 36/180 in apart, double height, and double width around each word.
   tabian::PrinterSetup(10, heading ? 36 : 19);
   if (tenPitch) tabian::PrinterSend("\x1bP");
-  if (heading) tabian::PrinterSend("\x1bw1\x1bU1");
+  if (heading) tabian::PrinterSend("\x1bw1\x1bU1\x1b" "E\x1b" "G");
   std::string line;
   int count = 0;
   while (std::getline(words, line)) {
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     // that none is cut by the end of a page.
     if (heading && count % 8 == 0) tabian::PrintFormFeed();
   }
-  if (heading) tabian::PrinterSend("\x1bw0\x1bU0");
+  if (heading) tabian::PrinterSend("\x1b" "F\x1b" "H\x1bw0\x1bU0");
   tabian::PrintFormFeed();
   std::ofstream out(argv[2], std::ios::binary);
   out << printer.stream;

@@ -153,10 +153,13 @@ void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
   if (PrinterLoadsThaiSet()) PrinterSend(ThaiSetDownload(GlyphDesign::TwelvePitch));
   PrintEmptyLines(2);
   PrinterSetup(10, 36);
-  PrinterSend("\x1bw1\x1bU1");
+  // Departure: the PC printed the double-size headings with the body's single pass, so their
+  // strokes, one dot wide at twice the size, printed as chains of dots lighter than the text
+  // under them. They are printed emphasised and double-struck (ESC E, ESC G), as heavy as the body.
+  PrinterSend("\x1bw1\x1bU1\x1b" "E\x1b" "G");
   PrintLine(CentredHeading(kind == CertificateKind::P ? t.HeadingP : t.HeadingQ));
   PrintLine(CentredHeading(HeadingText1 + HeadingText2));
-  PrinterSend("\x1bw0\x1bU0");
+  PrinterSend("\x1b" "F\x1b" "H\x1bw0\x1bU0");
   PrinterSetup(10, 19);
   PrintEmptyLines(3);
   if (kind == CertificateKind::P) PrinterSetup(12, 19);

@@ -150,8 +150,9 @@ std::string Row::Bytes() const {
 // marks with relative moves the printer itself makes (the printer holds one glyph per mark).
 // Departure: the PC printed every mark where its glyph stands in the cell. Marks now stand where
 // the Thai face draws them, which puts a mark over the tall stem of PO PLA, FO FA, FO FAN or
-// LO CHULA, so over these it moves left; and under the tails of DO CHADA, TO PATAK, YO YING and
-// THO THAN, SARA U is printed lowered, as code 229.
+// LO CHULA, so over these it moves left; and under the tails of DO CHADA, TO PATAK and THO THAN
+// SARA U and SARA UU are printed lowered (codes 229 and 207), and YO YING before them without
+// its tail (code 205): see ClearOfTail.
 struct MarkMoves {
   bool doubleWidth = false;  // SO in this row: the glyphs are twice as wide
   bool condensed = false;    // SI: three fifths as wide
@@ -179,6 +180,19 @@ std::string ModeSequence(std::uint8_t code, bool on) {
     case 4: return on ? "\x1b" "G" : "\x1b" "H";
     default: return on ? "\x0e" : "\x14";  // 5
   }
+}
+
+// A lower mark under a letter with a tail: YO YING is printed without its tail, as a Thai face
+// prints it there, and under DO CHADA, TO PATAK and THO THAN the mark is printed lowered.
+void ClearOfTail(Row::Piece* mark, Row& base) {
+  if (!mark || !HasTail(mark->base)) return;
+  if (mark->base == Codes::YoYing) {
+    if (base.lastColumn < 0) return;
+    Row::Piece& letter = base.pieces[static_cast<std::size_t>(base.lastColumn)];
+    if (letter.code == Codes::YoYing) letter.code = PrinterTaillessYoYing;
+    return;
+  }
+  mark->code = mark->code == SaraU ? PrinterLowSaraU : PrinterLowSaraUu;
 }
 
 // The table the Thai set is in. Departure: the PC returned from the graphics table with ESC t 0,
@@ -223,10 +237,7 @@ std::array<Row, 3> SplitIntoRows(std::string composed) {
     if (Between(x, 32, 206) || Between(x, 208, 214)) base.Column(x, x);
     if (x == Codes::SaraAm) base.Column(Codes::SaraAa, Codes::SaraAa);
     if (Between(x, 32, 151) || Between(x, 155, 158) || Between(x, 160, 214)) lower.Column(Space, x);
-    if (x == 215 || x == 216) {
-      Row::Piece* mark = lower.Mark(x);
-      if (mark && x == SaraU && HasTail(mark->base)) mark->code = PrinterLowSaraU;
-    }
+    if (x == 215 || x == 216) ClearOfTail(lower.Mark(x), base);
   }
   return {upper, base, lower};
 }

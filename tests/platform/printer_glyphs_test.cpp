@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace tabian {
@@ -24,7 +27,8 @@ struct Range {
 TEST(PrinterGlyphsTest, EveryLetterAndMarkHasAGlyphOfItsOwnInBothDesigns) {
   const Range ranges[] = {
       {"ASCII", 0, 33, 126},
-      {"the Thai letters, vowels and marks, and SARA U lowered", 0, 161, 229},
+      {"the Thai letters, vowels and marks, YO YING without its tail, SARA U and SARA UU lowered",
+       0, 161, 229},
       {"the tone marks over NIKHAHIT", 0, 230, 233},
       {"the upper vowels with their tone marks", 0, 234, 255},
       {"the accented Latin letters of the graphics set", 1, 128, 151},
@@ -93,7 +97,7 @@ TEST(PrinterGlyphsTest, MarksMovedOverATallStemEndShortOfIt) {
         if (tall[c] & marksRow) stem = static_cast<int>(c);
       ASSERT_GE(stem, 0) << letter << " has no tall stem";
       for (int mark = 217; mark <= 255; ++mark) {
-        if (mark == PrinterLowSaraU) continue;
+        if (mark == PrinterLowSaraU || mark == PrinterLowSaraUu) continue;
         const auto glyph = PrinterGlyph(design, 0, static_cast<std::uint8_t>(mark));
         int last = -1;
         for (std::size_t c = 0; c < glyph.size(); ++c)
@@ -143,6 +147,51 @@ TEST(PrinterGlyphsTest, TheThaiSetKeepsTheFacesProportionsAtBothPitches) {
     }
     EXPECT_GE(InkSpan(ten), InkSpan(twelve) - 1) << "code " << code;
     EXPECT_LE(InkSpan(ten), InkSpan(twelve) + 2) << "code " << code;
+  }
+}
+
+// The glyphs a lower vowel prints with under a tail, drawn as the line output stacks them (the
+// lower row one row, 19/180 in, under the base row) at the paper's 720 dpi: no dot of one touches
+// a dot of the other. A round dot is 0.2 mm across, a little under three positions of 1/360 in.
+TEST(PrinterGlyphsTest, LowerVowelsUnderATailTouchNothing) {
+  struct Dot {
+    double x, y;  // in 1/360 in
+  };
+  auto dots = [](std::span<const std::uint32_t> glyph, double down) {
+    std::vector<Dot> out;
+    for (std::size_t c = 0; c < glyph.size(); ++c)
+      for (int pin = 0; pin < PrinterPins; ++pin)
+        if ((glyph[c] >> (PrinterPins - 1 - pin)) & 1)
+          out.push_back({static_cast<double>(c), 2.0 * pin + down});
+    return out;
+  };
+  constexpr double DotAcross = 0.2 / 25.4 * 360;
+  const std::pair<int, int> pairs[] = {{172, PrinterLowSaraU}, {172, PrinterLowSaraUu},
+                                       {173, PrinterLowSaraU}, {173, PrinterLowSaraUu},
+                                       {174, PrinterLowSaraU}, {174, PrinterLowSaraUu},
+                                       {PrinterTaillessYoYing, 215}, {PrinterTaillessYoYing, 216}};
+  for (const GlyphDesign design : {GlyphDesign::TenPitch, GlyphDesign::TwelvePitch})
+    for (const auto& [letter, vowel] : pairs) {
+      const auto above = dots(PrinterGlyph(design, 0, static_cast<std::uint8_t>(letter)), 0);
+      const auto below = dots(PrinterGlyph(design, 0, static_cast<std::uint8_t>(vowel)), 2 * 19);
+      ASSERT_FALSE(above.empty() || below.empty()) << letter << " " << vowel;
+      double nearest = 1e9;
+      for (const Dot& a : above)
+        for (const Dot& b : below)
+          nearest = std::min(nearest, std::hypot(a.x - b.x, a.y - b.y));
+      EXPECT_GT(nearest, DotAcross + 0.5) << vowel << " under " << letter;
+    }
+  // YO YING without its tail is YO YING's body, dot for dot, and nothing below its baseline.
+  for (const GlyphDesign design : {GlyphDesign::TenPitch, GlyphDesign::TwelvePitch}) {
+    const auto whole = PrinterGlyph(design, 0, 171);
+    const auto tailless = PrinterGlyph(design, 0, PrinterTaillessYoYing);
+    std::uint32_t lost = 0;
+    for (std::size_t c = 0; c < whole.size(); ++c) {
+      EXPECT_EQ(tailless[c] & ~whole[c], 0u) << c;
+      lost |= whole[c] & ~tailless[c];
+    }
+    EXPECT_NE(lost, 0u) << "the tail is still there";
+    EXPECT_LT(lost, 1u << (PrinterPins - 1 - 18)) << "more than the tail went";
   }
 }
 

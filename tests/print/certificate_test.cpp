@@ -336,18 +336,19 @@ TEST_F(CertificateTest, StreamHasItsPartsInOrder) {
   const std::string setupP = "\x1bl\x0c\x1b" "3\x13\x1bx\x01\x1bM";
   for (const auto& [stream, kind] : {std::pair{q, 'Q'}, std::pair{p, 'P'}}) {
     SCOPED_TRACE(kind);
-    // Set-up, six empty lines, two more, the heading set-up and double height.
+    // Set-up, six empty lines, two more, the heading set-up, double height, and the headings
+    // emphasised and double-struck, switched off again before the body's set-up.
     std::string eightLineEnds;
     for (int i = 0; i < 8; ++i) eightLineEnds += "\r\n";
-    EXPECT_EQ(stream.substr(0, 11 + 16 + 11 + 6),
-              setupBody + eightLineEnds + setupHeading + "\x1bw1\x1bU1");
-    const std::size_t off = stream.find("\x1bw0\x1bU0");
+    EXPECT_EQ(stream.substr(0, 11 + 16 + 11 + 10),
+              setupBody + eightLineEnds + setupHeading + "\x1bw1\x1bU1\x1b" "E\x1b" "G");
+    const std::size_t off = stream.find("\x1b" "F\x1b" "H\x1bw0\x1bU0");
     ASSERT_NE(off, std::string::npos);
-    EXPECT_EQ(stream.substr(off + 6, 11 + 6), setupBody + "\r\n\r\n\r\n");
+    EXPECT_EQ(stream.substr(off + 10, 11 + 6), setupBody + "\r\n\r\n\r\n");
     EXPECT_EQ(stream.back(), '\x0c');
     EXPECT_EQ(stream.find(setupP) != std::string::npos, kind == 'P');
-    // The emphasised line of Q opens and closes emphasis in each of its three rows.
-    const std::size_t emphasisOn = stream.find("\x1b" "E");
+    // After the headings, only the emphasised line of Q opens and closes emphasis.
+    const std::size_t emphasisOn = stream.find("\x1b" "E", off);
     EXPECT_EQ(emphasisOn != std::string::npos, kind == 'Q');
   }
   // The P certificate has one empty line before the date line where Q has its emphasised line

@@ -157,7 +157,8 @@ Codes Joined(std::initializer_list<Codes> parts) {
 // Where a mark stands depends on the letter under it: over the tall stems of PO PLA, FO FA, FO FAN
 // and LO CHULA the upper row moves it left by its shift and back (never at the row's first column,
 // where the printer would refuse the move left and not the move back), twice as far in double
-// width; under the tails of DO CHADA, TO PATAK, YO YING and THO THAN SARA U is the lowered 229.
+// width; under the tails of DO CHADA, TO PATAK and THO THAN SARA U and SARA UU are the lowered
+// 229 and 207, and YO YING before them is the tailless 205.
 TEST(PrintLine, MarksMoveForTheLetterUnderThem) {
   PrinterCapture capture;
   for (const int tall : {185, 187, 189, 200}) {
@@ -184,12 +185,21 @@ TEST(PrintLine, MarksMoveForTheLetterUnderThem) {
   EXPECT_EQ(Readable(capture.Take()),
             Readable(Rows(Joined({{14, 32}, Moved(225, 2 * shift), {20, 32}}),
                           {14, 161, 185, 20, 32}, {14, 32, 32, 20, 32})));
-  for (const int tail : {171, 172, 173, 174}) {
-    PrintLine(Bytes({tail, 215, tail, 216, 161, 215}));
+  // Under DO CHADA, TO PATAK and THO THAN both lower vowels are printed lowered; YO YING is
+  // printed without its tail before either, and they stand as they are.
+  for (const int tail : {172, 173, 174}) {
+    PrintLine(Bytes({tail, 215, tail, 216, 161, 215, 161, 216}));
     EXPECT_EQ(Readable(capture.Take()),
-              Readable(Rows({32, 32, 32, 32}, {tail, tail, 161, 32}, {229, 216, 215, 32})))
+              Readable(Rows({32, 32, 32, 32, 32}, {tail, tail, 161, 161, 32},
+                            {229, 207, 215, 216, 32})))
         << tail;
   }
+  PrintLine(Bytes({171, 215, 171, 216, 171, 161}));
+  EXPECT_EQ(Readable(capture.Take()),
+            Readable(Rows({32, 32, 32, 32, 32}, {205, 205, 171, 161, 32}, {215, 216, 32, 32, 32})));
+  // A tone mark over YO YING with SARA U under it: the letter still loses its tail.
+  PrintLine(Bytes({171, 215, 224}));
+  EXPECT_EQ(Readable(capture.Take()), Readable(Rows({224, 32}, {205, 32}, {215, 32})));
 }
 
 TEST(PrintLine, ModeCountersCarryAcrossLinesUntilPrinterSetup) {

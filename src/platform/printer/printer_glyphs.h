@@ -12,7 +12,9 @@
 // Marks stand across the cell where the Thai face draws them over a letter. Over the tall stems of
 // PO PLA, FO FA, FO FAN and LO CHULA, which rise into the marks' row, the line output moves an
 // upper mark left by its `PrinterMarkShift`; under the tails of DO CHADA, TO PATAK, YO YING and
-// THO THAN it prints SARA U as the lowered `PrinterLowSaraU`.
+// THO THAN it prints SARA U and SARA UU as the lowered `PrinterLowSaraU` and `PrinterLowSaraUu`,
+// but under YO YING, which a Thai face prints without its tail there, as they are, under
+// `PrinterTaillessYoYing`.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,11 @@ std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::
 
 // The code of table 0 that holds SARA U lowered below the tails of the letters that have one.
 constexpr std::uint8_t PrinterLowSaraU = 229;
+// SARA UU lowered the same way, and YO YING without its tail, which a Thai face prints before
+// SARA U and SARA UU. They take the two codes of table 0 the line output never prints otherwise:
+// PHINTHU (dropped from every line) and SARA AM (printed as NIKHAHIT and SARA AA).
+constexpr std::uint8_t PrinterLowSaraUu = 207;
+constexpr std::uint8_t PrinterTaillessYoYing = 205;
 // How far left, in 1/180 in, an upper mark of table 0 is printed over the letter; 0 (not moved)
 // but over a tall stem.
 int PrinterMarkShift(std::uint8_t mark, std::uint8_t letter);

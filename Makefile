@@ -1,7 +1,7 @@
 # Two commands on a fresh Debian machine: `make run` and `make test` (see README.md).
 PACKAGES := cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-utils imagemagick icoutils xkb-data \
-            libfreetype-dev zlib1g-dev fonts-thai-tlwg poppler-utils qpdf \
+            libfreetype-dev zlib1g-dev libtiff-dev fonts-thai-tlwg poppler-utils qpdf \
             libcups2-dev cups-daemon cups-client
 JOBS ?= $(shell nproc)
 BUILD ?= build

@@ -1,4 +1,4 @@
-// The virtual printer on a job of 30 certificates: milliseconds and PDF kilobytes per page.
+// The virtual printer on a job of 60 certificates: milliseconds and PDF kilobytes per page.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,14 +10,14 @@
 
 namespace {
 
-// Thirty certificates: the reference streams of the certificate tests (two certificates each),
+// Sixty certificates: the reference streams of the certificate tests (two certificates each),
 // taken in turn.
-std::string ThirtyCertificates() {
+std::string SixtyCertificates() {
   const char* names[] = {"boy-14-class-1-signer-1", "girl-14-class-7-signer-3",
                          "man-15-class-3-signer-2", "woman-empty-year-short-class-signer-4",
                          "override-title-3-line-1-past-52"};
   std::string job;
-  for (int round = 0; round < 3; ++round)
+  for (int round = 0; round < 6; ++round)
     for (const char* name : names) {
       std::ifstream in(std::string(TABIAN_SOURCE_DIR) + "/tests/scenario/reference/certificates/" +
                            name + ".prn",
@@ -28,8 +28,8 @@ std::string ThirtyCertificates() {
   return job;
 }
 
-void ThirtyCertificateJob(benchmark::State& state) {
-  const std::string job = ThirtyCertificates();
+void SixtyCertificateJob(benchmark::State& state) {
+  const std::string job = SixtyCertificates();
   if (job.empty()) {
     state.SkipWithError("the certificate reference streams are missing");
     return;
@@ -55,7 +55,7 @@ void ThirtyCertificateJob(benchmark::State& state) {
   state.counters["ms_per_page"] = milliseconds / static_cast<double>(state.iterations()) / pages;
   state.counters["KB_per_page"] = bytes / 1024.0 / pages;
 }
-BENCHMARK(ThirtyCertificateJob)->Unit(benchmark::kMillisecond);
+BENCHMARK(SixtyCertificateJob)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -405,6 +405,25 @@ Columns Glyph(Face& face, int table, int code, int columns,
   return ink ? SpacingGlyph(*ink, columns) : Columns(columns, 0);
 }
 
+// The letters a glyph prints, in the order they are written: base letters and marks alone, a
+// combined mark as its two marks (the one nearer the letter first), the lowered SARA U and SARA
+// UU as themselves, the tailless YO YING as YO YING.
+// The printer's text layer takes them from here, so they follow the DisplayCode table too.
+std::array<char32_t, 2> Letters(int table, int code,
+                                const std::array<std::optional<Stack>, 256>& stacks) {
+  if (code < 32 || code == 127) return {0, 0};
+  if (table == 0 && code == tabian::PrinterLowSaraU) return {U'\u0E38', 0};
+  if (table == 0 && code == tabian::PrinterLowSaraUu) return {U'\u0E39', 0};
+  if (table == 0 && code == tabian::PrinterTaillessYoYing) return {U'\u0E0D', 0};
+  if (table == 0 && code > 160 && stacks[code]) {
+    const auto lower = ThaiSetLetter(stacks[code]->lower), upper = ThaiSetLetter(stacks[code]->upper);
+    if (lower && upper) return {*lower, *upper};
+  }
+  if (table == 0 && code == 160) return {U' ', 0};
+  const auto letter = table == 0 ? ThaiSetLetter(code) : GraphicsSetLetter(code);
+  return {letter.value_or(0), 0};
+}
+
 // The consonants whose stem rises into the rows of the marks' row printed over them (PO PLA, FO FA,
 // FO FAN, LO CHULA), each with the first column of what rises: a mark over one must end short of
 // it.
@@ -536,6 +555,16 @@ int main(int argc, char** argv) {
   for (const auto& tall : shifts) {
     text += "{";
     for (const int shift : tall.second) text += std::to_string(shift) + ",";
+    text += "},\n";
+  }
+  text += "};\n// Per table and code: the letters the glyph prints, in the order they are written.\n"
+          "constexpr char32_t GlyphLetters[2][256][2] = {\n";
+  for (int table = 0; table < 2; ++table) {
+    text += "{";
+    for (int code = 0; code < 256; ++code) {
+      const auto letters = Letters(table, code, stacks);
+      text += "{" + std::to_string(letters[0]) + "," + std::to_string(letters[1]) + "},";
+    }
     text += "},\n";
   }
   text += "};\n// Per code of table 0: whether the letter has a tail where SARA U stands.\n"

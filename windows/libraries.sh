@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the libraries tabian.exe and its tests link (SDL2, libpng, GoogleTest) into a
-# prefix in the build tree, from Debian's own sources: SDL2 and libpng from their source packages,
+# Cross-builds the libraries tabian.exe and its tests link (SDL2, libpng, libtiff, GoogleTest) into
+# a prefix in the build tree, from Debian's own sources: SDL2, libpng and libtiff from their source
+# packages,
 # GoogleTest from /usr/src/googletest, zlib from libz-mingw-w64-dev. A library already in the
 # prefix is not built again.
 #
@@ -79,7 +80,13 @@ build() {
 
 sdl2=$(source_of libsdl2)
 png=$(source_of libpng1.6)
+tiff=$(source_of tiff)
 build sdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build libpng "$png" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DSKIP_INSTALL_PROGRAMS=ON
+# libtiff for its CCITT G4 coder alone: no other codec, no tools.
+build libtiff "$tiff" -DBUILD_SHARED_LIBS=OFF -Dtiff-tools=OFF -Dtiff-tests=OFF \
+  -Dtiff-contrib=OFF -Dtiff-docs=OFF -Dtiff-deprecated=OFF -Dcxx=OFF -Dzlib=OFF -Dlibdeflate=OFF \
+  -Dpixarlog=OFF -Djpeg=OFF -Dold-jpeg=OFF -Djpeg12=OFF -Djbig=OFF -Dlerc=OFF -Dlzma=OFF \
+  -Dzstd=OFF -Dwebp=OFF
 build googletest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF

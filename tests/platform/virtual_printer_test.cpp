@@ -199,6 +199,31 @@ TEST_F(VirtualPrinterTest, PrintFileRendersAStreamIntoOnePdf) {
     EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
 }
 
+// A certificate's PDF carries its words as text in the order they are typed, page by page: a
+// search finds the student's name, a copy gives Thai that reads as Thai.
+TEST_F(VirtualPrinterTest, ACertificatesPdfSaysItsWordsAndAsksNotToBeScaled) {
+  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const std::string stream = std::string(TABIAN_SOURCE_DIR) +
+                             "/tests/scenario/reference/certificates/boy-14-class-1-signer-1.prn";
+  std::string message;
+  ASSERT_EQ(PrintFileToPdf(stream, "job.pdf", message), 0) << message;
+  EXPECT_NE(ReadFile("job.pdf").find("/ViewerPreferences << /PrintScaling /None >>"),
+            std::string::npos);
+  for (const int page : {1, 2}) {
+    const std::string text = "page-" + std::to_string(page) + ".txt";
+    ASSERT_EQ(std::system(("pdftotext -raw -f " + std::to_string(page) + " -l " +
+                           std::to_string(page) + " job.pdf " + text).c_str()),
+              0);
+    const std::string said = ReadFile(text);
+    SCOPED_TRACE(said);
+    // The headings (double height), the name after its title, a number, a tone over SARA AM.
+    for (const char* words :
+         {"โรงเรียนบ้านหนองบัววิทยา จังหวัดขอนแก่น", "เด็กชายธนากร ศรีสุขสวัสดิ์", "12345",
+          "สำเร็จการศึกษาชั้นมัธยมศึกษาปีที่ หนึ่ง", "ผู้อำนวยการ"})
+      EXPECT_NE(said.find(words), std::string::npos) << words;
+  }
+}
+
 struct BadPrintFile {
   const char* what;
   const char* in;

@@ -159,12 +159,16 @@ void PageRaster::Put(const Image& image, int x, int y) {
 }
 
 void PageRaster::Glyph(const PlacedGlyph& glyph) {
+  text_.Glyph(glyph);
   const Image& image = Rendered(glyph);
   if (!image.blank) Put(image, glyph.x, glyph.y);
 }
 
 void PageRaster::EndPage() {
+  page_.words = text_.Words();
+  text_.Clear();
   if (done_) done_(page_);
+  page_.words.clear();
   std::memset(page_.bits.data(), 0, page_.bits.size());
   page_.inked = false;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/printer/escp_printer.h"
+#include "platform/printer/page_text.h"
 
 namespace tabian {
 
@@ -34,6 +35,8 @@ struct PageBitmap {
       std::vector<std::uint8_t>(static_cast<std::size_t>((PaperWidth + 7) / 8) * PaperHeight, 0);
   // Whether any dot of the page is set: a page of line feeds and spaces is blank paper.
   bool inked = false;
+  // What the page says, for the PDF's text layer.
+  std::vector<PrintedWord> words;
 
   bool Ink(int x, int y) const {
     return x >= 0 && y >= 0 && x < width && y < height &&
@@ -65,6 +68,7 @@ class PageRaster : public PageSink {
 
   PageDone done_;
   PageBitmap page_;
+  PageText text_;
   std::unordered_map<std::uint64_t, Image> images_;
 };
 

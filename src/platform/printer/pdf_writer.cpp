@@ -1,9 +1,12 @@
-// The PDF file structure and the Flate compression of each page.
+// The PDF file structure: the G4-coded page images, the text layer and its fonts.
 #include "platform/printer/pdf_writer.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/printer/ccitt_g4.h"
 
 namespace tabian {
 
@@ -11,21 +14,59 @@ namespace {
 
 constexpr int CatalogObject = 1;
 constexpr int PagesObject = 2;
-constexpr int FirstPageObject = 3;  // each page: page, contents, image
 
-// A dimension in dots of the paper as PDF points of 1/72 in.
-std::string Points(int dots) {
+// A number of PDF points, to a hundredth.
+std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", dots * 72.0 / PaperDotsPerInch);
+  std::snprintf(text, sizeof text, "%.2f", value);
+  std::string number = text;
+  while (number.back() == '0') number.pop_back();
+  if (number.back() == '.') number.pop_back();
+  return number == "-0" ? "0" : number;
+}
+
+// A dimension in dots of the paper, or in the printer's positions, as PDF points of 1/72 in.
+std::string PaperPoints(int dots) { return Number(dots * 72.0 / PaperDotsPerInch); }
+double PositionPoints(int positions) { return positions * 72.0 / 360; }
+
+// Marks stand over or under the letter before them and take no room of their own.
+bool TakesNoCell(char32_t letter) {
+  return letter == U'\u0E31' || (letter >= U'\u0E34' && letter <= U'\u0E3A') ||
+         (letter >= U'\u0E47' && letter <= U'\u0E4E');
+}
+
+// The fonts' box, in thousandths of the cell's height from the baseline: the cell from its top
+// to its foot, so a selection covers the printed letters.
+constexpr double Ascent = 0.75;
+
+constexpr int LettersPerFont = 255;
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
   return text;
 }
 
-// The ink a page holds is sparse: the fastest level already packs it well.
-constexpr int CompressionLevel = 1;
+// A letter as the UTF-16 a ToUnicode map gives.
+std::string Utf16(char32_t letter) {
+  if (letter < 0x10000) return Hex(static_cast<unsigned>(letter), 4);
+  const char32_t v = letter - 0x10000;
+  return Hex(0xD800 + static_cast<unsigned>(v >> 10), 4) + Hex(0xDC00 + (v & 0x3FF), 4);
+}
+
+bool Deflate(const std::string& text, std::vector<std::uint8_t>& out) {
+  uLongf size = compressBound(static_cast<uLong>(text.size()));
+  out.resize(size);
+  if (compress2(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()),
+                static_cast<uLong>(text.size()), Z_BEST_COMPRESSION) != Z_OK)
+    return false;
+  out.resize(size);
+  return true;
+}
 
 }  // namespace
 
-PdfWriter::PdfWriter(Output output) : output_(std::move(output)) {}
+PdfWriter::PdfWriter(Output output) : output_(std::move(output)), offsets_(2, 0) {}
 
 bool PdfWriter::Put(const std::uint8_t* bytes, std::size_t count) {
   if (failed_) return false;
@@ -41,10 +82,61 @@ bool PdfWriter::Put(const std::string& text) {
   return Put(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+int PdfWriter::NewObject() {
+  offsets_.push_back(0);
+  return static_cast<int>(offsets_.size());
+}
+
 void PdfWriter::BeginObject(int number) {
-  if (offsets_.size() < static_cast<std::size_t>(number)) offsets_.resize(number, 0);
   offsets_[number - 1] = written_;
   Put(std::to_string(number) + " 0 obj\n");
+}
+
+std::pair<int, std::uint8_t> PdfWriter::CodeOf(char32_t letter) {
+  if (const auto found = codes_.find(letter); found != codes_.end()) return found->second;
+  if (fonts_.empty() || fonts_.back().letters.size() >= LettersPerFont) {
+    if (fonts_.empty()) {
+      spacingProc_ = NewObject();
+      markProc_ = NewObject();
+    }
+    fonts_.push_back({NewObject(), {}});
+  }
+  TextFont& font = fonts_.back();
+  font.letters.push_back(letter);
+  const std::pair<int, std::uint8_t> code{static_cast<int>(fonts_.size()) - 1,
+                                          static_cast<std::uint8_t>(font.letters.size())};
+  codes_.emplace(letter, code);
+  return code;
+}
+
+// Each word in rendering mode 3 (neither filled nor stroked), its cells as wide as the printed
+// ones, its baseline where the cell's box puts the letters' feet.
+std::string PdfWriter::TextLayer(const PageBitmap& page, std::map<int, int>& fonts) {
+  if (page.words.empty()) return {};
+  const double pageHeight = page.height * 72.0 / PaperDotsPerInch;
+  std::string text = "BT 3 Tr\n";
+  int current = -1;
+  for (const PrintedWord& word : page.words) {
+    const double cell = PositionPoints(word.advance), height = PositionPoints(word.height);
+    const double baseline = pageHeight - PositionPoints(word.y) - Ascent * height;
+    std::string placed = Number(cell) + " 0 0 " + Number(height) + " " +
+                         Number(PositionPoints(word.x)) + " " + Number(baseline) + " Tm\n";
+    std::string run;
+    bool first = true;
+    for (const char32_t letter : word.letters) {
+      const auto [font, code] = CodeOf(letter);
+      if (font != current) {
+        if (!run.empty()) text += "<" + run + "> Tj\n", run.clear();
+        text += "/T" + std::to_string(font) + " 1 Tf\n";
+        current = font;
+        fonts[font] = fonts_[static_cast<std::size_t>(font)].object;
+      }
+      if (first) text += placed, first = false;
+      run += Hex(code, 2);
+    }
+    if (!run.empty()) text += "<" + run + "> Tj\n";
+  }
+  return text + "ET\n";
 }
 
 bool PdfWriter::AddPage(const PageBitmap& page) {
@@ -53,46 +145,112 @@ bool PdfWriter::AddPage(const PageBitmap& page) {
     Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     started_ = true;
   }
-  uLongf size = compressBound(static_cast<uLong>(page.bits.size()));
-  compressed_.resize(size);
-  if (compress2(compressed_.data(), &size, page.bits.data(), static_cast<uLong>(page.bits.size()),
-                CompressionLevel) != Z_OK) {
+  if (!CodeG4(page.bits.data(), page.width, page.height, page.rowBytes, coded_)) {
     failed_ = true;
     return false;
   }
-  const int pageObject = FirstPageObject + 3 * Pages();
-  const std::string width = Points(page.width), height = Points(page.height);
+  const int pageObject = NewObject(), contentsObject = NewObject(), imageObject = NewObject();
+  const std::string width = PaperPoints(page.width), height = PaperPoints(page.height);
+
+  std::map<int, int> fonts;
+  const std::string contents =
+      "q " + width + " 0 0 " + height + " 0 0 cm 0 g /Sheet Do Q\n" + TextLayer(page, fonts);
+  std::string fontResources;
+  for (const auto& [index, object] : fonts)
+    fontResources += "/T" + std::to_string(index) + " " + std::to_string(object) + " 0 R ";
 
   BeginObject(pageObject);
   Put("<< /Type /Page /Parent " + std::to_string(PagesObject) + " 0 R /MediaBox [0 0 " + width +
-      " " + height + "] /Resources << /XObject << /Sheet " + std::to_string(pageObject + 2) +
-      " 0 R >> >> /Contents " + std::to_string(pageObject + 1) + " 0 R >>\nendobj\n");
+      " " + height + "] /Resources << /XObject << /Sheet " + std::to_string(imageObject) +
+      " 0 R >>" + (fonts.empty() ? "" : " /Font << " + fontResources + ">>") +
+      " >> /Contents " + std::to_string(contentsObject) + " 0 R >>\nendobj\n");
 
-  const std::string contents = "q " + width + " 0 0 " + height + " 0 0 cm 0 g /Sheet Do Q\n";
-  BeginObject(pageObject + 1);
-  Put("<< /Length " + std::to_string(contents.size()) + " >>\nstream\n" + contents +
-      "endstream\nendobj\n");
+  std::vector<std::uint8_t> deflated;
+  if (!Deflate(contents, deflated)) {
+    failed_ = true;
+    return false;
+  }
+  BeginObject(contentsObject);
+  Put("<< /Length " + std::to_string(deflated.size()) + " /Filter /FlateDecode >>\nstream\n");
+  Put(deflated.data(), deflated.size());
+  Put("\nendstream\nendobj\n");
 
-  // An image mask paints where its bits are 1 with Decode [1 0]: the ink.
-  BeginObject(pageObject + 2);
+  // An image mask paints where its samples are 1 with Decode [1 0]: the ink, black in the code.
+  BeginObject(imageObject);
   Put("<< /Type /XObject /Subtype /Image /Width " + std::to_string(page.width) + " /Height " +
       std::to_string(page.height) + " /ImageMask true /BitsPerComponent 1 /Decode [1 0]" +
-      " /Filter /FlateDecode /Length " + std::to_string(size) + " >>\nstream\n");
-  Put(compressed_.data(), size);
+      " /Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " + std::to_string(page.width) +
+      " /Rows " + std::to_string(page.height) + " /BlackIs1 true >> /Length " +
+      std::to_string(coded_.size()) + " >>\nstream\n");
+  Put(coded_.data(), coded_.size());
   Put("\nendstream\nendobj\n");
   pageObjects_.push_back(pageObject);
   return !failed_;
 }
 
+// A Type 3 font whose glyphs draw nothing: each code's width (a cell, or none for a mark) and, in
+// its ToUnicode map, the letter it stands for.
+void PdfWriter::WriteFont(const TextFont& font) {
+  const int count = static_cast<int>(font.letters.size());
+  std::string names, widths, map;
+  for (int i = 0; i < count; ++i) {
+    const bool mark = TakesNoCell(font.letters[static_cast<std::size_t>(i)]);
+    names.append(i % 16 == 0 ? "\n" : " ").append(mark ? "/m" : "/s").append(std::to_string(i + 1));
+    widths += mark ? "0 " : "1000 ";
+  }
+  std::string procs;
+  for (int i = 0; i < count; ++i) {
+    const bool mark = TakesNoCell(font.letters[static_cast<std::size_t>(i)]);
+    procs += std::string(mark ? "/m" : "/s") + std::to_string(i + 1) + " " +
+             std::to_string(mark ? markProc_ : spacingProc_) + " 0 R ";
+  }
+  for (int first = 0; first < count; first += 100) {
+    const int last = std::min(count, first + 100);
+    map += std::to_string(last - first) + " beginbfchar\n";
+    for (int i = first; i < last; ++i)
+      map.append("<").append(Hex(static_cast<unsigned>(i + 1), 2)).append("> <")
+          .append(Utf16(font.letters[static_cast<std::size_t>(i)])).append(">\n");
+    map += "endbfchar\n";
+  }
+  const std::string cmap =
+      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+      "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n" +
+      map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+  const int cmapObject = NewObject();
+  BeginObject(font.object);
+  Put("<< /Type /Font /Subtype /Type3 /FontBBox [0 " + Number(-(1 - Ascent) * 1000) + " 1000 " +
+      Number(Ascent * 1000) + "] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << " + procs +
+      ">> /Encoding << /Type /Encoding /Differences [1" + names + "] >> /FirstChar 1 /LastChar " +
+      std::to_string(count) + " /Widths [" + widths + "] /ToUnicode " +
+      std::to_string(cmapObject) + " 0 R /Resources << >> >>\nendobj\n");
+  BeginObject(cmapObject);
+  Put("<< /Length " + std::to_string(cmap.size()) + " >>\nstream\n" + cmap +
+      "endstream\nendobj\n");
+}
+
 bool PdfWriter::Finish() {
   if (failed_ || pageObjects_.empty()) return false;
+  for (const TextFont& font : fonts_) WriteFont(font);
+  if (!fonts_.empty()) {
+    for (const auto& [object, proc] : {std::pair{spacingProc_, "1000 0 d0\n"},
+                                       std::pair{markProc_, "0 0 d0\n"}}) {
+      BeginObject(object);
+      Put("<< /Length " + std::to_string(std::string(proc).size()) + " >>\nstream\n" + proc +
+          "endstream\nendobj\n");
+    }
+  }
   BeginObject(PagesObject);
   std::string kids;
   for (const int object : pageObjects_) kids += std::to_string(object) + " 0 R ";
   Put("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(Pages()) +
       " >>\nendobj\n");
+  // The pages are the paper's own size: a viewer that fitted them to its printer's paper would
+  // move every line off the school's printed form.
   BeginObject(CatalogObject);
-  Put("<< /Type /Catalog /Pages " + std::to_string(PagesObject) + " 0 R >>\nendobj\n");
+  Put("<< /Type /Catalog /Pages " + std::to_string(PagesObject) +
+      " 0 R /ViewerPreferences << /PrintScaling /None >> >>\nendobj\n");
 
   const std::size_t xref = written_;
   std::string table = "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";

@@ -15,6 +15,11 @@ std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::
   return GlyphColumns30[t][code];
 }
 
+std::u32string_view PrinterLetters(int table, std::uint8_t code) {
+  const char32_t* letters = GlyphLetters[table == 1 ? 1 : 0][code];
+  return {letters, letters[0] == 0 ? 0u : letters[1] == 0 ? 1u : 2u};
+}
+
 int PrinterMarkShift(std::uint8_t mark, std::uint8_t letter) {
   for (std::size_t i = 0; i < std::size(TallStemLetters); ++i)
     if (TallStemLetters[i] == letter) return MarkShifts[i][mark];

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace tabian {
 
@@ -28,6 +29,10 @@ enum class GlyphDesign { TenPitch, TwelvePitch };
 
 // The glyph's columns; pin 0 (the top) is bit 23.
 std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::uint8_t code);
+
+// The letters a glyph of table 0 or 1 prints, as Unicode, in the order they are written: one
+// letter or mark, both marks of a combined one, none for a code without ink of its own.
+std::u32string_view PrinterLetters(int table, std::uint8_t code);
 
 // The code of table 0 that holds SARA U lowered below the tails of the letters that have one.
 constexpr std::uint8_t PrinterLowSaraU = 229;

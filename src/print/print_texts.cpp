@@ -25,6 +25,13 @@ PrintTextCatalogue BuildCatalogue() {
   t.YearLabel = FromUtf8("พ.ศ.");
   t.ConfirmFieldHint = FromUtf8("กด Enter เมื่อพิมพ์เสร็จแต่ละช่อง");
 
+  t.SchoolTitle = FromUtf8("ข้อมูลของโรงเรียน (หัวใบรับรอง)");
+  t.SchoolNameLabel = FromUtf8("1. ชื่อโรงเรียน");
+  t.HeadingPieceLabel = FromUtf8("2. ต่อท้ายชื่อโรงเรียน (อำเภอ/จังหวัด)");
+  t.PositionLabelLabel = FromUtf8("3. ตำแหน่งของผู้ลงนามคนที่ 1");
+  t.InUseLabel = FromUtf8("ใช้อยู่: ");
+  t.SchoolHint = FromUtf8("Enter = ใช้ข้อความเดิมหรือยืนยันข้อความใหม่    Esc = ออก เก็บที่พิมพ์แล้ว");
+
   t.SignerTitle = FromUtf8("เลือกผู้ลงนามในใบรับรอง");
   t.SignerHint = FromUtf8("ลูกศรขึ้น/ลง เลือกผู้ลงนาม   Enter ตกลง");
   return t;

@@ -29,6 +29,15 @@ struct PrintTextCatalogue {
   CountedString YearLabel;
   CountedString ConfirmFieldHint;  // at most 29 cells
 
+  // The school screen: its title, the labels of its three fields (at most 40 cells each) and the
+  // hint under them (at most 70 cells).
+  CountedString SchoolTitle;
+  CountedString SchoolNameLabel;
+  CountedString HeadingPieceLabel;
+  CountedString PositionLabelLabel;
+  CountedString InUseLabel;  // before the text in use, at most 10 cells
+  CountedString SchoolHint;
+
   // The signer screen.
   CountedString SignerTitle;  // at most 44 cells
   CountedString SignerHint;   // at most 44 cells

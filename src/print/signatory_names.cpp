@@ -25,7 +25,7 @@ int RowY(int k) { return 123 + 28 * (k - 1); }
 
 CountedString SignatoryRoleLabel(int k) {
   // The first signatory is the one PositionLineText names, the sixth the one under the photo.
-  if (k == 1) return RecordTexts().PositionLabel;
+  if (k == 1) return SchoolPositionLabel;
   if (k == NameRows) return PrintTexts().PhotoSignatoryLabel;
   CountedString label = PrintTexts().DeputyLabel;
   label.Append(static_cast<std::uint8_t>('0' + k - 1));

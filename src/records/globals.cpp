@@ -7,6 +7,7 @@ std::array<CountedString, 6> SignatoryNames;
 CountedString HeadingText1;
 CountedString HeadingText2;
 CountedString PositionLineText;
+CountedString SchoolPositionLabel;
 CountedString TodayDay;
 CountedString TodayMonthName;
 CountedString TodayYear;

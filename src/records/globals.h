@@ -15,6 +15,8 @@ extern std::array<CountedString, 6> SignatoryNames;
 extern CountedString HeadingText1;
 extern CountedString HeadingText2;
 extern CountedString PositionLineText;
+// The first signatory's role, which PositionLineText begins with (the school's own, SCHOOL.DAT).
+extern CountedString SchoolPositionLabel;
 // The certificate date.
 extern CountedString TodayDay;
 extern CountedString TodayMonthName;

@@ -9,6 +9,7 @@
 #include "platform/pc/printer.h"
 #include "print/certificate_date.h"
 #include "print/print_run.h"
+#include "print/school_screen.h"
 #include "print/signatory_names.h"
 #include "records/globals.h"
 #include "register/add_records.h"
@@ -71,9 +72,28 @@ void Move(int to) {
   StatusLine(MenuItem);
 }
 
+// The school screen's key over the F1 button, drawn as it is, right of the credit box.
+constexpr int SchoolKeyX1 = 494, SchoolKeyY1 = 262;
+
+void SchoolKeyButton() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  constexpr int X1 = SchoolKeyX1, X2 = 562, Y1 = SchoolKeyY1;
+  SetInk(11);
+  if (MonoMode) {
+    TitleFrame(ScreenCellCount(texts.SchoolKeyCaption), X1, Y1, X2, Y1 + 20,
+               texts.SchoolKeyCaption);
+  } else {
+    BevelPanel(X1, Y1, X2, Y1 + 25, 7, 15, 8);
+    SetInk(0);
+    PutText(X1 + 3, Y1 + 5, texts.SchoolKeyCaption);
+  }
+  SetInk(11);
+  PutText(X2 + 2, Y1 + 5, texts.SchoolKeyLabel);
+}
+
 bool EndsTheMenu() {
   return KeyAscii == KeyCode::Enter || KeyAscii == KeyCode::Escape || KeyScan == ScanCode::F1 ||
-         KeyScan == ScanCode::AltF1 || KeyScan == ScanCode::AltF10;
+         KeyScan == ScanCode::AltF1 || KeyScan == ScanCode::AltF9 || KeyScan == ScanCode::AltF10;
 }
 
 }  // namespace
@@ -132,6 +152,7 @@ void DrawMenuScreen() {
   }
   SetInk(11);
   PutText(588, 295, texts.HelpLabel);
+  SchoolKeyButton();
   StatusLine(MenuItem);
 }
 
@@ -157,10 +178,13 @@ void MainMenu() {
 
   if (MonoMode) RemoveHighlight(MenuItem);
   ClearArea(530, 290, 627, 314);
+  // The school screen's key goes with the F1 button: neither works in the operation chosen.
+  ClearArea(SchoolKeyX1, SchoolKeyY1, 627, SchoolKeyY1 + 25);
   TitleBar();
 
   if (KeyScan == ScanCode::F1) MenuChoice = ';';
   if (KeyScan == ScanCode::AltF1) MenuChoice = 'h';
+  if (KeyScan == ScanCode::AltF9) MenuChoice = 'p';
   if (KeyScan == ScanCode::AltF10) MenuChoice = 'q';
   if (KeyAscii == KeyCode::Escape) MenuChoice = '5';
   if (KeyAscii == KeyCode::Enter) MenuChoice = static_cast<char>('0' + MenuItem);
@@ -199,6 +223,11 @@ void MenuLoop() {
       case 'h':
         EditCertificateDate();
         CertificateDateHeld = true;
+        break;
+      case 'p':
+        // Departure: the PC's school texts were built in; they are the school's own here.
+        EditSchoolTexts();
+        RenewCreditImage();
         break;
       case 'q': EditSignatoryNames(); break;
       case '5':

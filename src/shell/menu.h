@@ -10,7 +10,7 @@ namespace tabian {
 
 // The highlighted item 1-5; the menu reopens on it.
 extern int MenuItem;
-// '1'-'5', ';' (F1), 'h' (Alt-F1) or 'q' (Alt-F10).
+// '1'-'5', ';' (F1), 'h' (Alt-F1), 'p' (Alt-F9) or 'q' (Alt-F10).
 extern char MenuChoice;
 // True from a certificate date set at the menu until the next operation 1-4 has run: while it
 // holds, drawing the menu leaves the certificate date as the operator set it.

@@ -10,6 +10,7 @@
 #include "screen/frames.h"
 #include "screen/ink.h"
 #include "screen/key_button.h"
+#include "screen/message_box.h"
 #include "screen/screen_texts.h"
 #include "screen/text.h"
 #include "shell/shell_texts.h"
@@ -40,16 +41,21 @@ std::int16_t ReadWord(RecordFile& file) {
 
 // A notice that ends the run before the opening screen: two lines and the Enter key, which is
 // the only way on.
-void ShowStopNotice(const CountedString& line1, const CountedString& line2) {
+void ShowNotice(const CountedString& line1, const CountedString& line2,
+                const CountedString& enterLabel) {
   Beep();
   InsetPanel(168, 88, 472, 215, 7, 15, 0, 6);
   Centred(110, 14, line1);
   Centred(135, 14, line2);
   KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, ButtonBox::Outside);
   SetInk(10);
-  PutText(298, 175, ShellTexts().LogoEnterLabel);
+  PutText(298, 175, enterLabel);
   while (ReadChar() != 13) {
   }
+}
+
+void ShowStopNotice(const CountedString& line1, const CountedString& line2) {
+  ShowNotice(line1, line2, ShellTexts().LogoEnterLabel);
 }
 
 }  // namespace
@@ -73,6 +79,11 @@ void ShowFolderInUse() {
   ShowStopNotice(texts.FolderInUseLine1, texts.FolderInUseLine2);
 }
 
+void ShowSchoolFileUnusable() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  ShowNotice(texts.SchoolFileLine1, texts.SchoolFileLine2, texts.GoOnLabel);
+}
+
 void ShowCreditBox() {
   const ShellTextCatalogue& texts = ShellTexts();
   BevelPanel(150, 130, 490, 245, 3, 15, 8);
@@ -80,6 +91,15 @@ void ShowCreditBox() {
   Centred(160, 14, texts.CreditLine1);
   Centred(185, 5, HeadingText1 + HeadingText2);
   Centred(210, 1, texts.CreditLine3);
+}
+
+void RenewCreditImage() {
+  // Drawn on the page not shown, where the next menu screen is built anyway.
+  SetActivePage(1 - VisualPage);
+  ClearArea(150, 80, 490, 295);
+  ShowCreditBox();
+  GetImage(150, 80, 490, 295, CreditImage);
+  SetActivePage(VisualPage);
 }
 
 void ShowLogo(int x, int y, const CountedString& fileName, std::uint8_t colour) {

@@ -21,6 +21,10 @@ void ShowFolderInUse();
 // The credit box and the logo, drawn on page 0 and then shown; takes CreditImage.
 void ShowOpeningScreen();
 void ShowCreditBox();
+// CreditImage taken again from the texts in force, once the school screen has changed them.
+void RenewCreditImage();
+// Says SCHOOL.DAT cannot be used and the built-in texts are; returns on Enter.
+void ShowSchoolFileUnusable();
 // The picture of a logo file with its top-left at (x, y) rounded down to multiples of 8.
 void ShowLogo(int x, int y, const CountedString& fileName, std::uint8_t colour);
 void ShowFarewell();

@@ -41,6 +41,8 @@ ShellTextCatalogue BuildCatalogue() {
       FromUtf8("เลิกใช้โปรแกรมนี้ แล้วกลับไปยังระบบปฏิบัติการดอส")};
   t.F1Caption = CountedString::Ascii(" F1 ");
   t.HelpLabel = CountedString::Ascii("-Help");
+  t.SchoolKeyCaption = CountedString::Ascii(" Alt-F9 ");
+  t.SchoolKeyLabel = FromUtf8("-โรงเรียน");
 
   t.ExitQuestion = FromUtf8("ต้องการออกจากโปรแกรมนี้หรือไม่ ?");
   t.ExitEnterLabel = FromUtf8("กลับสู่เมนู");
@@ -53,10 +55,13 @@ ShellTextCatalogue BuildCatalogue() {
   t.LogoEnterLabel = FromUtf8("ออกจากโปรแกรม");
   t.FolderInUseLine1 = FromUtf8("โปรแกรมอีกชุดหนึ่งใช้งานโฟลเดอร์นี้อยู่");
   t.FolderInUseLine2 = FromUtf8("ปิดโปรแกรมชุดนั้นก่อน แล้วจึงเปิดใหม่");
+  t.SchoolFileLine1 = FromUtf8("แฟ้ม SCHOOL.DAT อ่านไม่ได้ จึงใช้ชื่อเดิม");
+  t.SchoolFileLine2 = FromUtf8("ตั้งชื่อโรงเรียนใหม่ได้ที่ Alt-F9");
+  t.GoOnLabel = FromUtf8("ทำงานต่อ");
 
   t.FarewellLines = {FromUtf8("ขอบคุณที่ใช้โปรแกรมทะเบียน"), FromUtf8("แล้วพบกันใหม่"),
                      FromUtf8("โปรแกรมทะเบียนและพิมพ์ใบรับรอง"), FromUtf8("จัดทำโดย งานทะเบียนและวัดผล"),
-                     FromUtf8("ปรับปรุงให้ใช้งานบนลินุกซ์"), FromUtf8("ขอให้ทุกท่านโชคดี")};
+                     FromUtf8("ปรับปรุงให้ใช้งานบนคอมพิวเตอร์ปัจจุบัน"), FromUtf8("ขอให้ทุกท่านโชคดี")};
 
   return t;
 }

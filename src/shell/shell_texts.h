@@ -19,6 +19,8 @@ struct ShellTextCatalogue {
   std::array<CountedString, 5> HintTexts;   // 33, 57, 52, 37, 38 cells
   CountedString F1Caption;                  // " F1 "
   CountedString HelpLabel;                  // "-Help"
+  CountedString SchoolKeyCaption;           // " Alt-F9 ", the school screen's key
+  CountedString SchoolKeyLabel;             // at most 9 cells, before the F1 button
 
   // The exit question.
   CountedString ExitQuestion;  // 27 cells
@@ -34,6 +36,10 @@ struct ShellTextCatalogue {
   // Another copy of the program works in the folder: the same box, two lines.
   CountedString FolderInUseLine1;
   CountedString FolderInUseLine2;
+  // SCHOOL.DAT cannot be used: the same box, two lines, and Enter goes on (at most 36 cells).
+  CountedString SchoolFileLine1;
+  CountedString SchoolFileLine2;
+  CountedString GoOnLabel;
 
   // The farewell screen: two message lines, then four credit lines.
   std::array<CountedString, 6> FarewellLines;

@@ -10,6 +10,7 @@
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "records/register_files.h"
+#include "records/school_file.h"
 #include "register/remembered_year.h"
 #include "register/year_files.h"
 #include "screen/disk_error.h"
@@ -41,9 +42,7 @@ void SetStartValues() {
   const RecordTextCatalogue& texts = RecordTexts();
   for (std::size_t k = 0; k < SignatoryNames.size(); ++k)
     SignatoryNames[k] = texts.DefaultSignatoryNames[k];
-  HeadingText1 = texts.HeadingText1;
-  HeadingText2 = texts.HeadingText2;
-  PositionLineText = texts.PositionLabel + HeadingText1;
+  UseSchoolTexts({texts.HeadingText1, texts.HeadingText2, texts.PositionLabel});
 }
 
 void SetYearTexts() {
@@ -124,6 +123,9 @@ int RunTabian(const std::string& argument) {
   ErrorHandlerInstalled errorHandler;
 
   SetStartValues();
+  // Departure: the PC's headings were fixed texts, the one school's it was made for; a school's
+  // own are read from SCHOOL.DAT, and a folder without it keeps those texts.
+  const SchoolFileState school = LoadSchoolTexts();
   LoadSignatoryNames();
 
   SetCBreak(false);
@@ -149,6 +151,9 @@ int RunTabian(const std::string& argument) {
 
   ShowOpeningScreen();
   PlayTune(tuneFactor);
+  // A SCHOOL.DAT that cannot be used is said once and left as it is: it may be a good file of
+  // another version, or one the clerk can still mend, and the school screen writes a new one.
+  if (school == SchoolFileState::Unusable) ShowSchoolFileUnusable();
   MenuLoop();
 
   ShowFarewell();

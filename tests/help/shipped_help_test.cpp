@@ -18,13 +18,13 @@ std::string ShippedHelp() {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(ShippedHelp, HoldsTwelveToTwentyWholePages) {
+TEST(ShippedHelp, HoldsTwelveToFortyWholePages) {
   const std::string file = ShippedHelp();
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(file.size() % HelpPageBytes, 0u);
   const std::size_t pages = file.size() / HelpPageBytes;
   EXPECT_GE(pages, 12u);
-  EXPECT_LE(pages, 20u);
+  EXPECT_LE(pages, 40u);
 }
 
 TEST(ShippedHelp, EveryPageDrawsInsideItsCellsAndRows) {

@@ -28,6 +28,12 @@ TEST(PrintTexts, EachTextFitsWhereItIsDrawn) {
       {"confirm hint from x 68, frame to 300", t.ConfirmFieldHint, 29},
       {"signer title, frame 140-500", t.SignerTitle, 44},
       {"signer hint, box 140-500", t.SignerHint, 44},
+      {"school title, bar 32-608", t.SchoolTitle, 70},
+      {"school name label", t.SchoolNameLabel, 40},
+      {"heading piece label", t.HeadingPieceLabel, 40},
+      {"position label label", t.PositionLabelLabel, 40},
+      {"in-use label before a text", t.InUseLabel, 10},
+      {"school hint, frame 32-608", t.SchoolHint, 70},
   };
   for (const auto& f : fits) {
     EXPECT_GT(ScreenCellCount(f.text), 0) << f.role;

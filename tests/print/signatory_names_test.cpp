@@ -124,8 +124,10 @@ TEST(EditSignatoryNames, ANameOfMoreThan35CodesIsCutOnDiskOnly) {
   EXPECT_EQ(FieldOf(file, 1), FieldFor(FromUtf8(FormerNames[1])));
 }
 
-TEST(SignatoryRoleLabel, FirstIsThePositionLabelMiddleFourNumberedSixthTenCodes) {
-  EXPECT_EQ(SignatoryRoleLabel(1), RecordTexts().PositionLabel);
+TEST(SignatoryRoleLabel, FirstIsTheSchoolsPositionLabelMiddleFourNumberedSixthTenCodes) {
+  SchoolPositionLabel = FromUtf8("ครูใหญ่");
+  EXPECT_EQ(SignatoryRoleLabel(1), SchoolPositionLabel);
+  SchoolPositionLabel = RecordTexts().PositionLabel;
   for (int k = 2; k <= 5; ++k) {
     const CountedString label = SignatoryRoleLabel(k);
     EXPECT_EQ(label.Last(), '0' + k - 1);

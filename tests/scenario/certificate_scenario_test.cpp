@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/other_school.h"
 #include "scenario/scenario_support.h"
 #include "support/reference_run.h"
 
@@ -131,6 +132,87 @@ TEST(CertificateScenario, ADateSetAtTheMenuHoldsForTheNextRunAndTheOneAfterHasTh
   EXPECT_EQ(first.find("2569"), std::string::npos);
   EXPECT_NE(second.find("2569"), std::string::npos);
   EXPECT_EQ(second.find("2570"), std::string::npos);
+}
+
+// โรงเรียนบ้านหนองบัววิทยา, " จังหวัดขอนแก่น" and ผู้อำนวยการ: the texts the program is built with.
+const Codes BuiltInName{210, 193, 165, 208, 193, 218, 192, 183, 184, 225, 206, 183,
+                        199, 183, 201, 165, 184, 221, 195, 195, 217, 181, 192, 206};
+const Codes BuiltInPiece{32, 166, 221, 165, 199, 195, 221, 178, 162, 201, 183, 209, 161, 224, 183};
+const Codes BuiltInRole{186, 216, 225, 201, 207, 183, 195, 192, 161, 206, 193};
+
+// Whether the stream's row of letters holds the text: its marks above and below (codes 213 to
+// 228) go in the rows around it.
+bool Holds(const std::string& stream, const Codes& codes) {
+  std::string letters;
+  for (int c : codes)
+    if (c < 213 || c > 228) letters += static_cast<char>(c);
+  return stream.find(letters) != std::string::npos;
+}
+Codes Joined(Codes first, const Codes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// Item 2 prints the one record with title 2 as a P certificate; the finished box; leave.
+constexpr const char* PrintTheBoy = "Space Right Enter Ctrl-P 2 P Enter Esc Esc";
+
+std::string PrintedIn(const ScenarioDir& dir, const std::string& keys = PrintTheBoy) {
+  WriteYear(dir, {Boy});
+  const RunResult run = RunProgram(dir, PrintingTo(keys, "out.prn"));
+  EXPECT_EQ(run.exitCode, 0) << run.standardError;
+  return dir.ReadFile("out.prn");
+}
+
+TEST(CertificateScenario, ASchoolsOwnTextsAreItsCertificatesHeadingAndPositionLine) {
+  ScenarioDir plain;
+  const std::string builtIn = PrintedIn(plain);
+  ASSERT_TRUE(Holds(builtIn, BuiltInName));
+
+  ScenarioDir same;
+  same.WriteFile("SCHOOL.DAT", SchoolFile(BuiltInName, BuiltInPiece, BuiltInRole));
+  EXPECT_EQ(PrintedIn(same), builtIn) << "the built-in texts in the file print as no file does";
+
+  ScenarioDir other;
+  const std::string file = SchoolFile(OtherSchoolName, OtherSchoolPiece, OtherSchoolRole);
+  other.WriteFile("SCHOOL.DAT", file);
+  const std::string printed = PrintedIn(other);
+  testing::ReferenceRun("school-own").Expect("printer.prn", printed);
+  EXPECT_TRUE(Holds(printed, OtherSchoolName));
+  EXPECT_TRUE(Holds(printed, OtherSchoolPiece));
+  EXPECT_TRUE(Holds(printed, Joined(OtherSchoolRole, OtherSchoolName))) << "the position line";
+  EXPECT_FALSE(Holds(printed, BuiltInName));
+  EXPECT_FALSE(Holds(printed, BuiltInRole));
+  EXPECT_EQ(other.ReadFile("SCHOOL.DAT"), file) << "reading never writes it";
+}
+
+TEST(CertificateScenario, ASchoolFileThatCannotBeUsedIsSaidOnceAndLeftAsItIs) {
+  ScenarioDir plain;
+  const std::string builtIn = PrintedIn(plain);
+  const std::string good = SchoolFile(OtherSchoolName, OtherSchoolPiece, OtherSchoolRole);
+  std::string overlong = good;
+  overlong[81] = 81;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"short", good.substr(0, 242)},
+               {"long", good + "x"},
+               {"a length byte of 81", overlong},
+               {"empty", ""}};
+  // The notice after the tune takes its Enter; everything else as in a folder without the file.
+  const std::string keys = std::string("Space Enter ") + (PrintTheBoy + 6);
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.what);
+    ScenarioDir dir;
+    dir.WriteFile("SCHOOL.DAT", bad.bytes);
+    EXPECT_EQ(PrintedIn(dir, keys), builtIn);
+    EXPECT_EQ(dir.ReadFile("SCHOOL.DAT"), bad.bytes);
+  }
+  ScenarioDir folder;
+  ASSERT_EQ(::mkdir(folder.PathOf("SCHOOL.DAT").c_str(), 0755), 0);
+  EXPECT_EQ(PrintedIn(folder, keys), builtIn) << "a folder in its place";
+  struct stat status {};
+  EXPECT_EQ(::stat(folder.PathOf("SCHOOL.DAT").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
 }
 
 TEST(CertificateScenario, APrinterThatCannotBeReachedIsCancelledAndTheRunGoesOn) {

@@ -167,6 +167,13 @@ bool LoadPng(const std::string& path, Picture& picture) {
   return true;
 }
 
+std::string CountedField(const std::vector<int>& codes, int capacity) {
+  std::string field(1, static_cast<char>(codes.size()));
+  for (int c : codes) field += static_cast<char>(c);
+  field.resize(static_cast<std::size_t>(1 + capacity), '\0');
+  return field;
+}
+
 std::uint32_t Ega(int colour) {
   static const std::uint32_t palette[16] = {
       0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,

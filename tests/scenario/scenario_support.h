@@ -88,4 +88,7 @@ bool LoadPng(const std::string& path, Picture& picture);
 // The standard EGA colours as 0xRRGGBB, for checking screenshots.
 std::uint32_t Ega(int colour);
 
+// A text field as the register's files hold it: the length byte, the codes, zeros to capacity.
+std::string CountedField(const std::vector<int>& codes, int capacity);
+
 }  // namespace tabian::scenario

@@ -70,7 +70,12 @@ TEST(ShellTexts, TextsFitTheirPlaces) {
   // Labels beside the key buttons end inside their panels (x = 472 and 475).
   for (const CountedString* label : {&t.ExitEnterLabel, &t.ExitEscLabel})
     EXPECT_LE(263 + 8 * ScreenCellCount(*label), 466);
-  EXPECT_LE(298 + 8 * ScreenCellCount(t.LogoEnterLabel), 466);
+  for (const CountedString* label : {&t.LogoEnterLabel, &t.GoOnLabel})
+    EXPECT_LE(298 + 8 * ScreenCellCount(*label), 466);
+  // The notice's lines in its panel (168 to 472), the school key's label before the frame's edge.
+  for (const CountedString* line : {&t.SchoolFileLine1, &t.SchoolFileLine2})
+    EXPECT_LE(ScreenCellCount(*line), 36) << ToUtf8(*line);
+  EXPECT_LE(564 + 8 * ScreenCellCount(t.SchoolKeyLabel), 632);
   EXPECT_NE(ToUtf8(t.LogoErrorLine2).find("LOGO.PIC"), std::string::npos);
 }
 
@@ -79,7 +84,8 @@ TEST(ShellTexts, EveryTextConvertsBackToTheSameThai) {
   std::vector<const CountedString*> all = {
       &t.MenuTitle,      &t.MenuLine,       &t.ExitQuestion,   &t.ExitEnterLabel,
       &t.ExitEscLabel,   &t.CreditLine1,    &t.CreditLine3,    &t.LogoErrorLine1,
-      &t.LogoErrorLine2, &t.LogoEnterLabel};
+      &t.LogoErrorLine2, &t.LogoEnterLabel, &t.SchoolFileLine1, &t.SchoolFileLine2,
+      &t.GoOnLabel,      &t.SchoolKeyLabel};
   for (const CountedString& text : t.FarewellLines) all.push_back(&text);
   for (const CountedString& text : t.WeekdayNames) all.push_back(&text);
   for (const CountedString& text : t.HintTexts) all.push_back(&text);

@@ -23,6 +23,7 @@ constexpr std::uint8_t Left = 75;
 constexpr std::uint8_t Right = 77;
 constexpr std::uint8_t Down = 80;
 constexpr std::uint8_t AltF1 = 104;
+constexpr std::uint8_t AltF9 = 112;
 constexpr std::uint8_t AltF10 = 113;
 }  // namespace ScanCode
 

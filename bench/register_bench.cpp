@@ -1,4 +1,4 @@
-// A full year of 32,767 records: the search's scan to a match that is the last record, and the
+// A full year of 32,767 records: the search's scan for a match that is the last record, and the
 // removal of a record in the middle with its syncs. Run by hand from a Release build, in a
 // directory on the disk to be measured (the current one).
 #include <benchmark/benchmark.h>
@@ -59,28 +59,23 @@ class YearDirectory {
   std::filesystem::path directory_;
 };
 
-// What SearchAndBrowse does from Enter to the record shown: the two files opened, the index read
-// from the start, each name tested, the data record at the match read.
-void SearchToTheLastRecord(benchmark::State& state) {
+// What SearchAndBrowse does from Enter to the first match shown: the two files opened, every
+// record of the year tested (a part of a name against the index, a student number against the
+// data file, a record number at once), the data record of the first match read. Each must stay
+// under 5 ms for a full year.
+void Search(benchmark::State& state, const char* text) {
   YearDirectory year;
   YearDirectory::WriteYear(YearRecords);
-  const CountedString search = CountedString::Ascii("Wan");
+  const CountedString search = CountedString::Ascii(text);
   OpenYearFiles();
   DataFile.Close();
   IndexFile.Close();
   for (auto _ : state) {
     IndexFile.Reset(IndexRecordSize);
     DataFile.Reset(PersonRecordSize);
-    int found = -1;
-    for (int k = 0; found < 0; ++k) {
-      bool atEnd = false;
-      IndexFile.Eof(atEnd);
-      if (atEnd) std::abort();
-      IndexRecordBytes bytes{};
-      IndexFile.Read(bytes.data());
-      if (NameMatches(DecodeIndexRecord(bytes), search)) found = k;
-    }
-    DataFile.Seek(found);
+    const std::vector<int> matches = FindMatches(search);
+    if (matches.size() != 1) std::abort();
+    DataFile.Seek(matches.front());
     PersonRecordBytes person{};
     DataFile.Read(person.data());
     benchmark::DoNotOptimize(person);
@@ -88,7 +83,9 @@ void SearchToTheLastRecord(benchmark::State& state) {
     IndexFile.Close();
   }
 }
-BENCHMARK(SearchToTheLastRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, PartOfTheLastName, "risu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, StudentNumber, "32766")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, RecordNumber, "#32767")->Unit(benchmark::kMillisecond);
 
 void RemoveInTheMiddle(benchmark::State& state) {
   YearDirectory year;

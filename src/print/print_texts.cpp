@@ -16,7 +16,8 @@ PrintTextCatalogue BuildCatalogue() {
   t.NewNamesHead = FromUtf8("ชื่อใหม่");
   t.DeputyLabel = FromUtf8("รอง ผอ. ");
   t.PhotoSignatoryLabel = FromUtf8("นายทะเบียน");
-  t.NamesHint = FromUtf8("Enter = ใช้ชื่อเดิมหรือยืนยันชื่อใหม่     0 ที่ช่องแรก = ออกโดยไม่แก้ไข");
+  t.NamesHint = FromUtf8("Enter = ใช้ชื่อเดิมหรือยืนยันชื่อใหม่   0 หรือ Esc ที่ช่องแรก = ออกโดยไม่แก้ไข");
+  t.NamesHintThai = FromUtf8("Enter = ใช้ชื่อเดิมหรือยืนยันชื่อใหม่   Q หรือ Esc ที่ช่องแรก = ออกโดยไม่แก้ไข");
 
   t.PresentDateLabel = FromUtf8("ลงวันที่ ");
   t.DateHint = FromUtf8("ถ้าไม่เปลี่ยน กด Enter ที่ช่องวันที่");

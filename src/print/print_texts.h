@@ -19,7 +19,10 @@ struct PrintTextCatalogue {
   CountedString DeputyLabel;   // at most 8 cells with its space, so the digit stays in the column
   // Row 6, and the line under the photo frame of a certificate: 10 codes.
   CountedString PhotoSignatoryLabel;
+  // Names Enter and the "0" that leaves from the first field, for plain input; NamesHintThai
+  // names the key Q that types the 0 in Thai input. Both name Esc, which leaves too.
   CountedString NamesHint;
+  CountedString NamesHintThai;
 
   // The certificate date screen.
   CountedString PresentDateLabel;  // with the date behind it, at most 28 cells in all

@@ -1,6 +1,7 @@
 // The signatory names screen and its six entry fields.
 #include "print/signatory_names.h"
 
+#include "platform/pc/graph.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
 #include "records/records_texts.h"
@@ -20,6 +21,23 @@ constexpr int NewNameX = 372;
 constexpr int NewNameLimit = 564;  // 24 cells
 
 int RowY(int k) { return 123 + 28 * (k - 1); }
+
+void NamesHint(const CountedString& hint) {
+  SetInk(7);
+  FilledFrame(62, 285, 578, 314);
+  InkBlack();
+  PutText(CentredTextX(hint), 293, hint);
+}
+
+// The hint names the key that types the "0" that leaves, in the input mode in force.
+class NamesHintTeller : public FieldWatcher {
+ public:
+  void InputSwitched(bool thaiInput) override {
+    const int ink = GetColor();
+    NamesHint(thaiInput ? PrintTexts().NamesHintThai : PrintTexts().NamesHint);
+    SetColor(ink);
+  }
+};
 
 }  // namespace
 
@@ -61,10 +79,9 @@ void SignatoryNamesScreen() {
     PutText(150, RowY(k), SignatoryNames[k - 1]);
   }
 
-  SetInk(7);
-  FilledFrame(62, 285, 578, 314);
-  InkBlack();
-  PutText(CentredTextX(texts.NamesHint), 293, texts.NamesHint);
+  // Departure: the hint named the digit 0 alone, which the key 0 does not type in Thai input
+  // (the first field starts in it); it names the key Q there, and Esc leaves as "0" does.
+  NamesHint(texts.NamesHintThai);
   InkWhite();
 }
 
@@ -72,9 +89,13 @@ void EditSignatoryNames() {
   SignatoryNamesScreen();
   InkWhite();
   const CountedString stop = CountedString::Ascii("0");
+  NamesHintTeller teller;
   for (int k = 1; k <= NameRows; ++k) {
     CountedString entry;
-    EditField(FieldMode::Text, NewNameX, RowY(k), NewNameLimit, entry);
+    const FieldOptions first{.escapeWhenEmpty = true, .watcher = &teller};
+    if (EditField(FieldMode::Text, NewNameX, RowY(k), NewNameLimit, entry,
+                  k == 1 ? first : FieldOptions{}) == FieldEnd::Escape)
+      return;
     if (k == 1 && entry == stop) return;
     if (entry.Empty())
       PutText(NewNameX, RowY(k), SignatoryNames[k - 1]);

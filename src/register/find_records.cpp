@@ -1,8 +1,12 @@
-// FindRecords and SearchAndBrowse: the search screen, the scan over the index, the choices at a
-// shown record and the end notice.
+// FindRecords and SearchAndBrowse: the search screen, the matches of a search text, the choices at
+// a shown record and the notices that end a run.
 #include "register/find_records.h"
 
+#include <string>
+#include <string_view>
+
 #include "form/record_form.h"
+#include "platform/pc/graph.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "print/certificate_dialog.h"
@@ -29,23 +33,33 @@ namespace {
 constexpr int SearchCapacity = 25;
 constexpr int Lpt1 = 1;
 
-bool BeginsWith(const CountedString& text, const CountedString& start) {
-  if (text.Length() < start.Length()) return false;
-  for (int i = 0; i < start.Length(); ++i)
-    if (text[i] != start[i]) return false;
-  return true;
+// The offsets of the fields a search compares, in the records' bytes.
+constexpr int IndexLastNameAt = 26;
+constexpr int NumberTextAt = 58;
+constexpr int NumberTextCapacity = 11;
+constexpr int NameCapacity = 25;
+
+// A counted field of a record's bytes, its length cut to the capacity.
+std::string_view FieldView(const std::uint8_t* at, int capacity) {
+  const int length = std::min<int>(at[0], capacity);
+  return {reinterpret_cast<const char*>(at + 1), static_cast<std::size_t>(length)};
 }
 
-// The full name, first name, a space and last name, begins with t: compared in place, since a
-// scan tests every record of the year.
-bool FullNameBeginsWith(const IndexRecord& index, const CountedString& t) {
-  const int first = index.FirstName.Length();
-  if (t.Length() > first + 1 + index.LastName.Length()) return false;
-  for (int i = 0; i < t.Length(); ++i) {
-    const std::uint8_t code =
-        i < first ? index.FirstName[i] : i == first ? ' ' : index.LastName[i - first - 1];
-    if (code != t[i]) return false;
+// "#" and the operator's number of a record (RecordNumber + 1); 0 when t is not one.
+int RecordNumberAsked(const CountedString& t) {
+  if (t.Length() < 2 || t[0] != '#') return 0;
+  int value = 0;
+  for (int i = 1; i < t.Length(); ++i) {
+    if (t[i] < '0' || t[i] > '9' || value > 99999) return 0;
+    value = value * 10 + (t[i] - '0');
   }
+  return value;
+}
+
+bool AllDigits(const CountedString& t) {
+  if (t.Empty()) return false;
+  for (int i = 0; i < t.Length(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
   return true;
 }
 
@@ -54,10 +68,17 @@ void StripMessage(const CountedString& text) {
   MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
 }
 
-void ShowFound(const PersonRecord& record, int k) {
+// The match shown among all of them, as "3 / 7", right-aligned before the record number.
+CountedString Counter(int shown, int matches) {
+  return CountedString::Ascii(std::to_string(shown) + " / " + std::to_string(matches));
+}
+
+void ShowFound(const PersonRecord& record, int k, const CountedString& counter) {
   ClearForm();
   SetInk(7);
   FormHeading(FindTexts().FindTitle, k);
+  InkBlack();
+  PutText(552 - 8 * ScreenCellCount(counter), 14, counter);
   ShowRecord(record);
 }
 
@@ -87,22 +108,24 @@ void ChangeShownRecord(PersonRecord& record, IndexRecord& index) {
 
 // Ctrl-P: the certificate, and again while the operator answers Ctrl-P. The key that ends it
 // goes on with the scan and is not a choice: a "0" there does not stop the run.
-void PrintShownRecord(const PersonRecord& record, int k) {
+void PrintShownRecord(const PersonRecord& record, int k, const CountedString& counter) {
   do {
     if (PrinterReady(Lpt1)) {
       CertificateDialog(record);
-      ShowFound(record, k);
+      ShowFound(record, k, counter);
     }
     StripMessage(FindTexts().PrintAgainPrompt);
     ReadKeyCodes();
   } while (KeyAscii == KeyCode::CtrlP);
 }
 
-void EndNotice() {
+// Departure: one notice ended every run, so "nothing found" read as "stopped"; each ending has
+// its own text: nothing matched, the operator stopped, or every match was shown.
+void EndNotice(const CountedString& notice) {
   const FindTextCatalogue& t = FindTexts();
   InsetPanel(190, 120, 450, 225, 8, 7, 0, 5);
   SetInk(14);
-  PutText(CentredTextX(t.EndNotice), 145, t.EndNotice);
+  PutText(CentredTextX(notice), 145, notice);
   KeyButton(250, 171, 300, 195, ScreenTexts().EnterCaption, ButtonBox::OnEdge, 5);
   SetInk(15);
   PutText(303, 175, t.EndEnterLabel);
@@ -110,55 +133,122 @@ void EndNotice() {
   }
 }
 
+// A removal says which record went, on the form emptied of it, before the next match shows.
+void ShowRemoved(const IndexRecord& index) {
+  const FindTextCatalogue& t = FindTexts();
+  ClearForm();
+  SetInk(7);
+  FormHeading(t.FindTitle, -1);
+  StripMessage(t.RemovedPrefix + index.FirstName + CountedString::Ascii(" ") + index.LastName +
+               t.RemovedSuffix);
+  // A key typed ahead goes on at once; otherwise the notice stands for a moment.
+  KeyWaitingWithin(1500);
+}
+
+// The search prompt names the key that types the stop value "0" in the input mode in force.
+class SearchPromptTeller : public FieldWatcher {
+ public:
+  void InputSwitched(bool thaiInput) override {
+    const int ink = GetColor();
+    StripMessage(thaiInput ? FindTexts().SearchPromptThai : FindTexts().SearchPrompt);
+    SetColor(ink);
+  }
+};
+
 }  // namespace
 
-bool NameMatches(const IndexRecord& index, const CountedString& t) {
-  return FullNameBeginsWith(index, t) || BeginsWith(index.FirstName, t) ||
-         BeginsWith(index.LastName, t);
+bool NameHolds(const IndexRecordBytes& index, const CountedString& t) {
+  const std::string_view first = FieldView(index.data(), NameCapacity);
+  const std::string_view last = FieldView(index.data() + IndexLastNameAt, NameCapacity);
+  char full[2 * NameCapacity + 1];
+  first.copy(full, first.size());
+  full[first.size()] = ' ';
+  last.copy(full + first.size() + 1, last.size());
+  const std::string_view whole(full, first.size() + 1 + last.size());
+  return whole.find(t.Bytes()) != std::string_view::npos;
+}
+
+std::vector<int> FindMatches(const CountedString& t) {
+  std::vector<int> matches;
+  std::int32_t count = 0;
+  DataFile.FileSize(count);
+  // Departure: the PC found by the beginning of a name only; "#12" finds the record numbered
+  // 12, digits a student number, and any other text any part of a first or last name.
+  if (const int asked = RecordNumberAsked(t); asked != 0) {
+    if (asked <= count) matches.push_back(asked - 1);
+  } else if (AllDigits(t)) {
+    DataFile.Seek(0);
+    for (int k = 0; k < count; ++k) {
+      PersonRecordBytes bytes{};
+      if (DataFile.Read(bytes.data(), IoMode::Reporting) != DosError::None) break;
+      if (FieldView(bytes.data() + NumberTextAt, NumberTextCapacity) == t.Bytes())
+        matches.push_back(k);
+    }
+  } else {
+    IndexFile.Seek(0);
+    for (int k = 0; k < count; ++k) {
+      IndexRecordBytes bytes{};
+      if (IndexFile.Read(bytes.data(), IoMode::Reporting) != DosError::None) break;
+      if (NameHolds(bytes, t)) matches.push_back(k);
+    }
+  }
+  return matches;
 }
 
 void SearchAndBrowse(CountedString t) {
   while (t.Length() > SearchCapacity) t.RemoveLast();
-  bool found = false;
-  std::uint8_t lastKey = 0;
+  const FindTextCatalogue& texts = FindTexts();
   // The pair was checked when the operation opened it, and every change and removal since kept
-  // it in step: the scan opens the two files as they are, so a search over a full year answers
+  // it in step: the search opens the two files as they are, so a search over a full year answers
   // at once.
   IndexFile.Reset(IndexRecordSize);
   DataFile.Reset(PersonRecordSize);
-  for (;;) {
-    bool atEnd = true;
-    IndexFile.Eof(atEnd);
-    if (atEnd || lastKey == '0') break;
+  std::vector<int> matches = FindMatches(t);
+  const bool found = !matches.empty();
+  bool stopped = false;
+  // Departure: Enter walked on through every later record, matching or not; it walks the
+  // matches only, and the heading counts them ("3 / 7").
+  std::size_t shown = 0;
+  while (shown < matches.size()) {
+    const int k = matches[shown];
+    IndexFile.Seek(k);
     IndexRecordBytes indexBytes{};
     IndexFile.Read(indexBytes.data());
     IndexRecord index = DecodeIndexRecord(indexBytes);
-    if (!found && !NameMatches(index, t)) continue;
-    found = true;
-    std::int32_t position = 0;
-    IndexFile.FilePos(position);
-    const int k = position - 1;
     DataFile.Seek(k);
     PersonRecordBytes personBytes{};
     DataFile.Read(personBytes.data());
     PersonRecord record = DecodePersonRecord(personBytes);
+    const CountedString counter =
+        Counter(static_cast<int>(shown) + 1, static_cast<int>(matches.size()));
 
-    ShowFound(record, k);
-    StripMessage(FindTexts().KeyHelp);
-    lastKey = ChoiceAtRecord();
-    if (lastKey == KeyCode::CtrlQ) {
+    ShowFound(record, k, counter);
+    StripMessage(texts.KeyHelp);
+    const std::uint8_t key = ChoiceAtRecord();
+    if (key == '0') {
+      stopped = true;
+      break;
+    }
+    if (key == KeyCode::CtrlQ) {
       DataFile.Close();
       IndexFile.Close();
-      RemoveRecord(k);
-    } else if (lastKey == '1') {
+      if (RemoveRecord(k)) {
+        // The records behind the removed one moved down by one.
+        matches.erase(matches.begin() + static_cast<std::ptrdiff_t>(shown));
+        for (std::size_t i = shown; i < matches.size(); ++i) --matches[i];
+        ShowRemoved(index);
+        continue;
+      }
+    } else if (key == '1') {
       ChangeShownRecord(record, index);
-    } else if (lastKey == KeyCode::CtrlP) {
-      PrintShownRecord(record, k);
+    } else if (key == KeyCode::CtrlP) {
+      PrintShownRecord(record, k, counter);
     }
+    ++shown;
   }
   DataFile.Close();
   IndexFile.Close();
-  EndNotice();
+  EndNotice(!found ? texts.NotFoundNotice : stopped ? texts.StoppedNotice : texts.EndNotice);
 }
 
 void FindRecords() {
@@ -179,13 +269,18 @@ void FindRecords() {
     FormHeading(t.FindTitle, -1);
     SetInk(7);
     MenuButton(9, 5, 36, 120, 62, t.SearchLabel);
-    StripMessage(t.SearchPrompt);
+    // Departure: the prompt named the digit 0 alone, which the key 0 does not type in Thai
+    // input; it names the key of the input mode in force, and Esc on the empty field leaves too.
+    StripMessage(t.SearchPromptThai);
+    SearchPromptTeller teller;
     CountedString text;
+    bool escaped = false;
     do {
       SetInk(14);
-      EditField(FieldMode::Text, 130, 45, 310, text);
-    } while (text.Empty());
-    if (text == CountedString::Ascii("0")) return;
+      escaped = EditField(FieldMode::Text, 130, 45, 310, text,
+                          {.escapeWhenEmpty = true, .watcher = &teller}) == FieldEnd::Escape;
+    } while (text.Empty() && !escaped);
+    if (escaped || text == CountedString::Ascii("0")) return;
     SearchAndBrowse(text);
   }
 }

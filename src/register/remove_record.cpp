@@ -108,7 +108,7 @@ bool RemoveFromYearFiles(int k, IoMode mode) {
   return true;
 }
 
-void RemoveRecord(int k) {
+bool RemoveRecord(int k) {
   AskToRemove();
   std::uint8_t key = 0;
   do key = ReadChar();
@@ -135,6 +135,7 @@ void RemoveRecord(int k) {
   }
   OpenYearFiles();
   IndexFile.Seek(removed ? k : k + 1);
+  return removed;
 }
 
 }  // namespace tabian

@@ -10,8 +10,8 @@ namespace tabian {
 // Asks, then removes RecordNumber k from DataFile and IndexFile. The caller has closed both; on
 // return both are open, the index positioned at the record the caller's scan reads next: k after
 // a removal (the former record k + 1 stands there now), k + 1 when the operator kept the record
-// or the removal could not be completed.
-void RemoveRecord(int k);
+// or the removal could not be completed. True when the record is gone.
+bool RemoveRecord(int k);
 
 // The copy itself, without the screens: true when position k is gone from both files. A failure
 // before the data file's copy takes its place leaves both files as they were; after it, the index

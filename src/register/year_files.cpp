@@ -67,8 +67,12 @@ void DrawYearScreen() {
 // "0", or nothing, is asked again at once.
 CountedString AskStem() {
   CountedString text;
-  do EditField(FieldMode::LettersAndDigits, StemX, StemY, StemLimit, text);
-  while (text.Empty() || (text.Length() == 1 && text[0] != '0'));
+  do {
+    // Departure: Esc was refused; on the empty stem it leaves as "0" does.
+    if (EditField(FieldMode::LettersAndDigits, StemX, StemY, StemLimit, text,
+                  {.escapeWhenEmpty = true}) == FieldEnd::Escape)
+      return CountedString::Ascii("0");
+  } while (text.Empty() || (text.Length() == 1 && text[0] != '0'));
   return text;
 }
 

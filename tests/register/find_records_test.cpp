@@ -4,6 +4,7 @@
 
 #include "form/record_form.h"
 #include "records/globals.h"
+#include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "register/find_records.h"
 #include "register/find_texts.h"
@@ -17,13 +18,14 @@ namespace {
 struct Name {
   const char* first;
   const char* last;
+  const char* number = "7";
 };
 
 PersonRecord PersonNamed(const Name& name) {
   PersonRecord person;
   person.FirstName = CountedString::Ascii(name.first);
   person.LastName = CountedString::Ascii(name.last);
-  person.NumberText = CountedString::Ascii("7");
+  person.NumberText = CountedString::Ascii(name.number);
   return person;
 }
 
@@ -45,7 +47,7 @@ std::string IndexOf(const std::vector<Name>& names) {
   return index;
 }
 
-const std::vector<Name> ThreeNames = {{"A", "B"}, {"C", "D"}, {"A", "E"}};
+const std::vector<Name> ThreeNames = {{"A", "B"}, {"C", "D", "12"}, {"A", "E"}};
 
 class FindRecordsTest : public ::testing::Test {
  protected:
@@ -64,15 +66,17 @@ class FindRecordsTest : public ::testing::Test {
     rig_.reset();
   }
 
-  // The name the form showed at key read `read`, or "end" for the end notice.
+  // The name the form showed at key read `read`, or the notice that ended the run: "end"
+  // (every match shown), "none" (nothing matched), "stopped".
   std::string ShownAt(std::size_t read) const {
     const Page& page = rig_->Reads().at(read);
-    const CountedString& end = FindTexts().EndNotice;
-    if (TextPixels(CentredTextX(end), 145, end).size() > 0) {
+    const FindTextCatalogue& t = FindTexts();
+    for (const auto& [notice, said] : {std::pair{&t.EndNotice, "end"}, std::pair{&t.NotFoundNotice, "none"},
+                                       std::pair{&t.StoppedNotice, "stopped"}}) {
       bool allLit = true;
-      for (const auto& [x, y] : TextPixels(CentredTextX(end), 145, end))
+      for (const auto& [x, y] : TextPixels(CentredTextX(*notice), 145, *notice))
         allLit = allLit && page.At(x, y) == (MonoMode ? 1 : 14);
-      if (allLit) return "end";
+      if (allLit) return said;
     }
     for (const char* first : {"A", "C", "X"})
       for (const char* last : {"B", "D", "E"}) {
@@ -98,23 +102,31 @@ class FindRecordsTest : public ::testing::Test {
 
 using Shows = std::vector<std::string>;
 
-TEST_F(FindRecordsTest, AMatchIsShownAndEnterWalksOnThroughEveryLaterRecord) {
+TEST_F(FindRecordsTest, TheMatchesAreShownOneByOneAndEnterWalksThemOnly) {
   struct Case {
     const char* search;
     const char* keys;
     Shows shown;
   } cases[] = {
-      {"A", "Enter Enter Enter Enter", {"AB", "CD", "AE", "end"}},
-      // The full name: first name, one space, the beginning of the last name.
+      {"A", "Enter Enter Enter", {"AB", "AE", "end"}},
+      // The full name: first name, one space, last name, any part of it.
       {"A E", "Enter Enter", {"AE", "end"}},
-      {"C", "Enter Enter Enter", {"CD", "AE", "end"}},
-      {"D", "Enter Enter Enter", {"CD", "AE", "end"}},
-      // Nothing matches: the end notice alone. Codes compare exactly: no case folding.
-      {"Z", "Enter", {"end"}},
-      {"a", "Enter", {"end"}},
-      {"AB", "Enter", {"end"}},
-      // "0" at a shown record ends the run after it.
-      {"A", "0 Enter", {"AB", "end"}},
+      {" ", "Enter Enter Enter Enter", {"AB", "CD", "AE", "end"}},
+      {"C", "Enter Enter", {"CD", "end"}},
+      {"D", "Enter Enter", {"CD", "end"}},
+      // "#" and a record's number; digits a student number.
+      {"#2", "Enter Enter", {"CD", "end"}},
+      {"#3", "Enter Enter", {"AE", "end"}},
+      {"#4", "Enter", {"none"}},
+      {"7", "Enter Enter Enter", {"AB", "AE", "end"}},
+      {"12", "Enter Enter", {"CD", "end"}},
+      {"1", "Enter", {"none"}},
+      // Nothing matches: its own notice. Codes compare exactly: no case folding.
+      {"Z", "Enter", {"none"}},
+      {"a", "Enter", {"none"}},
+      {"AB", "Enter", {"none"}},
+      // "0" at a shown record stops, with a notice of its own.
+      {"A", "0 Enter", {"AB", "stopped"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.search);
@@ -126,21 +138,30 @@ TEST_F(FindRecordsTest, AMatchIsShownAndEnterWalksOnThroughEveryLaterRecord) {
   }
 }
 
-TEST_F(FindRecordsTest, RemovingGoesOnWithTheRecordThatFollowedAndKeepingWithTheNext) {
+TEST_F(FindRecordsTest, TheHeadingCountsTheMatches) {
+  Start(ThreeNames, "Enter Enter Enter");
+  SearchAndBrowse(CountedString::Ascii("A"));
+  const auto& reads = rig_->Reads();
+  ASSERT_EQ(reads.size(), 3u);
+  ExpectText(reads[0], 552 - 40, 14, CountedString::Ascii("1 / 2"), 0, "first");
+  ExpectText(reads[1], 552 - 40, 14, CountedString::Ascii("2 / 2"), 0, "second");
+  // The record's own number stays where it was.
+  ExpectText(reads[1], 562, 14, RecordFormTexts().RecordNumberLabel + CountedString::Ascii("3"), 0,
+             "number");
+}
+
+TEST_F(FindRecordsTest, RemovingGoesOnWithTheNextMatchAndSaysWhichRecordWent) {
   struct Case {
     const char* keys;
     Shows shown;
     std::vector<Name> left;
   } cases[] = {
-      // Ctrl-Q, the question over the record, Ctrl-C: (C, D) now stands where (A, B) stood.
-      {"Ctrl-Q Ctrl-C Enter Enter Enter", {"AB", "AB", "CD", "AE", "end"},
-       {{"C", "D"}, {"A", "E"}}},
+      // Ctrl-Q, the question over the record, Ctrl-C: (A, E), one number lower, comes next.
+      {"Ctrl-Q Ctrl-C Enter Enter", {"AB", "AB", "AE", "end"}, {{"C", "D", "12"}, {"A", "E"}}},
       // Other keys are ignored at the question; Esc keeps the record.
-      {"Ctrl-Q X Enter Esc Enter Enter Enter", {"AB", "AB", "AB", "AB", "CD", "AE", "end"},
-       ThreeNames},
-      // The last record: the scan goes to its end notice.
-      {"Enter Enter Ctrl-Q Ctrl-C Enter", {"AB", "CD", "AE", "AE", "end"},
-       {{"A", "B"}, {"C", "D"}}},
+      {"Ctrl-Q X Enter Esc Enter Enter", {"AB", "AB", "AB", "AB", "AE", "end"}, ThreeNames},
+      // The last match: the run goes to its end notice.
+      {"Enter Ctrl-Q Ctrl-C Enter", {"AB", "AE", "AE", "end"}, {{"A", "B"}, {"C", "D", "12"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -167,27 +188,27 @@ TEST_F(FindRecordsTest, AChangeIsWrittenBackAndCtrlCGoesOnWithoutShowingItAgain)
   // "1", Space at field 1 and "X" typed there in plain input, Enter past the other nine fields;
   // Ctrl-C at the next-step prompt goes on with (C, D).
   Start(ThreeNames, "1 Space \"`X\" Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter "
-                    "Ctrl-C Enter Enter Enter");
+                    "Ctrl-C Enter Enter");
   SearchAndBrowse(CountedString::Ascii("A"));
   const Shows shown = Shown();
-  ASSERT_GE(shown.size(), 4u);
+  ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(shown.front(), "AB");
-  EXPECT_EQ((Shows{shown.end() - 3, shown.end()}), (Shows{"CD", "AE", "end"}));
-  const std::vector<Name> changed = {{"X", "B"}, {"C", "D"}, {"A", "E"}};
+  EXPECT_EQ((Shows{shown.end() - 2, shown.end()}), (Shows{"AE", "end"}));
+  const std::vector<Name> changed = {{"X", "B"}, {"C", "D", "12"}, {"A", "E"}};
   EXPECT_EQ(rig_->ReadFile("M3Y2540.DTA"), DataOf(changed));
   EXPECT_EQ(rig_->ReadFile("M3Y2540.IDX"), IndexOf(changed));
 }
 
 TEST_F(FindRecordsTest, CtrlPTwiceOpensTheCertificateDialogTwiceAndAZeroThereDoesNotStop) {
   // Esc leaves the dialog; Ctrl-P at the print-again prompt asks again; "0" there only goes on.
-  Start(ThreeNames, "Ctrl-P Esc Ctrl-P Esc 0 Enter Enter Enter");
+  Start(ThreeNames, "Ctrl-P Esc Ctrl-P Esc 0 Enter Enter");
   SearchAndBrowse(CountedString::Ascii("A"));
   const auto& reads = rig_->Reads();
-  ASSERT_EQ(reads.size(), 8u);
+  ASSERT_EQ(reads.size(), 7u);
   // The dialog's brown field at the two reads after each Ctrl-P, the print-again prompt between.
   EXPECT_EQ(reads[1].At(165, 292), 6);
   EXPECT_EQ(reads[3].At(165, 292), 6);
-  EXPECT_EQ((Shows{ShownAt(5), ShownAt(6), ShownAt(7)}), (Shows{"CD", "AE", "end"}));
+  EXPECT_EQ((Shows{ShownAt(5), ShownAt(6)}), (Shows{"AE", "end"}));
 }
 
 TEST_F(FindRecordsTest, AnEmptyYearShowsItsNoticeWithoutAskingAndZeroLeavesAtOnce) {
@@ -205,12 +226,18 @@ TEST_F(FindRecordsTest, AnEmptyYearShowsItsNoticeWithoutAskingAndZeroLeavesAtOnc
   EXPECT_EQ(rig_->ReadFile("M3Y2540.DTA"), DataOf(ThreeNames));
   TearDown();
 
+  // Esc on the empty search text leaves as "0" does.
+  Start(ThreeNames, "Esc");
+  FindRecords();
+  EXPECT_EQ(rig_->Reads().size(), 1u);
+  TearDown();
+
   // An empty entry is asked again; a name is searched, and the search asked again after it.
-  Start(ThreeNames, "Enter \"`C\" Enter Enter Enter Enter \"Q\" Enter");
+  Start(ThreeNames, "Enter \"`C\" Enter Enter Enter \"Q\" Enter");
   FindRecords();
   const Shows shown = Shown();
-  ASSERT_EQ(shown.size(), 9u);
-  EXPECT_EQ((Shows{shown[4], shown[5], shown[6]}), (Shows{"CD", "AE", "end"}));
+  ASSERT_EQ(shown.size(), 8u);
+  EXPECT_EQ((Shows{shown[4], shown[5]}), (Shows{"CD", "end"}));
 }
 
 TEST(FindTexts, CountsTheLayoutsCentreBy) {

@@ -20,13 +20,14 @@ std::string Field(const std::string& text, int capacity) {
 
 struct Person {
   std::string first, last;
+  std::string number = "1021";
 };
 
 void WriteYear(const ScenarioDir& dir, const std::vector<Person>& persons) {
   std::string data, index;
   for (const Person& p : persons) {
     // Sex "ช" (168), number, birth day, month, year, the two long texts and the class.
-    const std::string rest = Field("\xA8", 5) + Field("1021", 11) + Field("9", 3) +
+    const std::string rest = Field("\xA8", 5) + Field(p.number, 11) + Field("9", 3) +
                              Field("\xBF\xDA\xB7\xCE\xA3\xBF", 12) + Field("2556", 5) +
                              Field("", 35) + Field("", 35) + Field("1/2", 8);
     data += Field(p.first, 25) + Field(p.last, 25) + rest;
@@ -39,11 +40,12 @@ void WriteYear(const ScenarioDir& dir, const std::vector<Person>& persons) {
 TEST(FindScenario, ASearchChangesPrintsAndRemovesAsTheReferenceRun) {
   ScenarioDir dir;
   WriteYear(dir, {{"Anan", "Boon"}, {"Chai", "Dee"}, {"Anong", "Euea"}});
-  // Item 3; "An" typed in plain input; at Anan: "1", field 1 changed to "Arun", Ctrl-C; at Chai:
+  // Item 3; "a", a part of all three names, typed in plain input; at Anan: "1", field 1 changed
+  // to "Arun", Ctrl-C; at Chai:
   // Ctrl-P, a P certificate, any key; at Anong: Ctrl-Q, Ctrl-C; the end notice; "0" (the Thai
   // input's Shift+Q) back to the menu; leave.
   const std::string keys =
-      "Space Right Right Enter shot:" + dir.Shot("search.png") + " \"`An\" Enter shot:" +
+      "Space Right Right Enter shot:" + dir.Shot("search.png") + " \"`a\" Enter shot:" +
       dir.Shot("found.png") + " 1 Space \"`Arun\" Enter Enter Enter Enter Enter Enter Enter "
       "Enter Enter Enter Ctrl-C Ctrl-P P X Ctrl-Q shot:" + dir.Shot("remove.png") +
       " Ctrl-C shot:" + dir.Shot("end.png") + " Enter \"Q\" Enter Esc Esc";
@@ -63,6 +65,50 @@ TEST(FindScenario, ASearchChangesPrintsAndRemovesAsTheReferenceRun) {
   EXPECT_FALSE(dir.Exists("TEMP.NME"));
   EXPECT_FALSE(dir.Exists("TEMP.DTA"));
   EXPECT_GT(dir.SizeOf("out.prn"), 1000);
+}
+
+// Finding by a record's number, by a student number and by a part of a name, with the matches
+// counted in the heading, and the notices that end a run, stored whole: at each shot the form
+// shows the match named, or the notice.
+TEST(FindScenario, FindingByNumberByStudentNumberAndByAnyPartOfAName) {
+  std::vector<Person> year = {{"Anan", "Boon", "1001"}, {"Somchai", "Jaidee", "1002"},
+                              {"Chai", "Dee", "1003"}, {"Malee", "Somsri", "1004"}};
+  for (int k = 5; k <= 11; ++k) year.push_back({"Pim" + std::to_string(k), "Kaew", std::to_string(1000 + k)});
+  year.push_back({"Wichai", "Chaiyo", "1012"});
+  year.push_back({"Anong", "Euea", "1002"});
+  const struct {
+    const char* name;
+    const char* search;  // typed in plain input
+    std::vector<const char*> keys;  // after the search; a shot is taken before each
+  } cases[] = {
+      // The record numbered 12, the one match: "1 / 1".
+      {"record-12", "#12", {"Enter", "Enter"}},
+      // Student number 1002: records 2 and 13, "1 / 2" and "2 / 2", then every match shown.
+      {"number-1002", "1002", {"Enter", "Enter", "Enter"}},
+      // "hai" inside Somchai, Chai and Wichai: three matches; "0" at the second stops.
+      {"part-hai", "hai", {"Enter", "0", "Enter"}},
+      // Nothing matches: its own notice.
+      {"none", "zzz", {"Enter"}},
+      // A removal names the record gone, then the next match shows.
+      {"removed", "om", {"Ctrl-Q", "Ctrl-C", "Enter", "Enter"}},
+  };
+  const testing::ReferenceRun reference("find-tells");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenarioDir dir;
+    WriteYear(dir, year);
+    std::string keys = std::string("Space Right Right Enter \"`") + c.search + "\" Enter ";
+    std::vector<std::string> shots;
+    for (const char* key : c.keys) {
+      shots.push_back(std::string(c.name) + "-" + std::to_string(shots.size() + 1) + ".png");
+      keys += "shot:" + dir.Shot(shots.back()) + " " + key + " ";
+    }
+    keys += "\"Q\" Enter Esc Esc";
+    const RunResult run = RunProgram(dir, Keys(keys));
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    for (const std::string& shot : shots) reference.ExpectFile(shot, dir.Shot(shot));
+    EXPECT_EQ(dir.SizeOf("M3Y2540.DTA"), 174 * (c.name == std::string("removed") ? 12 : 13));
+  }
 }
 
 }  // namespace

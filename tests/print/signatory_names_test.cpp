@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "print/print_texts.h"
 #include "print/signatory_names.h"
+#include "screen/counting.h"
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "text/display_code.h"
@@ -32,9 +34,10 @@ std::string FieldFor(const CountedString& name) {
 }
 
 // Thai input is on at the start of every field: the digit 0 is typed on the key of the Thai zero,
-// Shift+Q (the digit key 0 gives CHO CHAN), or on the digit key after the input switch.
-TEST(EditSignatoryNames, ZeroInTheFirstFieldLeavesMemoryAndTheFileUntouched) {
-  for (const char* zero : {"\"Q\" Enter", "\"`0\" Enter"}) {
+// Shift+Q (the digit key 0 gives CHO CHAN), or on the digit key after the input switch; Esc on the
+// empty field leaves as well.
+TEST(EditSignatoryNames, ZeroOrEscInTheFirstFieldLeavesMemoryAndTheFileUntouched) {
+  for (const char* zero : {"\"Q\" Enter", "\"`0\" Enter", "Esc", "\"`\" Esc"}) {
     SCOPED_TRACE(zero);
     Rig rig({zero});
     SetFormerNames();
@@ -48,6 +51,21 @@ TEST(EditSignatoryNames, ZeroInTheFirstFieldLeavesMemoryAndTheFileUntouched) {
     EXPECT_EQ(std::filesystem::last_write_time(rig.PathOf("NAME.DAT")), past);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(SignatoryNames[k], FromUtf8(FormerNames[k])) << k + 1;
   }
+}
+
+// The hint names the key of the stop value in the input mode in force: Q in Thai input, where
+// the field starts, and 0 after the input switch.
+TEST(EditSignatoryNames, TheHintNamesTheStopKeyOfTheInputMode) {
+  Rig rig({"\"``Q\" Enter"});
+  SetFormerNames();
+  EditSignatoryNames();
+  const auto& reads = rig.Reads();
+  ASSERT_EQ(reads.size(), 4u);
+  const CountedString& thai = PrintTexts().NamesHintThai;
+  const CountedString& plain = PrintTexts().NamesHint;
+  ExpectText(reads[0], CentredTextX(thai), 293, thai, 0, "Thai input");
+  ExpectText(reads[1], CentredTextX(plain), 293, plain, 0, "plain input");
+  ExpectText(reads[2], CentredTextX(thai), 293, thai, 0, "Thai input again");
 }
 
 // Six Thai names typed with their stacked marks (a tone mark over an upper or lower vowel, and

@@ -185,6 +185,13 @@ TEST_F(YearFilesTest, OneCharacterOrNothingIsAskedAgainAndZeroLeaves) {
   EXPECT_EQ(Beeps(rig), 0);
 }
 
+TEST_F(YearFilesTest, EscOnTheEmptyStemLeavesAsZeroDoes) {
+  Rig rig({.keys = "\"M\" Esc Backspace Esc"});
+  ChooseYear();
+  EXPECT_EQ(DataFileName, CountedString::Ascii("M3Y2540.DTA"));
+  EXPECT_EQ(rig.Chirps(), 1) << "Esc after a letter is refused";
+}
+
 TEST_F(YearFilesTest, ADataFileWithoutItsIndexIsKeptAndItsIndexRebuilt) {
   Rig rig({.keys = "\"M4Y2555\" Enter"});
   PersonRecord p;

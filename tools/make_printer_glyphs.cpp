@@ -22,6 +22,7 @@
 
 #include "platform/printer/printer_glyphs.h"
 #include "text/display_code.h"
+#include "text/named_codes.h"
 
 namespace {
 
@@ -79,7 +80,6 @@ struct VowelOffset {
   int offset;
 };
 constexpr VowelOffset UpperVowelOffsets[] = {{217, 14}, {218, 19}, {219, 23}, {220, 27}, {221, 10}};
-constexpr std::uint8_t Nikhahit = 222;
 constexpr int SaraAmToneOffset = 6;
 
 struct Stack {
@@ -96,7 +96,7 @@ std::array<std::optional<Stack>, 256> CombinedMarks() {
       if (stacks[code] && tone == 228) continue;
       stacks[code] = Stack{v.vowel, tone};
     }
-    if (tone <= 227) stacks[tone + SaraAmToneOffset] = Stack{Nikhahit, tone};
+    if (tone <= 227) stacks[tone + SaraAmToneOffset] = Stack{tabian::Codes::Nikhahit, tone};
   }
   return stacks;
 }

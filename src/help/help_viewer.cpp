@@ -30,10 +30,10 @@ PageAction ActionOfKey(std::uint8_t ascii, std::uint8_t scan) {
   PageAction action = PageAction::None;
   if (ascii == KeyCode::Enter) action = PageAction::Next;
   if (ascii == KeyCode::Escape) action = PageAction::Leave;
-  if (scan == 71) action = PageAction::First;
-  if (scan == 79) action = PageAction::Last;
-  if (scan == 73) action = PageAction::Previous;
-  if (scan == 81) action = PageAction::Next;
+  if (scan == ScanCode::Home) action = PageAction::First;
+  if (scan == ScanCode::End) action = PageAction::Last;
+  if (scan == ScanCode::PgUp) action = PageAction::Previous;
+  if (scan == ScanCode::PgDn) action = PageAction::Next;
   return action;
 }
 
@@ -54,7 +54,7 @@ void ShowMissingFileBox() {
   EdgedEnterButton(5, 0);
   SetInk(15);
   PutText(283, 175, texts.MissingEnterLabel);
-  while (ReadChar() != 13) {
+  while (ReadChar() != KeyCode::Enter) {
   }
 }
 
@@ -116,8 +116,8 @@ int HelpIntroBox() {
   SetInk(15);
   for (;;) {
     const std::uint8_t key = ReadChar();
-    if (key == 27) return 1;
-    if (key == 13) return 2;
+    if (key == KeyCode::Escape) return 1;
+    if (key == KeyCode::Enter) return 2;
   }
 }
 

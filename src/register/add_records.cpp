@@ -25,7 +25,6 @@ namespace tabian {
 namespace {
 
 constexpr int RecordPairSize = PersonRecordSize + IndexRecordSize;
-constexpr std::uint8_t CtrlC = 3;
 constexpr std::uint8_t WriteFaultCode = 10;
 constexpr std::uint8_t DriveC = 2;
 
@@ -183,7 +182,7 @@ void AddRecords() {
     NextStepPrompt();
     for (;;) {
       const std::uint8_t key = ReadChar();
-      if (key == CtrlC) break;
+      if (key == KeyCode::CtrlC) break;
       if (key != KeyCode::Enter) continue;
       const int m = n + 1;
       DataFile.Close();

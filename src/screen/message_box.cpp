@@ -7,6 +7,7 @@
 #include "platform/pc/graph.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
+#include "platform/services/printer_status.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
@@ -20,16 +21,11 @@ namespace {
 
 std::uint8_t CurrentInk() { return static_cast<std::uint8_t>(GetColor()); }
 
-// Status bits of the BIOS printer service.
-constexpr std::uint8_t IoErrorBit = 8;
-constexpr std::uint8_t SelectedBit = 16;
-constexpr std::uint8_t PaperOutBit = 32;
-
 bool NotReady(std::uint8_t status) {
-  return (status & SelectedBit) == 0 || (status & IoErrorBit) != 0;
+  return (status & PrinterStatus::Selected) == 0 || (status & PrinterStatus::IoError) != 0;
 }
 
-bool PaperOut(std::uint8_t status) { return (status & PaperOutBit) != 0; }
+bool PaperOut(std::uint8_t status) { return (status & PrinterStatus::OutOfPaper) != 0; }
 
 void ThreeBeeps() {
   for (int i = 0; i < 3; ++i) Beep();

@@ -203,8 +203,8 @@ bool ConfirmExit() {
   PutText(263, 205, texts.ExitEscLabel);
   for (;;) {
     const std::uint8_t key = ReadChar();
-    if (key == 13) return false;
-    if (key == 27 && !KeyWaiting()) return true;
+    if (key == KeyCode::Enter) return false;
+    if (key == KeyCode::Escape && !KeyWaiting()) return true;
   }
 }
 

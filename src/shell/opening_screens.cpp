@@ -4,6 +4,7 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/dosfile.h"
 #include "platform/pc/graph.h"
+#include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "screen/counting.h"
@@ -50,7 +51,7 @@ void ShowNotice(const CountedString& line1, const CountedString& line2,
   KeyButton(245, 171, 295, 195, ScreenTexts().EnterCaption, ButtonBox::Outside);
   SetInk(10);
   PutText(298, 175, enterLabel);
-  while (ReadChar() != 13) {
+  while (ReadChar() != KeyCode::Enter) {
   }
 }
 

@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "text/display_code.h"
+#include "text/named_codes.h"
 
 namespace tabian {
 namespace {
-
-constexpr std::uint8_t SaraAm = 207;
 
 std::string Hex(char32_t letter) {
   static const char digits[] = "0123456789ABCDEF";
@@ -99,7 +98,7 @@ std::optional<CountedString> Builder::Convert(const SourceLine& line) {
     ++codes;
     if (!IsMarkCode(*code)) ++cells;
   }
-  if (first && (IsMarkCode(*first) || *first == SaraAm))
+  if (first && (IsMarkCode(*first) || *first == Codes::SaraAm))
     Fault(line.number, "begins with a mark or SARA AM, which is drawn left of the first cell");
   if (codes > TextCapacity)
     Fault(line.number, std::to_string(codes) + " codes; a line holds at most " +

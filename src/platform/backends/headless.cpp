@@ -8,6 +8,7 @@
 
 #include "platform/formats/png.h"
 #include "platform/printer/printer_port.h"
+#include "platform/services/printer_status.h"
 #include "platform/pc/program_end.h"
 #include "platform/services/surface.h"
 #include "platform/formats/wav.h"
@@ -244,8 +245,7 @@ class ScriptedPrinterPort : public PrinterPort {
 
  private:
   std::uint8_t Peek() const {
-    constexpr std::uint8_t IoError = 0x08;
-    return statuses_.empty() ? IoError : statuses_[next_];
+    return statuses_.empty() ? PrinterStatus::IoError : statuses_[next_];
   }
 
   std::unique_ptr<PrinterPort> destination_;

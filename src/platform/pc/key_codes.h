@@ -18,10 +18,14 @@ constexpr std::uint8_t Space = 32;
 
 namespace ScanCode {
 constexpr std::uint8_t F1 = 59;
+constexpr std::uint8_t Home = 71;
 constexpr std::uint8_t Up = 72;
+constexpr std::uint8_t PgUp = 73;
 constexpr std::uint8_t Left = 75;
 constexpr std::uint8_t Right = 77;
+constexpr std::uint8_t End = 79;
 constexpr std::uint8_t Down = 80;
+constexpr std::uint8_t PgDn = 81;
 constexpr std::uint8_t AltF1 = 104;
 constexpr std::uint8_t AltF9 = 112;
 constexpr std::uint8_t AltF10 = 113;

@@ -2,12 +2,12 @@
 #include "platform/pc/printer.h"
 
 #include "platform/services/services.h"
+#include "platform/services/printer_status.h"
 
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t IoError = 0x08;
 constexpr int InitialisePort = 1;
 
 PrinterPort* Port() { return Platform().printer; }
@@ -48,7 +48,7 @@ bool PrinterLoadsThaiSet() {
 std::uint8_t BiosPrinter(int function, int port) {
   PrinterPort* printer = Port();
   // Only LPT1 is fitted; another port answers as a printer in error.
-  if (printer == nullptr || port != 0) return IoError;
+  if (printer == nullptr || port != 0) return PrinterStatus::IoError;
   return function == InitialisePort ? printer->Initialise() : printer->Status();
 }
 

@@ -5,20 +5,14 @@
 #include <sys/ioctl.h>
 
 #include "platform/posix/printer_status.h"
+#include "platform/services/printer_status.h"
 
 namespace tabian::host {
 
-namespace {
-constexpr std::uint8_t NotBusy = 0x80;
-constexpr std::uint8_t Acknowledge = 0x40;
-constexpr std::uint8_t OutOfPaper = 0x20;
-constexpr std::uint8_t Selected = 0x10;
-constexpr std::uint8_t IoError = 0x08;
-}  // namespace
+using namespace PrinterStatus;
 
 std::uint8_t BiosPrinterStatus(int kernelStatus) {
   std::uint8_t status = 0;
-  // The busy line reaches the port inverted: a set bit is a printer that is not busy.
   if (kernelStatus & LP_PBUSY) status |= NotBusy;
   if (!(kernelStatus & LP_PACK)) status |= Acknowledge;
   if (kernelStatus & LP_POUTPA) status |= OutOfPaper;

@@ -10,16 +10,13 @@
 #include "platform/printer/raw_printer_port.h"
 #include "platform/printer/system_printer_port.h"
 #include "platform/printer/virtual_printer.h"
+#include "platform/services/printer_status.h"
 
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t NotBusy = 0x80;
-constexpr std::uint8_t Selected = 0x10;
-constexpr std::uint8_t IoError = 0x08;
-// A file takes every byte at once: selected and not busy.
-constexpr std::uint8_t FileReady = NotBusy | Selected;
+using PrinterStatus::IoError;
 
 class HandlePort : public PrinterPort {
  public:
@@ -52,7 +49,7 @@ class FilePrinterPort : public HandlePort {
   using HandlePort::HandlePort;
   bool Open() override { return OpenWith(host::Opening::AppendOutside); }
   // A file is always ready once it is open; one that cannot be opened is a printer in error.
-  std::uint8_t Status() override { return Open() ? FileReady : IoError; }
+  std::uint8_t Status() override { return Open() ? PrinterStatus::Ready : IoError; }
   std::uint8_t Initialise() override { return Status(); }
 };
 

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "platform/printer/system_printer_port.h"
+#include "platform/services/printer_status.h"
 
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t Ready = 0x90;  // selected, not busy
-constexpr std::uint8_t IoError = 0x08;
+using PrinterStatus::IoError;
+using PrinterStatus::Ready;
 
 }  // namespace
 

@@ -3,11 +3,13 @@
 
 #include <optional>
 
+#include "platform/services/printer_status.h"
+
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t IoError = 0x08;
+using PrinterStatus::IoError;
 
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');

@@ -4,20 +4,20 @@
 #include "platform/printer/printer_port.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/host/files.h"
 #include "platform/host/local_time.h"
 #include "platform/pc/outside_file.h"
 #include "platform/pc/staged_file.h"
+#include "platform/services/printer_status.h"
 
 namespace tabian {
 
 namespace {
 
-constexpr std::uint8_t Ready = 0x90;  // selected, not busy
-constexpr std::uint8_t IoError = 0x08;
+using PrinterStatus::IoError;
+using PrinterStatus::Ready;
 
 std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -91,12 +91,9 @@ std::string LocalJobStamp() {
 }
 
 std::int64_t RunClockNow() {
-  try {
-    if (Clock* clock = Platform().clock) return clock->RunMilliseconds();
-  } catch (const std::logic_error&) {
-    // No backend: a print file rendered on its own, which ends its one job itself.
-  }
-  return 0;
+  // Without a backend (a print file rendered on its own) the job ends itself; no clock is asked.
+  Clock* clock = BackendInstalled() ? Platform().clock : nullptr;
+  return clock != nullptr ? clock->RunMilliseconds() : 0;
 }
 
 struct VirtualPrinterPort::Job {

@@ -1,14 +1,11 @@
 // Drawing the showcase pages with graphics open in colour, then in mono.
 #include "showcase_run.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
-#include "platform/pc/graph.h"
 #include "platform/backends/headless.h"
+#include "platform/host/files.h"
+#include "platform/pc/graph.h"
 #include "platform/pc/program_end.h"
 #include "screen/ink.h"
 #include "screen/showcase.h"
@@ -28,8 +25,8 @@ int RunShowcase(const std::string& directory) {
     std::error_code error;
     std::filesystem::create_directories(pages, error);
     if (error) throw ProgramEnd(2, "the showcase cannot be saved in " + pages + ": " + error.message());
-    if (::access(pages.c_str(), W_OK | X_OK) != 0)
-      throw ProgramEnd(2, "the showcase cannot be saved in " + pages + ": " + std::strerror(errno));
+    if (!host::FolderWritable(pages))
+      throw ProgramEnd(2, "the showcase cannot be saved in " + pages + ": the folder is read-only");
     SaveFontShowcase(pages);
     SaveFurnitureShowcase(pages);
     CloseGraph();

@@ -2,7 +2,6 @@
 // and going over a shown record with the write back that keeps the pair in step.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -327,7 +326,7 @@ TEST_F(ChangeFieldsTest, AFailureAtAnyStepOfTheWriteBackLeavesThePairOldOrNewInB
     SCOPED_TRACE("failing step " + std::to_string(k));
     Rig rig;
     WriteThree();
-    ArmFileFault({FileFault::Kind::Fail, k, EIO});
+    ArmFileFault({FileFault::Kind::Fail, k, DiskFailure::DriveFault});
     bool stopped = false;
     try {
       WriteRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), 2);

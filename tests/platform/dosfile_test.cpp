@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -244,30 +243,33 @@ TEST_F(DosFileTest, DiskFreeIsTheRoomOfTheCurrentDirectory) {
 TEST_F(DosFileTest, InjectedFaultsGiveTheNumberAndCriticalErrorOfARealOne) {
   enum class Op { Rewrite, Write, Rename, TextRewrite };
   struct Case {
-    int systemError;
+    DiskFailure failure;
     Op op;
     int expected;
     bool critical;
     int code;
   } cases[] = {
-      {EROFS, Op::Rewrite, 5, true, 0},     {EROFS, Op::Write, 101, true, 0},
-      {EROFS, Op::Rename, 5, true, 0},      {EROFS, Op::TextRewrite, 5, true, 0},
-      {EIO, Op::Write, 101, true, 10},      {EIO, Op::Rewrite, 5, true, 12},
-      {EIO, Op::Rename, 5, true, 12},       {ENOENT, Op::Rewrite, 2, false, 0},
-      {EACCES, Op::Rewrite, 5, false, 0},   {EACCES, Op::Rename, 5, false, 0},
-      {ENOSPC, Op::Write, 101, false, 0},   {EMFILE, Op::Rewrite, 4, false, 0},
-#ifdef EDQUOT  // a full quota: POSIX has its own number for it
-      {EDQUOT, Op::Write, 101, false, 0},
-#endif
+      {DiskFailure::WriteProtected, Op::Rewrite, 5, true, 0},
+      {DiskFailure::WriteProtected, Op::Write, 101, true, 0},
+      {DiskFailure::WriteProtected, Op::Rename, 5, true, 0},
+      {DiskFailure::WriteProtected, Op::TextRewrite, 5, true, 0},
+      {DiskFailure::DriveFault, Op::Write, 101, true, 10},
+      {DiskFailure::DriveFault, Op::Rewrite, 5, true, 12},
+      {DiskFailure::DriveFault, Op::Rename, 5, true, 12},
+      {DiskFailure::FileNotFound, Op::Rewrite, 2, false, 0},
+      {DiskFailure::PermissionDenied, Op::Rewrite, 5, false, 0},
+      {DiskFailure::PermissionDenied, Op::Rename, 5, false, 0},
+      {DiskFailure::DiskFull, Op::Write, 101, false, 0},
+      {DiskFailure::TooManyOpenFiles, Op::Rewrite, 4, false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "errno " << c.systemError << " op " << int(c.op));
+    SCOPED_TRACE(testing::Message() << FailureWord(c.failure) << " op " << int(c.op));
     raised_.clear();
     WriteFile("F.DAT", "aaaa");
     RecordFile file("F.DAT");
     TextFile text("F.DAT");
     if (c.op == Op::Write) file.Reset(Size);
-    ArmFileFault(FailingWrites(c.systemError, 1));
+    ArmFileFault(FailingWrites(c.failure, 1));
     int result = -1;
     switch (c.op) {
       case Op::Rewrite: result = file.Rewrite(Size, IoMode::Reporting); break;
@@ -291,7 +293,7 @@ TEST_F(DosFileTest, InjectedFaultsGiveTheNumberAndCriticalErrorOfARealOne) {
 }
 
 TEST_F(DosFileTest, InjectedFaultsLastForTheirCountAndAlsoStop) {
-  ArmFileFault(FailingWrites(EROFS, 2));
+  ArmFileFault(FailingWrites(DiskFailure::WriteProtected, 2));
   TextFile probe("DUMMY.FIL");
   EXPECT_EQ(probe.Rewrite(IoMode::Reporting), 5);
   try {
@@ -306,13 +308,13 @@ TEST_F(DosFileTest, InjectedFaultsLastForTheirCountAndAlsoStop) {
 
   // Reads and opens of existing files are not writes: they pass a pending fault by.
   WriteFile("R.DAT", "aaaa");
-  ArmFileFault(FailingWrites(EIO, 1));
+  ArmFileFault(FailingWrites(DiskFailure::DriveFault, 1));
   RecordFile file("R.DAT");
   EXPECT_EQ(file.Reset(Size), 0);
   EXPECT_EQ(ReadText(file), "aaaa");
   EXPECT_EQ(file.Write("bbbb", IoMode::Reporting), 101);
   file.Close();
-  ArmFileFault(FailingWrites(EIO, 5));
+  ArmFileFault(FailingWrites(DiskFailure::DriveFault, 5));
   ClearFileFault();
   EXPECT_EQ(file.Rewrite(Size, IoMode::Reporting), 0) << "clearing disarms the faults";
   file.Close();

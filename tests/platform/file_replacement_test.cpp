@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -52,11 +51,11 @@ TEST_F(FileReplacementTest, TheTemporaryIsSyncedBeforeTheRenameAndTheDirectoryAf
 TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
   const int steps = StepsOfACleanReplacement();
   ASSERT_GE(steps, 7) << "create, two block writes, sync, close, rename, directory sync";
-  for (const int systemError : {ENOSPC, EIO, EFBIG}) {
+  for (const DiskFailure failure : {DiskFailure::DiskFull, DiskFailure::DriveFault}) {
     for (int k = 1; k <= steps; ++k) {
-      SCOPED_TRACE(::testing::Message() << "errno " << systemError << " at step " << k);
+      SCOPED_TRACE(::testing::Message() << FailureWord(failure) << " at step " << k);
       WriteFile("NAME.DAT", OldContent);
-      ArmFileFault({FileFault::Kind::Fail, k, systemError});
+      ArmFileFault({FileFault::Kind::Fail, k, failure});
       const int result = Replace();
       EXPECT_NE(result, 0) << "the failure is reported";
       EXPECT_EQ(FolderNames(), std::vector<std::string>{"NAME.DAT"});
@@ -69,7 +68,7 @@ TEST_F(FileReplacementTest, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
 
 TEST_F(FileReplacementTest, StoppingModeStopsWithTheFileIntact) {
   WriteFile("NAME.DAT", OldContent);
-  ArmFileFault({FileFault::Kind::Fail, 3, ENOSPC});
+  ArmFileFault({FileFault::Kind::Fail, 3, DiskFailure::DiskFull});
   try {
     Replace(IoMode::Stopping);
     FAIL() << "a failed save stops the program";
@@ -145,18 +144,21 @@ TEST(FileFaultTest, TheEnvironmentsFormIsReadStrictly) {
     bool valid;
     FileFault::Kind kind;
     int step;
-    int systemError;
+    DiskFailure failure;
   } cases[] = {
-      {"fail:3", true, FileFault::Kind::Fail, 3, EIO},
-      {"fail:12:28", true, FileFault::Kind::Fail, 12, 28},
-      {"cut:1", true, FileFault::Kind::PowerCut, 1, EIO},
-      {"cut:0", false, {}, 0, 0},
-      {"cut:2:5", false, {}, 0, 0},
-      {"fail:", false, {}, 0, 0},
-      {"fail:x", false, {}, 0, 0},
-      {"fail:-1", false, {}, 0, 0},
-      {"fail:99999999999", false, {}, 0, 0},
-      {"drop:3", false, {}, 0, 0},
+      {"fail:3", true, FileFault::Kind::Fail, 3, DiskFailure::DriveFault},
+      {"fail:12:full", true, FileFault::Kind::Fail, 12, DiskFailure::DiskFull},
+      {"fail:1:readonly", true, FileFault::Kind::Fail, 1, DiskFailure::WriteProtected},
+      {"fail:2:28", false, {}, 0, {}},
+      {"fail:2:none", false, {}, 0, {}},
+      {"cut:1", true, FileFault::Kind::PowerCut, 1, DiskFailure::DriveFault},
+      {"cut:0", false, {}, 0, {}},
+      {"cut:2:5", false, {}, 0, {}},
+      {"fail:", false, {}, 0, {}},
+      {"fail:x", false, {}, 0, {}},
+      {"fail:-1", false, {}, 0, {}},
+      {"fail:99999999999", false, {}, 0, {}},
+      {"drop:3", false, {}, 0, {}},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -168,7 +170,7 @@ TEST(FileFaultTest, TheEnvironmentsFormIsReadStrictly) {
     }
     EXPECT_EQ(fault->kind, c.kind) << c.text;
     EXPECT_EQ(fault->step, c.step) << c.text;
-    EXPECT_EQ(fault->systemError, c.systemError) << c.text;
+    EXPECT_EQ(fault->failure, c.failure) << c.text;
   }
 }
 

@@ -1,7 +1,6 @@
 // Cutting a record file back at its position and syncing a file that stays open.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 
 #include "platform/pc/dosfile.h"
 #include "platform/pc/file_steps.h"
@@ -43,11 +42,11 @@ TEST_F(RecordFileCutTest, FailuresAreReportedWithTheirNumbers) {
   RecordFile file("F.DAT");
   file.Reset(4);
   file.Seek(1);
-  ArmFileFault({FileFault::Kind::Fail, 1, EIO});
+  ArmFileFault({FileFault::Kind::Fail, 1, DiskFailure::DriveFault});
   EXPECT_EQ(file.Truncate(IoMode::Reporting), DosError::DiskWriteFailed);
   EXPECT_EQ(ReadFile("F.DAT"), "aaaabbbb");
   file.Write("cccc");
-  ArmFileFault({FileFault::Kind::Fail, 1, EIO});
+  ArmFileFault({FileFault::Kind::Fail, 1, DiskFailure::DriveFault});
   EXPECT_NE(file.Flush(IoMode::Reporting), DosError::None);
   file.Close(IoMode::Reporting);
 }

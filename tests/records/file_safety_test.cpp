@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -113,13 +112,13 @@ class FileSafetyTest : public ScratchDirectoryTest {
 
 TEST_F(FileSafetyTest, AFailingStepLosesNothing) {
   for (const Operation& operation : Operations()) {
-    for (const int systemError : {ENOSPC, EIO}) {
+    for (const DiskFailure failure : {DiskFailure::DiskFull, DiskFailure::DriveFault}) {
       for (int k = 1;; ++k) {
-        SCOPED_TRACE(::testing::Message() << operation.name << ", errno " << systemError
+        SCOPED_TRACE(::testing::Message() << operation.name << ", " << FailureWord(failure)
                                         << ", step " << k);
         EmptyDirectory();
         operation.prepare();
-        ArmFileFault({FileFault::Kind::Fail, k, systemError});
+        ArmFileFault({FileFault::Kind::Fail, k, failure});
         bool completed = true;
         try {
           operation.run();
@@ -193,19 +192,19 @@ TEST_F(FileSafetyTest, APairOutOfStepIsMendedFromTheDataFile) {
 TEST_F(FileSafetyTest, ANameFileThatFailsToOpenIsNotReplaced) {
   const NameFileBytes old = EncodeSignatoryNames(Names("Old"));
   WriteFile("NAME.DAT", std::string(old.begin(), old.end()));
-  for (const int systemError : {EIO, EMFILE}) {
-    ArmFileFault({FileFault::Kind::Fail, 1, systemError});
+  for (const DiskFailure failure : {DiskFailure::DriveFault, DiskFailure::TooManyOpenFiles}) {
+    ArmFileFault({FileFault::Kind::Fail, 1, failure});
     SignatoryNames = Names("Default");
     // The passing failure is gone by the second open, which reads the names.
     LoadSignatoryNames();
-    EXPECT_EQ(SignatoryNames, Names("Old")) << systemError;
+    EXPECT_EQ(SignatoryNames, Names("Old")) << FailureWord(failure);
     EXPECT_EQ(ReadFile("NAME.DAT"), std::string(old.begin(), old.end()));
   }
 }
 
 TEST_F(FileSafetyTest, AFullDiskAtTheFirstStartLeavesNoEmptyNameFile) {
   // The first start on a full disk stops; the next one, with room again, goes on.
-  ArmFileFault(FailingWrites(ENOSPC, 1));
+  ArmFileFault(FailingWrites(DiskFailure::DiskFull, 1));
   SignatoryNames = Names("Default");
   try {
     LoadSignatoryNames();

@@ -3,7 +3,6 @@
 // rows or an empty year.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "platform/pc/critical_error.h"
@@ -105,11 +104,12 @@ const Year Years[] = {{"a year of 3 records", 3}, {"a year not there yet", -1}};
 
 TEST_F(ImportSafetyTest, AFailingStepLeavesTheYearAsItWasOrComplete) {
   for (const Year& year : Years) {
-    for (const int systemError : {ENOSPC, EIO}) {
+    for (const DiskFailure failure : {DiskFailure::DiskFull, DiskFailure::DriveFault}) {
       for (int k = 1;; ++k) {
-        SCOPED_TRACE(::testing::Message() << year.name << ", errno " << systemError << ", step " << k);
+        SCOPED_TRACE(::testing::Message() << year.name << ", " << FailureWord(failure) << ", step "
+                                          << k);
         Prepare(year);
-        ArmFileFault({FileFault::Kind::Fail, k, systemError});
+        ArmFileFault({FileFault::Kind::Fail, k, failure});
         bool completed = true;
         std::string message;
         try {

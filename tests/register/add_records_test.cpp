@@ -2,7 +2,6 @@
 // fail at any step of the disk without leaving the two files out of step.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,17 +148,17 @@ TEST_F(AddRecordsTest, AFailureAtAnyStepOfAnAppendLeavesBothFilesInStep) {
     steps = FileStepsTaken();
   }
   ASSERT_GE(steps, 4);
-  // A failing drive (EIO) and a full disk (ENOSPC, which raises no critical error of its own),
-  // answered with retry and with give up.
-  for (const int error : {EIO, ENOSPC}) {
+  // A failing drive and a full disk (which raises no critical error of its own), answered with
+  // retry and with give up.
+  for (const DiskFailure failure : {DiskFailure::DriveFault, DiskFailure::DiskFull}) {
     for (const char* answer : {"R", "A"}) {
       for (int k = 1; k <= steps; ++k) {
-        SCOPED_TRACE("errno " + std::to_string(error) + ", answer " + answer + ", step " +
+        SCOPED_TRACE(std::string(FailureWord(failure)) + ", answer " + answer + ", step " +
                      std::to_string(k));
         Rig rig({.keys = std::string(answer)});
         WriteRecords(2);
         OpenAtEnd(2);
-        ArmFileFault({FileFault::Kind::Fail, k, error});
+        ArmFileFault({FileFault::Kind::Fail, k, failure});
         const bool added = AppendRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), 2);
         ClearFileFault();
         DataFile.Close(IoMode::Reporting);

@@ -2,7 +2,6 @@
 // any file step of the removal loses no other record and leaves the pair in step.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "platform/pc/critical_error.h"
@@ -71,11 +70,11 @@ TEST_F(RemoveRecordTest, TheRecordsBehindMoveDownAndTheCopiesAreGone) {
 }
 
 TEST_F(RemoveRecordTest, AFailingStepKeepsEveryRecordInStep) {
-  for (const int systemError : {ENOSPC, EIO}) {
+  for (const DiskFailure failure : {DiskFailure::DiskFull, DiskFailure::DriveFault}) {
     for (int k = 1;; ++k) {
-      SCOPED_TRACE(::testing::Message() << "errno " << systemError << ", step " << k);
+      SCOPED_TRACE(::testing::Message() << FailureWord(failure) << ", step " << k);
       Year(4);
-      ArmFileFault({FileFault::Kind::Fail, k, systemError});
+      ArmFileFault({FileFault::Kind::Fail, k, failure});
       const bool removed = RemoveFromYearFiles(2, IoMode::Reporting);
       const bool faultFired = FileStepsTaken() >= k;
       ClearFileFault();

@@ -140,7 +140,7 @@ TEST_P(FileSafetyScenario, NothingIsLostAtAnyFileStep) {
     steps = k;
   }
   EXPECT_GT(steps, 3) << c.name;
-  for (const char* error : {"", ":28"}) {
+  for (const char* error : {"", ":full"}) {
     for (int k = 1; k <= steps; ++k) {
       const std::string fault = "fail:" + std::to_string(k) + error;
       SCOPED_TRACE(std::string(c.name) + ", " + fault);

@@ -279,7 +279,7 @@ TEST(AddRecordsScenario, NothingIsLostAtAnyFileStepOfAnAppendAndAChange) {
     steps = k;
   }
   EXPECT_GT(steps, 6);
-  for (const char* error : {"", ":28"}) {
+  for (const char* error : {"", ":full"}) {
     for (int k = 1; k <= steps; ++k) {
       const std::string fault = "fail:" + std::to_string(k) + error;
       SCOPED_TRACE(fault);

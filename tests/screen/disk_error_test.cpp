@@ -1,7 +1,6 @@
 // The disk-error handler: what it records, the prompt it shows, and the probe it guards.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "platform/pc/critical_error.h"
@@ -126,7 +125,7 @@ TEST_F(DiskErrorTest, PromptForAnotherDevice) {
 
 TEST_F(DiskErrorTest, ProbeOnAReadOnlyDiskRetriesAfterTheOperatorSaysR) {
   Rig rig({"Esc R"});
-  ArmFileFault(FailingWrites(EROFS, 1));
+  ArmFileFault(FailingWrites(DiskFailure::WriteProtected, 1));
   EXPECT_TRUE(DiskReadyProbe());
   rig.Save("disk-error-colour.png");
   ASSERT_EQ(rig.Reads().size(), 2u);
@@ -141,22 +140,22 @@ TEST_F(DiskErrorTest, ProbeOnAReadOnlyDiskRetriesAfterTheOperatorSaysR) {
 TEST_F(DiskErrorTest, ProbeOutcomes) {
   const struct {
     const char* what;
-    int systemError;
+    DiskFailure failure;
     int faults;
     const char* keys;
     bool ready;
     std::size_t reads;
   } cases[] = {
-      {"writable", 0, 0, "", true, 0},
-      {"give up", EROFS, 1, "A", false, 1},
-      {"retry fails again, then works", EROFS, 2, "R R", true, 2},
-      {"retry fails again, give up", EIO, 5, "R \"a\"", false, 2},
-      {"not a disk fault", EACCES, 1, "", false, 0},
+      {"writable", DiskFailure::None, 0, "", true, 0},
+      {"give up", DiskFailure::WriteProtected, 1, "A", false, 1},
+      {"retry fails again, then works", DiskFailure::WriteProtected, 2, "R R", true, 2},
+      {"retry fails again, give up", DiskFailure::DriveFault, 5, "R \"a\"", false, 2},
+      {"not a disk fault", DiskFailure::PermissionDenied, 1, "", false, 0},
   };
   for (const auto& c : cases) {
     Rig rig({c.keys});
     rig.WriteFile("DUMMY.FIL", "old");
-    ArmFileFault(FailingWrites(c.systemError, c.faults));
+    ArmFileFault(FailingWrites(c.failure, c.faults));
     EXPECT_EQ(DiskReadyProbe(), c.ready) << c.what;
     EXPECT_EQ(rig.Reads().size(), c.reads) << c.what;
     if (c.ready) {
@@ -169,7 +168,7 @@ TEST_F(DiskErrorTest, ProbeOutcomes) {
 
 TEST_F(DiskErrorTest, ARetryThatFailsAgainPromptsAgainWithTheNewRecord) {
   Rig rig({"R R"});
-  ArmFileFault(FailingWrites(EIO, 2));
+  ArmFileFault(FailingWrites(DiskFailure::DriveFault, 2));
   EXPECT_TRUE(DiskReadyProbe());
   ASSERT_EQ(rig.Reads().size(), 2u);
   // Each prompt was drawn from its own record: the drive and an I/O error's message.

@@ -4,10 +4,10 @@
 // The host floor is the bottom of the platform. Its interface (this folder) is written once; each
 // operating system gives it in a folder of its own (posix/, windows/), and the build compiles the
 // one folder that fits the machine: no conditional compilation above it. Nothing above the host
-// sees a descriptor number, a permission mask, an open flag or errno: a file is an opaque Handle,
-// an open is one of the Openings below, and a failure comes back as a HostError holding the DOS
-// error number the PC gave for it, the critical-error code DOS raised first, and the system's
-// words for it.
+// sees a descriptor number, a permission mask, an open flag or a system's error number: a file is
+// an opaque Handle, an open is one of the Openings below, and a failure comes back as a HostError
+// holding the DOS error number the PC gave for it, the critical-error code DOS raised first, and
+// the system's words for it.
 //
 // Paths are UTF-8, relative to the current directory unless they say otherwise; a host whose
 // system calls take another encoding converts them.
@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/host/dos_error.h"
 
 namespace tabian::host {
 
@@ -29,7 +31,7 @@ constexpr int GeneralFailure = 12;
 }  // namespace CriticalCode
 
 struct HostError {
-  // The DOS error number (dosfile.h names them); 0 for success.
+  // The DOS error number (dos_error.h names them); 0 for success.
   int dosError = 0;
   // What DOS raised through INT 24h before answering with dosError: a read-only medium, an I/O
   // error. None for the failures that raised nothing (not found, access denied, disk full).
@@ -44,13 +46,24 @@ struct HostError {
   bool WriteProtected() const { return criticalCode == CriticalCode::WriteProtected; }
 };
 
-// What a failing call was doing: it decides the DOS number (a write that failed came back short,
-// 101; a read, 100; anything else was refused, 5) and the critical-error code.
+// What a failing call was doing: it decides the DOS number of a failure that has none of its own
+// and the critical-error code of a failing drive.
 enum class Step { Open, Read, Write, Other };
 
-// The failure a C library error number (EIO, ENOSPC, EROFS, EACCES ...: the test seam names its
-// faults this way) stands for, as a call at this step on path would have met it.
-HostError ErrorOfCode(int code, Step step, const std::string& path = std::string());
+// A failure DOS sent through INT 24h was answered "ignore", so the call then failed with the number
+// DOS gave the program for it: a write came back short (101), a read short (100), anything else
+// was refused (5).
+constexpr int DosErrorOfStep(Step step) {
+  return step == Step::Write  ? DosError::DiskWriteFailed
+         : step == Step::Read ? DosError::ReadPastEnd
+                              : DosError::AccessDenied;
+}
+// The INT 24h code of a failing drive: a write fault, a read fault, or a general failure.
+constexpr int DriveFaultCode(Step step) {
+  return step == Step::Write  ? CriticalCode::WriteFault
+         : step == Step::Read ? CriticalCode::ReadFault
+                              : CriticalCode::GeneralFailure;
+}
 
 // An open file. NoHandle is none.
 using Handle = std::intptr_t;

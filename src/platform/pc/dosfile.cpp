@@ -120,8 +120,8 @@ int RecordFile::ResetShipped(int recordSize, IoMode mode) {
 
 int RecordFile::Rewrite(int recordSize, IoMode mode) {
   if (IsOpen()) CloseHandle();
-  if (const int injected = WriteOperationStep(); injected != 0) {
-    return Fail(host::ErrorOfCode(injected, Step::Open), mode);
+  if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None) {
+    return Fail(ErrorOfFailure(injected, Step::Open), mode);
   }
   // An existing file of the name in another case is the one DOS would have truncated.
   const std::string path = ResolveFileName(name_);
@@ -194,8 +194,8 @@ int RecordFile::Write(const void* record, IoMode mode) { return WriteBytes(recor
 
 int RecordFile::WriteBytes(const void* data, std::int64_t count, IoMode mode) {
   if (!IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
-  if (const int injected = WriteOperationStep(); injected != 0) {
-    return Fail(host::ErrorOfCode(injected, Step::Write), mode);
+  if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None) {
+    return Fail(ErrorOfFailure(injected, Step::Write), mode);
   }
   if (protectedMedium_) return Fail(file_calls::WriteProtectedWrite(), mode);
   readAhead_.clear();
@@ -294,8 +294,8 @@ int RecordFile::Erase(IoMode mode) {
 
 int RecordFile::Rename(const std::string& newName, IoMode mode) {
   if (IsOpen()) return Fail(Refusal(DosError::AccessDenied, Words::Busy), mode);
-  if (const int injected = WriteOperationStep(); injected != 0) {
-    return Fail(host::ErrorOfCode(injected, Step::Other), mode);
+  if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None) {
+    return Fail(ErrorOfFailure(injected, Step::Other), mode);
   }
   if (file_calls::OutsideCurrentDirectory(name_) || file_calls::OutsideCurrentDirectory(newName))
     return Fail(Refusal(DosError::PathNotFound, Words::NoSuchFile), mode);

@@ -10,9 +10,9 @@ namespace tabian::file_calls {
 namespace {
 
 // True when the armed fault takes this step; error then holds the fault's failure.
-bool Faulted(FileStepKind kind, Step step, const std::string& path, HostError& error) {
-  if (const int code = FileStep(kind); code != 0) {
-    error = host::ErrorOfCode(code, step, path);
+bool Faulted(FileStepKind kind, Step step, HostError& error) {
+  if (const DiskFailure failure = FileStep(kind); failure != DiskFailure::None) {
+    error = ErrorOfFailure(failure, step);
     return true;
   }
   return false;
@@ -23,7 +23,7 @@ bool Faulted(FileStepKind kind, Step step, const std::string& path, HostError& e
 HostError Open(const std::string& path, Opening opening, Handle& handle) {
   HostError error;
   const bool reading = opening == Opening::ReadOnly || opening == Opening::ReadOutside;
-  if (!reading && Faulted(FileStepKind::Open, Step::Open, path, error)) {
+  if (!reading && Faulted(FileStepKind::Open, Step::Open, error)) {
     handle = host::NoHandle;
     return error;
   }
@@ -38,22 +38,22 @@ HostError ReadAt(Handle handle, void* bytes, std::size_t count, std::int64_t off
 HostError WriteAt(Handle handle, const void* bytes, std::size_t count, std::int64_t offset,
                   std::size_t& put) {
   put = 0;
-  if (HostError error; Faulted(FileStepKind::Write, Step::Write, "", error)) return error;
+  if (HostError error; Faulted(FileStepKind::Write, Step::Write, error)) return error;
   return host::WriteAt(handle, bytes, count, offset, put);
 }
 
 HostError Sync(Handle handle) {
-  if (HostError error; Faulted(FileStepKind::Sync, Step::Write, "", error)) return error;
+  if (HostError error; Faulted(FileStepKind::Sync, Step::Write, error)) return error;
   return host::Sync(handle);
 }
 
 HostError Truncate(Handle handle, std::int64_t length) {
-  if (HostError error; Faulted(FileStepKind::Truncate, Step::Write, "", error)) return error;
+  if (HostError error; Faulted(FileStepKind::Truncate, Step::Write, error)) return error;
   return host::Truncate(handle, length);
 }
 
 HostError CloseHandle(Handle handle, bool written) {
-  if (HostError error; written && Faulted(FileStepKind::Close, Step::Write, "", error)) {
+  if (HostError error; written && Faulted(FileStepKind::Close, Step::Write, error)) {
     // The handle is given back all the same: only the outcome is the fault's.
     host::Close(handle);
     return error;
@@ -62,13 +62,13 @@ HostError CloseHandle(Handle handle, bool written) {
 }
 
 HostError Rename(const std::string& from, const std::string& to) {
-  if (HostError error; Faulted(FileStepKind::Rename, Step::Other, to, error)) return error;
+  if (HostError error; Faulted(FileStepKind::Rename, Step::Other, error)) return error;
   return host::Rename(from, to);
 }
 
 HostError CreateUnique(const std::string& folder, const std::string& prefix,
                        const std::string& suffix, Handle& handle, std::string& path) {
-  if (HostError error; Faulted(FileStepKind::Open, Step::Open, prefix, error)) return error;
+  if (HostError error; Faulted(FileStepKind::Open, Step::Open, error)) return error;
   return host::CreateTemporary(folder, prefix, suffix, handle, path);
 }
 
@@ -86,12 +86,12 @@ std::vector<std::string> NamesLike(const std::string& prefix, const std::string&
 }
 
 HostError Remove(const std::string& path) {
-  if (HostError error; Faulted(FileStepKind::Remove, Step::Other, path, error)) return error;
+  if (HostError error; Faulted(FileStepKind::Remove, Step::Other, error)) return error;
   return host::Remove(path);
 }
 
 HostError SyncFolder(const std::string& folder) {
-  if (HostError error; Faulted(FileStepKind::SyncDirectory, Step::Write, "", error)) return error;
+  if (HostError error; Faulted(FileStepKind::SyncDirectory, Step::Write, error)) return error;
   return host::SyncFolder(folder);
 }
 

@@ -40,8 +40,8 @@ void FileReplacement::Abandon() {
 int FileReplacement::Begin(IoMode mode) {
   Abandon();
   renamed_ = false;
-  if (const int injected = WriteOperationStep(); injected != 0)
-    return Fail(host::ErrorOfCode(injected, Step::Open), mode);
+  if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None)
+    return Fail(ErrorOfFailure(injected, Step::Open), mode);
   target_ = ResolveFileName(name_);
   if (const HostError refused = file_calls::Inspect(target_, false); refused.Failed())
     return Fail(refused, mode);
@@ -89,8 +89,8 @@ int FileReplacement::Write(const void* record, IoMode mode) {
 
 int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mode) {
   if (!staged_.IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
-  if (const int injected = WriteOperationStep(); injected != 0)
-    return Fail(host::ErrorOfCode(injected, Step::Write), mode);
+  if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None)
+    return Fail(ErrorOfFailure(injected, Step::Write), mode);
   const auto* data = static_cast<const std::uint8_t*>(bytes);
   pending_.insert(pending_.end(), data, data + count);
   constexpr std::size_t BlockBytes = 64 * 1024;
@@ -118,8 +118,8 @@ int FileReplacement::Commit(IoMode mode) {
     if (const int error = Prepare(mode); error != DosError::None) return error;
   }
   if (!staged_.Staged()) return Fail(Refusal(DosError::FileNotOpen), mode);
-  if (const int injected = WriteOperationStep(); injected != 0)
-    return Fail(host::ErrorOfCode(injected, Step::Other), mode);
+  if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None)
+    return Fail(ErrorOfFailure(injected, Step::Other), mode);
   const HostError error = staged_.PutInPlace(target_);
   prepared_ = false;
   renamed_ = staged_.Placed();

@@ -6,11 +6,47 @@
 namespace tabian {
 
 namespace {
+
+// Each failure's word in TABIAN_FILE_FAULT, and the words a real one of its kind comes with.
+struct FailureName {
+  DiskFailure failure;
+  const char* word;
+  const char* reason;
+};
+constexpr FailureName FailureNames[] = {
+    {DiskFailure::DriveFault, "drive", "Input/output error"},
+    {DiskFailure::WriteProtected, "readonly", "Read-only file system"},
+    {DiskFailure::DiskFull, "full", "No space left on device"},
+    {DiskFailure::PermissionDenied, "denied", "Permission denied"},
+    {DiskFailure::FileNotFound, "missing", "No such file or directory"},
+    {DiskFailure::TooManyOpenFiles, "toomany", "Too many open files"},
+};
+
+const FailureName* NameOf(DiskFailure failure) {
+  for (const FailureName& name : FailureNames)
+    if (name.failure == failure) return &name;
+  return nullptr;
+}
 int stepsTaken = 0;
 int operationsTaken = 0;
 std::optional<FileFault> armed;
 bool logging = false;
 std::vector<FileStepKind> stepLog;
+
+std::string Malformed(const std::string& text) {
+  std::string words;
+  for (const FailureName& name : FailureNames) {
+    if (!words.empty()) words += ", ";
+    words += name.word;
+  }
+  return "TABIAN_FILE_FAULT must be fail:K, fail:K:FAILURE (" + words + ") or cut:K, not " + text;
+}
+
+std::optional<DiskFailure> FailureOfWord(const std::string& word) {
+  for (const FailureName& name : FailureNames)
+    if (word == name.word) return name.failure;
+  return std::nullopt;
+}
 
 std::optional<int> PositiveNumber(const std::string& text) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -21,24 +57,58 @@ std::optional<int> PositiveNumber(const std::string& text) {
 }
 
 // The armed fault's answer to the taken-th thing it counts.
-int Answer(int taken) {
-  if (taken < armed->step) return 0;
+DiskFailure Answer(int taken) {
+  if (taken < armed->step) return DiskFailure::None;
   const FileFault fault = *armed;
   if (fault.kind == FileFault::Kind::PowerCut) host::EndAtOnce(PowerCutExitCode);
   if (--armed->count < 1) armed.reset();
-  return fault.systemError;
+  return fault.failure;
 }
 
 }  // namespace
 
-FileFault FailingWrites(int systemError, int count) {
-  return {FileFault::Kind::Fail, 1, systemError, count, FileFault::Counting::WriteOperations};
+const char* FailureWord(DiskFailure failure) {
+  const FailureName* name = NameOf(failure);
+  return name != nullptr ? name->word : "none";
+}
+
+host::HostError ErrorOfFailure(DiskFailure failure, host::Step step) {
+  host::HostError error;
+  if (const FailureName* name = NameOf(failure)) error.reason = name->reason;
+  switch (failure) {
+    case DiskFailure::None:
+      return host::HostError{};
+    case DiskFailure::DriveFault:
+      error.criticalCode = host::DriveFaultCode(step);
+      break;
+    case DiskFailure::WriteProtected:
+      error.criticalCode = host::CriticalCode::WriteProtected;
+      break;
+    case DiskFailure::DiskFull:
+      error.dosError = DosError::DiskWriteFailed;
+      return error;
+    case DiskFailure::PermissionDenied:
+      break;
+    case DiskFailure::FileNotFound:
+      error.dosError = DosError::FileNotFound;
+      return error;
+    case DiskFailure::TooManyOpenFiles:
+      error.dosError = DosError::TooManyOpenFiles;
+      return error;
+  }
+  error.dosError = host::DosErrorOfStep(step);
+  return error;
+}
+
+FileFault FailingWrites(DiskFailure failure, int count) {
+  return {FileFault::Kind::Fail, 1, failure, count, FileFault::Counting::WriteOperations};
 }
 
 void ArmFileFault(const FileFault& fault) {
   armed = fault;
-  if (fault.count < 1 || (fault.kind == FileFault::Kind::Fail && fault.systemError == 0))
-    armed.reset();
+  const bool failsWithNothing =
+      fault.kind == FileFault::Kind::Fail && fault.failure == DiskFailure::None;
+  if (fault.count < 1 || failsWithNothing) armed.reset();
   stepsTaken = 0;
   operationsTaken = 0;
 }
@@ -59,22 +129,22 @@ std::optional<FileFault> ParseFileFault(const std::string& text, std::string& er
     fault.kind = FileFault::Kind::PowerCut;
     rest = text.substr(4);
   } else {
-    error = "TABIAN_FILE_FAULT must be fail:K, fail:K:ERRNO or cut:K, not " + text;
+    error = Malformed(text);
     return std::nullopt;
   }
   const std::size_t colon = rest.find(':');
   const auto step = PositiveNumber(rest.substr(0, colon));
-  std::optional<int> systemError = EIO;
+  std::optional<DiskFailure> failure = DiskFailure::DriveFault;
   if (colon != std::string::npos) {
-    systemError = fault.kind == FileFault::Kind::Fail ? PositiveNumber(rest.substr(colon + 1))
-                                                      : std::nullopt;
+    failure = fault.kind == FileFault::Kind::Fail ? FailureOfWord(rest.substr(colon + 1))
+                                                  : std::nullopt;
   }
-  if (!step || !systemError) {
-    error = "TABIAN_FILE_FAULT must be fail:K, fail:K:ERRNO or cut:K, not " + text;
+  if (!step || !failure) {
+    error = Malformed(text);
     return std::nullopt;
   }
   fault.step = *step;
-  fault.systemError = *systemError;
+  fault.failure = *failure;
   return fault;
 }
 
@@ -96,16 +166,16 @@ void StopFileStepLog() { logging = false; }
 
 const std::vector<FileStepKind>& FileStepLog() { return stepLog; }
 
-int FileStep(FileStepKind kind) {
+DiskFailure FileStep(FileStepKind kind) {
   ++stepsTaken;
   if (logging) stepLog.push_back(kind);
-  if (!armed || armed->counting != FileFault::Counting::DiskSteps) return 0;
+  if (!armed || armed->counting != FileFault::Counting::DiskSteps) return DiskFailure::None;
   return Answer(stepsTaken);
 }
 
-int WriteOperationStep() {
+DiskFailure WriteOperationStep() {
   ++operationsTaken;
-  if (!armed || armed->counting != FileFault::Counting::WriteOperations) return 0;
+  if (!armed || armed->counting != FileFault::Counting::WriteOperations) return DiskFailure::None;
   return Answer(operationsTaken);
 }
 

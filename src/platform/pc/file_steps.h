@@ -7,24 +7,46 @@
 // creating it), writing, syncing, closing a file written to, renaming, removing, syncing the
 // directory. Reads are not steps: a power cut during one leaves the disk as the step before it
 // did, so counting them would only repeat cases. With a fault armed at step k, the k-th step after arming either fails
-// with the given errno (once; the steps after it go ahead) or ends the process at once with
+// with the given failure (once; the steps after it go ahead) or ends the process at once with
 // PowerCutExitCode: no destructor runs and nothing more reaches the disk, as when the machine
 // is switched off in the middle of a save (what was written before stays; the tests expect no
 // more of the disk than that).
 //
+// A failure is named by what the disk did, not by any system's error number: the file layer
+// turns it into the DOS number and the critical error a real failure of its kind gives, the same
+// on every host.
+//
 // The fault can also be armed from outside, for runs of the whole program, with the environment
-// variable TABIAN_FILE_FAULT: "fail:K" or "fail:K:ERRNO" (errno as a number, EIO by default), or
-// "cut:K".
+// variable TABIAN_FILE_FAULT: "fail:K" or "fail:K:FAILURE" (FAILURE one of the words below, the
+// failing drive by default), or "cut:K".
 #pragma once
 
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/host/files.h"
+
 namespace tabian {
 
 constexpr int PowerCutExitCode = 86;
+
+// What a step the seam fails meets, each as a real disk gives it (its word in TABIAN_FILE_FAULT).
+enum class DiskFailure {
+  None,
+  DriveFault,        // "drive": the drive fails (an I/O error); DOS raised a critical error first
+  WriteProtected,    // "readonly": a read-only disk; a critical error too
+  DiskFull,          // "full": no room left (101, no critical error)
+  PermissionDenied,  // "denied": the system refuses the call
+  FileNotFound,      // "missing": 2
+  TooManyOpenFiles,  // "toomany": 4
+};
+
+// The failure's word, as TABIAN_FILE_FAULT names it.
+const char* FailureWord(DiskFailure failure);
+// The failure as a call at this step would have met it: the DOS number, the critical-error code
+// and the words a real one of its kind comes with.
+host::HostError ErrorOfFailure(DiskFailure failure, host::Step step);
 
 struct FileFault {
   enum class Kind { Fail, PowerCut };
@@ -34,17 +56,17 @@ struct FileFault {
   Kind kind = Kind::Fail;
   // Counted from 1, from the moment the fault is armed.
   int step = 1;
-  int systemError = EIO;
+  DiskFailure failure = DiskFailure::DriveFault;
   // How many in a row fail from step on, as a disk that keeps failing does.
   int count = 1;
   Counting counting = Counting::DiskSteps;
 };
 
-// The next count write operations fail with systemError.
-FileFault FailingWrites(int systemError, int count = 1);
+// The next count write operations fail with failure.
+FileFault FailingWrites(DiskFailure failure, int count = 1);
 
 // Arms the fault and starts counting from zero; ClearFileFault disarms it (counting goes on). A
-// fault of count 0 (or a failure with no error) is none.
+// fault of count 0 (or a failure of None) is none.
 void ArmFileFault(const FileFault& fault);
 void ClearFileFault();
 // The steps taken since the last ArmFileFault or ResetFileSteps.
@@ -65,11 +87,11 @@ void StartFileStepLog();
 void StopFileStepLog();
 const std::vector<FileStepKind>& FileStepLog();
 
-// Called by the file layer before each step: 0 to go ahead, or the errno the step must fail
-// with. At a power cut it does not return.
-int FileStep(FileStepKind kind);
+// Called by the file layer before each step: None to go ahead, or the failure the step must meet.
+// At a power cut it does not return.
+DiskFailure FileStep(FileStepKind kind);
 // Called by the file layer as each write operation begins (creating a file, writing to one,
-// renaming one): 0 to go ahead, or the errno it must fail with.
-int WriteOperationStep();
+// renaming one): None to go ahead, or the failure it must meet.
+DiskFailure WriteOperationStep();
 
 }  // namespace tabian

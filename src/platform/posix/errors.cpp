@@ -1,12 +1,11 @@
 // What a failing system call means in the PC's terms: the DOS number, the critical error DOS
 // raised first, and the system's words.
+#include "platform/posix/errors.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include "platform/host/dos_error.h"
-#include "platform/host/files.h"
 
 namespace tabian::host {
 
@@ -31,17 +30,14 @@ std::string Words(int code) {
 }  // namespace
 
 // A failure DOS would have sent through INT 24h carries its code; the handler answered "ignore",
-// so the call then failed with the number DOS gave the program for it: a write that was ignored
-// came back short (101), a read short (100), anything else was refused (5).
+// so the call then failed with the number of its step (DosErrorOfStep).
 HostError ErrorOfCode(int code, Step step, const std::string& path) {
   HostError error;
   error.reason = Words(code);
   if (code == EROFS) {
     error.criticalCode = CriticalCode::WriteProtected;
   } else if (code == EIO) {
-    error.criticalCode = step == Step::Write  ? CriticalCode::WriteFault
-                         : step == Step::Read ? CriticalCode::ReadFault
-                                              : CriticalCode::GeneralFailure;
+    error.criticalCode = DriveFaultCode(step);
   }
   error.nameTaken = code == EEXIST;
   switch (code) {
@@ -64,9 +60,7 @@ HostError ErrorOfCode(int code, Step step, const std::string& path) {
     default:
       break;
   }
-  error.dosError = step == Step::Write  ? DiskWriteFailed
-                   : step == Step::Read ? ReadPastEnd
-                                        : AccessDenied;
+  error.dosError = DosErrorOfStep(step);
   return error;
 }
 

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/posix/errors.h"
+
 namespace tabian::host {
 
 namespace {

@@ -1,11 +1,7 @@
-// The DOS numbers and critical-error codes for Windows' own error codes, and for the C library's
-// error numbers the test seam names its faults by.
+// The DOS numbers and critical-error codes for Windows' own error codes.
 #include "platform/windows/errors.h"
 
 #include <windows.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "platform/windows/wide.h"
 
@@ -13,25 +9,7 @@ namespace tabian::host {
 
 namespace {
 
-// DOS's numbers, as the file layer names them (dosfile.h stands above the host).
-constexpr int FileNotFound = 2;
-constexpr int PathNotFound = 3;
-constexpr int TooManyOpenFiles = 4;
-constexpr int AccessDenied = 5;
-constexpr int ReadPastEnd = 100;
-constexpr int DiskWriteFailed = 101;
-
-// A failure that DOS answered without a number of its own: a write that was ignored came back
-// short (101), a read short (100), anything else was refused (5).
-int NumberOfStep(Step step) {
-  return step == Step::Write ? DiskWriteFailed : step == Step::Read ? ReadPastEnd : AccessDenied;
-}
-
-int IoCritical(Step step) {
-  return step == Step::Write  ? CriticalCode::WriteFault
-         : step == Step::Read ? CriticalCode::ReadFault
-                              : CriticalCode::GeneralFailure;
-}
+using namespace DosError;
 
 // "no such file" for a missing folder on the way too; DOS told the two apart.
 bool MissingFolder(const std::string& path) {
@@ -91,49 +69,17 @@ HostError ErrorOfSystem(unsigned long code, Step step, const std::string& path) 
     case ERROR_DEV_NOT_EXIST:
     case ERROR_NETNAME_DELETED:
     case ERROR_UNEXP_NET_ERR:
-      error.criticalCode = IoCritical(step);
+      error.criticalCode = DriveFaultCode(step);
       break;
     default:
       break;
   }
-  error.dosError = NumberOfStep(step);
+  error.dosError = DosErrorOfStep(step);
   return error;
 }
 
 HostError LastError(Step step, const std::string& path) {
   return ErrorOfSystem(::GetLastError(), step, path);
-}
-
-HostError ErrorOfCode(int code, Step step, const std::string& path) {
-  HostError error;
-  error.reason = std::strerror(code);
-  if (code == EROFS) {
-    error.criticalCode = CriticalCode::WriteProtected;
-  } else if (code == EIO) {
-    error.criticalCode = IoCritical(step);
-  }
-  error.nameTaken = code == EEXIST;
-  switch (code) {
-    case ENOENT:
-      error.dosError = MissingFolder(path) ? PathNotFound : FileNotFound;
-      return error;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      error.dosError = PathNotFound;
-      return error;
-    case EMFILE:
-    case ENFILE:
-      error.dosError = TooManyOpenFiles;
-      return error;
-    case ENOSPC:
-    case EFBIG:
-      error.dosError = DiskWriteFailed;
-      return error;
-    default:
-      break;
-  }
-  error.dosError = NumberOfStep(step);
-  return error;
 }
 
 }  // namespace tabian::host

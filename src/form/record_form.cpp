@@ -102,19 +102,6 @@ const CountedString& MonthName(int month) {
   return RecordTexts().MonthNames[static_cast<std::size_t>(month - 1)];
 }
 
-// The month whose name is `typed` or, failing that, the one month whose name begins with it; 0
-// when none does, -1 when more than one does.
-int MonthBegunBy(const CountedString& typed) {
-  if (const int month = MonthOfName(typed); month != 0) return month;
-  int found = 0;
-  for (int month = 1; month <= 12 && !typed.Empty(); ++month) {
-    if (!MonthName(month).Bytes().starts_with(typed.Bytes())) continue;
-    if (found != 0) return -1;
-    found = month;
-  }
-  return found;
-}
-
 bool DayValue(const CountedString& day) {
   const int value = DigitsValue(day);
   return value >= 1 && value <= 31;

@@ -8,6 +8,8 @@
 #include "platform/pc/keyboard.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
+#include "records/record_checks.h"
+#include "records/records_texts.h"
 #include "screen/counting.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
@@ -27,29 +29,73 @@ constexpr int RowRight = 430;
 int RowTop(int k) { return 60 + 30 * k; }
 int RowBottom(int k) { return RowTop(k) + 28; }
 
-// True for a whole decimal number from low to high. A sign, a full stop or a minus after the
-// digits (the field takes "-" and ".") makes it no whole number in that range.
-bool WholeNumberIn(const CountedString& text, int low, int high) {
-  if (text.Empty() || text.Length() > 9) return false;
-  int value = 0;
-  for (int i = 0; i < text.Length(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value >= low && value <= high;
+constexpr int FirstYear = 2534;
+constexpr int LastYear = 2599;
+
+// Departure: the PC cleared a refused day or year without a word and took any month text (31
+// February, "มีนา"); a refusal is said in the hint's place until the field is taken, a month
+// must be one of the twelve names (a beginning that names one alone is completed), and the day
+// must fall within the month, 29 February only in a leap year.
+void HintSays(const CountedString& text) {
+  SetInk(7);
+  FilledFrame(53, 188, 300, 218);
+  InkBlack();
+  PutText(68, 200, text);
 }
 
-// Asks for a number until the entry is empty or a number in range; a refused entry is erased by
-// drawing it again in the panel's black.
-CountedString AskNumber(int y, int xLimit, int low, int high) {
+// Asks for a number until the entry is empty or a number in range, with the further test
+// `fits` (empty when it passes, else what to say); a refused entry is erased by drawing it again
+// in the panel's black.
+template <typename Fits>
+CountedString AskNumber(int y, int xLimit, int low, int high, const CountedString& outOfRange,
+                        Fits fits) {
+  bool told = false;
   for (;;) {
     SetInk(14);
     CountedString entry;
     EditField(FieldMode::Numbers, FieldX, y, xLimit, entry);
-    if (entry.Empty() || WholeNumberIn(entry, low, high)) return entry;
+    const int value = DigitsValue(entry);
+    CountedString refusal = entry.Empty() ? CountedString() : value < low || value > high ? outOfRange
+                                                                                          : fits(value);
+    if (refusal.Empty()) {
+      if (told) HintSays(PrintTexts().ConfirmFieldHint);
+      return entry;
+    }
     Beep();
+    HintSays(refusal);
+    told = true;
     InkBlack();
     PutText(FieldX, y, entry);
+  }
+}
+
+// The month, asked until it names one; the day typed must fall within it.
+CountedString AskMonth(int day) {
+  const PrintTextCatalogue& texts = PrintTexts();
+  bool told = false;
+  for (;;) {
+    SetInk(14);
+    CountedString entry;
+    EditField(FieldMode::Text, FieldX, 144, 229, entry);
+    if (entry.Empty()) continue;
+    const int month = MonthBegunBy(entry);
+    CountedString refusal = month == 0  ? texts.MonthUnknown
+                            : month < 0 ? texts.MonthAmbiguous
+                            : day > (month == 2 ? 29 : DaysInMonth(month, FirstYear))
+                                ? texts.DayNotInMonth
+                                : CountedString();
+    InkBlack();
+    PutText(FieldX, 144, entry);
+    if (refusal.Empty()) {
+      const CountedString& name = RecordTexts().MonthNames[static_cast<std::size_t>(month - 1)];
+      SetInk(14);
+      PutText(FieldX, 144, name);
+      if (told) HintSays(texts.ConfirmFieldHint);
+      return name;
+    }
+    Beep();
+    HintSays(refusal);
+    told = true;
   }
 }
 
@@ -75,17 +121,33 @@ void DateScreen() {
   InkBlack();
   PutText(68, 200, texts.ConfirmFieldHint);
 
-  const CountedString day = AskNumber(117, 181, 1, 31);
+  const CountedString day =
+      AskNumber(117, 181, 1, 31, texts.DayRefused, [](int) { return CountedString(); });
   if (day.Empty()) return;
   TodayDay = day;
-  do {
-    SetInk(14);
-    EditField(FieldMode::Text, FieldX, 144, 229, TodayMonthName);
-  } while (TodayMonthName.Empty());
+  const int dayValue = DigitsValue(day);
+  TodayMonthName = AskMonth(dayValue);
+  const bool february = TodayMonthName == RecordTexts().MonthNames[1];
   // An empty year keeps the year in force: every certificate prints one and takes the age of
   // the person from it, so an empty year would spoil both.
-  const CountedString year = AskNumber(171, 197, 2534, 2599);
-  if (!year.Empty()) TodayYear = year;
+  const CountedString range = texts.YearRange + CountedString::Ascii(std::to_string(FirstYear) + "-" +
+                                                                     std::to_string(LastYear));
+  auto lacksTheDay = [&](int value) {
+    return february && value > 0 && dayValue > DaysInMonth(2, value) ? texts.NoLeapDay
+                                                                     : CountedString();
+  };
+  for (;;) {
+    const CountedString year = AskNumber(171, 197, FirstYear, LastYear, range, lacksTheDay);
+    if (!year.Empty()) {
+      TodayYear = year;
+      break;
+    }
+    // The year in force must have the day too.
+    const CountedString refusal = lacksTheDay(DigitsValue(TodayYear));
+    if (refusal.Empty()) break;
+    Beep();
+    HintSays(refusal);
+  }
 }
 
 void Invert(int k) {

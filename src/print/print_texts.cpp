@@ -25,6 +25,12 @@ PrintTextCatalogue BuildCatalogue() {
   t.MonthLabel = FromUtf8("เดือน");
   t.YearLabel = FromUtf8("พ.ศ.");
   t.ConfirmFieldHint = FromUtf8("กด Enter เมื่อพิมพ์เสร็จแต่ละช่อง");
+  t.DayRefused = FromUtf8("วันที่ต้องเป็นเลข 1 ถึง 31");
+  t.DayNotInMonth = FromUtf8("เดือนนี้ไม่มีวันที่นั้น");
+  t.MonthUnknown = FromUtf8("ไม่มีเดือนนี้ พิมพ์ชื่อเดือน");
+  t.MonthAmbiguous = FromUtf8("ตรงหลายเดือน พิมพ์ต่ออีก");
+  t.YearRange = FromUtf8("ปีต้องเป็น ");
+  t.NoLeapDay = FromUtf8("ปีนี้ไม่มี 29 กุมภาพันธ์");
 
   t.SchoolTitle = FromUtf8("ข้อมูลของโรงเรียน (หัวใบรับรอง)");
   t.SchoolNameLabel = FromUtf8("1. ชื่อโรงเรียน");

@@ -31,6 +31,15 @@ struct PrintTextCatalogue {
   CountedString MonthLabel;
   CountedString YearLabel;
   CountedString ConfirmFieldHint;  // at most 29 cells
+  // In the hint's place, each at most 29 cells: a day not 1 to 31; a day the month lacks; a
+  // month no name begins with; a beginning of more than one month; a year out of range
+  // (YearRange + the first and last year); 29 February in a common year.
+  CountedString DayRefused;
+  CountedString DayNotInMonth;
+  CountedString MonthUnknown;
+  CountedString MonthAmbiguous;
+  CountedString YearRange;
+  CountedString NoLeapDay;
 
   // The school screen: its title, the labels of its three fields (at most 40 cells each) and the
   // hint under them (at most 70 cells).

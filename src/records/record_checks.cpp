@@ -25,6 +25,18 @@ int MonthOfName(const CountedString& text) {
   return 0;
 }
 
+int MonthBegunBy(const CountedString& typed) {
+  if (const int month = MonthOfName(typed); month != 0) return month;
+  const auto& names = RecordTexts().MonthNames;
+  int found = 0;
+  for (std::size_t k = 0; k < names.size() && !typed.Empty(); ++k) {
+    if (!names[k].Bytes().starts_with(typed.Bytes())) continue;
+    if (found != 0) return -1;
+    found = static_cast<int>(k) + 1;
+  }
+  return found;
+}
+
 int DaysInMonth(int month, int buddhistYear) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;

@@ -39,6 +39,10 @@ struct FieldFault {
 // any other text.
 int MonthOfName(const CountedString& text);
 
+// The month a typed text names: its name, or failing that the one month whose name begins with
+// it ("มีนา" March); 0 when none does, -1 when more than one does ("ม").
+int MonthBegunBy(const CountedString& typed);
+
 // The days of month (1 to 12) in a Buddhist-era year.
 int DaysInMonth(int month, int buddhistYear);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "print/certificate_date.h"
+#include "print/print_texts.h"
 #include "records/globals.h"
 #include "text/display_code.h"
 #include "support/screen_rig.h"
@@ -25,7 +26,7 @@ struct Former {
   }
 };
 
-TEST(EditCertificateDate, DayEntriesOutsideOneToThirtyOneAreRefusedAndErased) {
+TEST(EditCertificateDate, DayEntriesOutsideOneToThirtyOneAreRefusedErasedAndSaid) {
   Rig rig({std::string("\"0\" Enter \"32\" Enter \"3-\" Enter \"31\" Enter ") + January +
            " \"2570\" Enter Enter"});
   Former former;
@@ -44,6 +45,9 @@ TEST(EditCertificateDate, DayEntriesOutsideOneToThirtyOneAreRefusedAndErased) {
       const bool cursor = y >= 127 && y <= 128 && x >= 166 && x <= 172;
       ASSERT_EQ(pages[8].At(x, y) == 14, cursor) << x << ", " << y;
     }
+  // The refusal stands in the hint's place meanwhile, and the hint is back once a day is taken.
+  ExpectText(pages[8], 68, 200, PrintTexts().DayRefused, 0, "refusal");
+  ExpectText(pages[11], 68, 200, PrintTexts().ConfirmFieldHint, 0, "hint");
 }
 
 TEST(EditCertificateDate, DaysAreStoredAsTyped) {
@@ -68,13 +72,55 @@ TEST(EditCertificateDate, EmptyDayKeepsTheWholeDateAndGoesToTheSigner) {
   EXPECT_EQ(SignatureKind, 1);
 }
 
-TEST(EditCertificateDate, TheMonthIsAskedUntilItIsTypedAndTakenAsTyped) {
-  Rig rig({"\"9\" Enter Enter Enter \"abc\" Enter Enter Enter"});
-  Former former;
-  EditCertificateDate();
-  // Thai input is on in the month field: the keys a, b and c give FO FAN, SARA I, SARA AE.
-  EXPECT_EQ(Codes(TodayMonthName), Codes(CountedString{189, 217, 209}));
-  EXPECT_EQ(TodayDay, CountedString::Ascii("9"));
+// The month must be one of the twelve names; a beginning that names one alone is completed. The
+// day must fall within the month, 29 February only in a leap year of the Buddhist era (2567 is
+// 2024, 2568 2025; the former year 2569 is 2026). Keys: ",uok" มีนา, "d6" กุ, "g,Kkpo" เมษายน.
+TEST(EditCertificateDate, TheMonthIsOneOfTheTwelveAndTheDayWithinIt) {
+  const PrintTextCatalogue& t = PrintTexts();
+  const struct {
+    const char* what;
+    const char* keys;  // from the day to the year
+    const char* day;
+    const char* month;
+    const char* year;
+    std::vector<const CountedString*> said;  // the refusals, in order
+  } cases[] = {
+      {"มีนา completed", "\"9\" Enter \",uok\" Enter Enter", "9", "มีนาคม", "2569", {}},
+      {"not a month, then March", "\"9\" Enter \"abc\" Enter \",uok\" Enter Enter", "9", "มีนาคม",
+       "2569", {&t.MonthUnknown}},
+      {"ม names three", "\"9\" Enter \",\" Enter \",uok\" Enter Enter", "9", "มีนาคม", "2569",
+       {&t.MonthAmbiguous}},
+      {"an empty month is asked again", "\"9\" Enter Enter \",uok\" Enter Enter", "9", "มีนาคม",
+       "2569", {}},
+      {"31 April, then March", "\"31\" Enter \"g,Kkpo\" Enter \",uok\" Enter Enter", "31", "มีนาคม",
+       "2569", {&t.DayNotInMonth}},
+      {"29 February 2567", "\"29\" Enter \"d6\" Enter \"2567\" Enter", "29", "กุมภาพันธ์", "2567", {}},
+      {"29 February 2568, then 2567", "\"29\" Enter \"d6\" Enter \"2568\" Enter \"2567\" Enter", "29",
+       "กุมภาพันธ์", "2567", {&t.NoLeapDay}},
+      {"29 February in the common year in force", "\"29\" Enter \"d6\" Enter Enter \"2571\" Enter",
+       "29", "กุมภาพันธ์", "2571", {&t.NoLeapDay}},
+      {"30 February", "\"30\" Enter \"d6\" Enter \",uok\" Enter Enter", "30", "มีนาคม", "2569",
+       {&t.DayNotInMonth}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig({std::string(c.keys) + " Enter"});
+    Former former;
+    EditCertificateDate();
+    EXPECT_EQ(TodayDay, CountedString::Ascii(c.day));
+    EXPECT_EQ(TodayMonthName, FromUtf8(c.month));
+    EXPECT_EQ(TodayYear, CountedString::Ascii(c.year));
+    EXPECT_EQ(rig.Beeps(), 1 + static_cast<int>(c.said.size()));
+    // Each refusal stood in the hint's place at a later key read.
+    std::size_t next = 0;
+    for (const Page& page : rig.Reads()) {
+      if (next == c.said.size()) break;
+      bool shown = true;
+      for (const auto& [x, y] : TextPixels(68, 200, *c.said[next])) shown = shown && page.At(x, y) == 0;
+      if (shown) ++next;
+    }
+    EXPECT_EQ(next, c.said.size());
+  }
 }
 
 TEST(EditCertificateDate, YearsOutside2534To2599AreRefusedAndAnEmptyYearKeepsTheFormer) {

@@ -112,7 +112,7 @@ TEST(CertificateScenario, ADateSetAtTheMenuHoldsForTheNextRunAndTheOneAfterHasTh
   // 2 prints the boy with title 2 as a P certificate and the finished box is closed; item 2 again
   // prints him once more.
   const std::string keys =
-      "Space Alt-F1 \"31\" Enter \",bok8,\" Enter \"2570\" Enter Down Enter "
+      "Space Alt-F1 \"31\" Enter \",uok8,\" Enter \"2570\" Enter Down Enter "
       "F1 Esc "
       "Right Enter Ctrl-P 2 P Enter "
       "Enter Ctrl-P 2 P Enter Esc Esc";

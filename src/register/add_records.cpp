@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "form/record_form.h"
+#include "platform/host/files.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
@@ -25,8 +26,8 @@ namespace tabian {
 namespace {
 
 constexpr int RecordPairSize = PersonRecordSize + IndexRecordSize;
-constexpr std::uint8_t WriteFaultCode = 10;
-constexpr std::uint8_t DriveC = 2;
+// A full disk is asked about as a write fault on the drive.
+constexpr auto WriteFault = static_cast<std::uint8_t>(host::CriticalCode::WriteFault);
 
 void NextStepPrompt() {
   SetInk(7);
@@ -139,7 +140,7 @@ bool AppendRecordPair(const PersonRecord& person, const IndexRecord& index, int 
     CutBack(DataFile, PersonRecordSize, n);
     CutBack(IndexFile, IndexRecordSize, n);
     // A full disk raises no critical error; it is asked about as a write fault on the drive.
-    if (!ErrorPending) CriticalErrorHandler({false, DriveC, WriteFaultCode});
+    if (!ErrorPending) CriticalErrorHandler({false, DriveC, WriteFault});
     if (DiskErrorPrompt() != 'R') return false;
     // The prompt stood over the form: the record is shown again before it is written.
     ClearForm();

@@ -13,11 +13,14 @@
 
 namespace tabian {
 
+// The drive the program's files are on, as the interrupt numbers drives (0 = A).
+constexpr std::uint8_t DriveC = 2;
+
 struct CriticalErrorInfo {
   // Bit 7 of AH at the interrupt: set for a device that is not a disk.
   bool nonDisk = false;
   // AL at the interrupt: the drive, 0 = A.
-  std::uint8_t driveNumber = 2;
+  std::uint8_t driveNumber = DriveC;
   // The low byte of DI: the DOS critical-error code.
   std::uint8_t errorCode = 0;
 };

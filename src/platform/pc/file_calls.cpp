@@ -97,7 +97,7 @@ HostError SyncFolder(const std::string& folder) {
 
 int Report(const HostError& error) {
   if (error.criticalCode != host::CriticalCode::None) {
-    RaiseCriticalError({false, 2, static_cast<std::uint8_t>(error.criticalCode)});
+    RaiseCriticalError({false, DriveC, static_cast<std::uint8_t>(error.criticalCode)});
   }
   return error.dosError;
 }

@@ -9,7 +9,8 @@ namespace tabian {
 
 const char* const UsageText =
     "usage: tabian [N] [--home] [--mono] [--headless] [--keys FILE] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-    "              [--printer PATH] [--printer-font rom|load] [--wav FILE] [--showcase DIR]\n"
+    "              [--printer PATH] [--printer-font rom|load] [--print-style dots|typeset]\n"
+    "              [--thai-digits] [--wav FILE] [--showcase DIR]\n"
     "              [--print-file IN OUT.pdf [--bare-printer]] [--export STEM [FILE.csv]]\n"
     "              [--import STEM FILE.csv [--encoding NAME] [--replace]] [--verbose] [--help]\n"
     "              [--version]\n"
@@ -29,6 +30,10 @@ const char* const UsageText =
     "  --printer-font rom|load  rom: never load the program's Thai characters into the printer\n"
     "                 (it has its own); load: load them whatever LPT1 is (default: into a\n"
     "                 printer device or a raw queue only)\n"
+    "  --print-style dots|typeset  dots: certificates as the dot-matrix printer prints them\n"
+    "                 (default); typeset: set in the national typeface (Laksaman) where the\n"
+    "                 printer makes PDFs (the virtual printer, system), fields in the same places\n"
+    "  --thai-digits  the typeset style writes dates and numbers in Thai digits\n"
     "  --wav FILE     also write everything the speaker plays to a WAV file\n"
     "  --verbose      let the libraries' own diagnostics (the sound library's, on a machine\n"
     "                 without a sound card) reach the terminal\n"
@@ -91,6 +96,17 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         error = "option --printer-font: rom or load, not " + font;
         return false;
       }
+    } else if (item == "--print-style") {
+      std::string style;
+      if (!value(style)) return false;
+      if (style == "typeset" || style == "dots") {
+        line.typeset = style == "typeset";
+      } else {
+        error = "option --print-style: dots or typeset, not " + style;
+        return false;
+      }
+    } else if (item == "--thai-digits") {
+      line.thaiDigits = true;
     } else if (item == "--bare-printer") {
       line.barePrinter = true;
     } else if (item == "--wav") {

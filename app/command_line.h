@@ -32,6 +32,10 @@ struct CommandLine {
   std::string importFile;
   // --replace with --import: the rows in place of the year's records, not behind them.
   bool importReplaces = false;
+  // --print-style typeset: certificates set in the national typeface; --thai-digits: its numbers
+  // in Thai digits.
+  bool typeset = false;
+  bool thaiDigits = false;
   // --encoding NAME: the import reads the file in this encoding instead of guessing.
   CsvEncoding importEncoding = CsvEncoding::Guess;
 };

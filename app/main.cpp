@@ -14,6 +14,7 @@
 #include "platform/pc/program_end.h"
 #include "platform/formats/wav.h"
 #include "platform/printer/virtual_printer.h"
+#include "print/print_settings.h"
 #include "shell/startup.h"
 #include "showcase_run.h"
 
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
   if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding,
                                                   line.importReplaces ? ImportKind::Replace : ImportKind::Add);
   if (!line.showcaseDirectory.empty()) line.backend.headless = true;
+  if (line.typeset) PrintStyle = CertificateStyle::Typeset;
+  ThaiDigits = line.thaiDigits;
 
   // Held until the very end: the virtual printer finishes its last job as the backend goes.
   FolderLock lock;

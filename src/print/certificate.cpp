@@ -4,11 +4,9 @@
 
 #include <string>
 
-#include "platform/pc/printer.h"
-#include "platform/printer/printer_font.h"
-#include "platform/pc/runner.h"
 #include "print/certificate_texts.h"
-#include "print/print_line.h"
+#include "print/print_settings.h"
+#include "print/typeset_certificate.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
 #include "screen/counting.h"
@@ -143,64 +141,79 @@ void FillToColumn(CountedString& line, int column) {
     line.Append(Codes::NoBreakSpace);
 }
 
-void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
+CertificateLayout LayOutCertificate(const PersonRecord& record, CertificateKind kind) {
   const CertificateTextCatalogue& t = CertificateTexts();
-  PrinterSetup(10, 19);
-  PrintEmptyLines(6);
-  RunProgram("CRUT.COM", "31");
-  // Where the set-up program loaded the Thai set, the program loads its own into a printer that
-  // needs it (printer_font.h).
-  if (PrinterLoadsThaiSet()) PrinterSend(ThaiSetDownload(GlyphDesign::TwelvePitch));
-  PrintEmptyLines(2);
-  PrinterSetup(10, 36);
-  // Departure: the PC printed the double-size headings with the body's single pass, so their
-  // strokes, one dot wide at twice the size, printed as chains of dots lighter than the text
-  // under them. They are printed emphasised and double-struck (ESC E, ESC G), as heavy as the body.
-  PrinterSend("\x1bw1\x1bU1\x1b" "E\x1b" "G");
-  PrintLine(CentredHeading(kind == CertificateKind::P ? t.HeadingP : t.HeadingQ));
-  PrintLine(CentredHeading(HeadingText1 + HeadingText2));
-  PrinterSend("\x1b" "F\x1b" "H\x1bw0\x1bU0");
-  PrinterSetup(10, 19);
-  PrintEmptyLines(3);
-  if (kind == CertificateKind::P) PrinterSetup(12, 19);
-  PrintLine(CertificateLine1(record));
-  PrintEmptyLines(1);
-  PrintLine(CertificateLine2(record));
-  PrintEmptyLines(1);
-  PrintLine(CertificateLine3(record));
-  PrintEmptyLines(1);
+  CertificateLayout layout;
+  AddSetup(layout, 10, 19);
+  AddEmptyLines(layout, 6);
+  AddStep(layout, CertificateStep::Kind::SetUpProgram);
+  AddEmptyLines(layout, 2);
+  AddSetup(layout, 10, 36);
+  AddStep(layout, CertificateStep::Kind::HeadingsOn);
+  AddLine(layout, CentredHeading(kind == CertificateKind::P ? t.HeadingP : t.HeadingQ),
+          LineRole::Heading);
+  AddLine(layout, CentredHeading(HeadingText1 + HeadingText2), LineRole::Heading);
+  AddStep(layout, CertificateStep::Kind::HeadingsOff);
+  AddSetup(layout, 10, 19);
+  AddEmptyLines(layout, 3);
+  if (kind == CertificateKind::P) AddSetup(layout, 12, 19);
+  AddLine(layout, CertificateLine1(record));
+  AddEmptyLines(layout, 1);
+  AddLine(layout, CertificateLine2(record));
+  AddEmptyLines(layout, 1);
+  AddLine(layout, CertificateLine3(record));
+  AddEmptyLines(layout, 1);
   if (kind == CertificateKind::Q) {
-    PrintLine(Bracketed(t.ConductLine, Emphasis));
-    PrintEmptyLines(2);
+    AddLine(layout, Bracketed(t.ConductLine, Emphasis), LineRole::Emphasised);
+    AddEmptyLines(layout, 2);
   } else {
-    PrintEmptyLines(1);
+    AddEmptyLines(layout, 1);
   }
-  PrintLine(CertificateDateLine());
-  PrintEmptyLines(5);
-  SignatureBlock(SignatureKind);
-  PhotoFrameBlock();
+  AddLine(layout, CertificateDateLine());
+  AddEmptyLines(layout, 5);
+  AddSignatureBlock(layout, SignatureKind);
+  AddPhotoFrameBlock(layout);
+  return layout;
+}
+
+void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
+  const CertificateLayout layout = LayOutCertificate(record, kind);
+  if (PrintStyle == CertificateStyle::Typeset && PrintSetCertificate(layout)) return;
+  PrintSteps(layout);
+}
+
+void AddSignatureBlock(CertificateLayout& layout, int kind) {
+  if (kind < 1 || kind > 5) return;
+  AddLine(layout, CentredOnSignatureColumn(InParentheses(SignatoryNames[kind - 1])));
+  if (kind > 1) AddLine(layout, Spaces(42) + CertificateTexts().OnBehalfLine);
+  AddLine(layout, CentredOnSignatureColumn(PositionLineText));
+}
+
+void AddPhotoFrameBlock(CertificateLayout& layout) {
+  const CountedString edge = CountedString::Ascii(" + - - - - - - - +");
+  const CountedString side = CountedString::Ascii(" |               |");
+  AddEmptyLines(layout, 2);
+  AddLine(layout, edge, LineRole::FrameTop);
+  for (int i = 0; i < 5; ++i) AddLine(layout, side, LineRole::FrameSide);
+  AddLine(layout, edge, LineRole::FrameBottom);
+  AddEmptyLines(layout, 2);
+  AddLine(layout, InParentheses(SignatoryNames[5]));
+  AddLine(layout, Spaces(5) + PrintTexts().PhotoSignatoryLabel);
+  AddEmptyLines(layout, 2);
+  AddLine(layout, Spaces(20) + CertificateTexts().RemarkLine);
+  AddStep(layout, CertificateStep::Kind::FormFeed);
 }
 
 void SignatureBlock(int kind) {
-  if (kind < 1 || kind > 5) return;
-  PrintLine(CentredOnSignatureColumn(InParentheses(SignatoryNames[kind - 1])));
-  if (kind > 1) PrintLine(Spaces(42) + CertificateTexts().OnBehalfLine);
-  PrintLine(CentredOnSignatureColumn(PositionLineText));
+  CertificateLayout layout;
+  AddSignatureBlock(layout, kind);
+  PrintSteps(layout);
 }
 
 void PhotoFrameBlock() {
-  const CountedString edge = CountedString::Ascii(" + - - - - - - - +");
-  const CountedString side = CountedString::Ascii(" |               |");
-  PrintEmptyLines(2);
-  PrintLine(edge);
-  for (int i = 0; i < 5; ++i) PrintLine(side);
-  PrintLine(edge);
-  PrintEmptyLines(2);
-  PrintLine(InParentheses(SignatoryNames[5]));
-  PrintLine(Spaces(5) + PrintTexts().PhotoSignatoryLabel);
-  PrintEmptyLines(2);
-  PrintLine(Spaces(20) + CertificateTexts().RemarkLine);
-  PrintFormFeed();
+  CertificateLayout layout;
+  AddPhotoFrameBlock(layout);
+  PrintSteps(layout);
 }
 
 }  // namespace tabian

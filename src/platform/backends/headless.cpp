@@ -241,6 +241,7 @@ class ScriptedPrinterPort : public PrinterPort {
   void Drain() override { destination_->Drain(); }
   std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
   bool Sending() const override { return destination_->Sending(); }
+  bool WriteSetPage(const SetPage& page) override { return destination_->WriteSetPage(page); }
   int Initialisations() const { return initialisations_; }
 
  private:

@@ -45,6 +45,11 @@ bool PrinterLoadsThaiSet() {
   return port != nullptr && port->LoadsThaiSet();
 }
 
+bool PrinterSetPage(const SetPage& page) {
+  PrinterPort* port = Port();
+  return port != nullptr && port->WriteSetPage(page);
+}
+
 std::uint8_t BiosPrinter(int function, int port) {
   PrinterPort* printer = Port();
   // Only LPT1 is fitted; another port answers as a printer in error.

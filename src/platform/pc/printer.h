@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/services/set_page.h"
+
 namespace tabian {
 
 // Opens the printer device "LPT1" for output in raw mode: every byte reaches the printer
@@ -23,6 +25,11 @@ std::string LastPrintout();
 // Whether the program's own Thai set is loaded into LPT1's printer (printer_font.h): the port then
 // sends it at the start of each job, and the program before each certificate's headings.
 bool PrinterLoadsThaiSet();
+
+// Sets a page of the typeset style on LPT1 (set_page.h). False, having sent nothing, where the
+// destination sets no pages (a real printer or a file takes only its own bytes) or the typeface
+// cannot be had (the operator is told): the caller then prints the dot style.
+bool PrinterSetPage(const SetPage& page);
 
 // INT 17h with AH = function and DX = port (0 for LPT1): function 1 initialises the port,
 // function 2 reads the status; both return the status byte.

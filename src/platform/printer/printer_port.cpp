@@ -103,6 +103,7 @@ class ThaiSetLoadingPort : public PrinterPort {
   void Drain() override { destination_->Drain(); }
   std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
   bool Sending() const override { return destination_->Sending(); }
+  bool WriteSetPage(const SetPage& page) override { return destination_->WriteSetPage(page); }
 
  private:
   std::unique_ptr<PrinterPort> destination_;

@@ -11,6 +11,7 @@
 #include "platform/pc/outside_file.h"
 #include "platform/pc/staged_file.h"
 #include "platform/services/printer_status.h"
+#include "platform/printer/typeset_pdf.h"
 
 namespace tabian {
 
@@ -109,6 +110,8 @@ struct VirtualPrinterPort::Job {
   PrintoutFile file;
   std::shared_ptr<KeptPages> pages = std::make_shared<KeptPages>();
   VirtualPrinter printer;
+  // A job of the typeset style sets its pages in the typeface instead.
+  std::unique_ptr<TypesetPdf> typeset;
 };
 
 VirtualPrinterPort::VirtualPrinterPort(std::string folder, JobStamp stamp, RunClock clock)
@@ -144,10 +147,33 @@ bool VirtualPrinterPort::BeginJob() {
 
 bool VirtualPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return true;
+  // A job is of one style: printer bytes after set pages begin a job of their own.
+  if (job_ && job_->typeset) EndJob();
   if (!job_ && !BeginJob()) return false;
   lastByteAt_ = clock_();
   job_->printer.Feed({bytes, count});
   return !job_->printer.Failed();
+}
+
+bool VirtualPrinterPort::WriteSetPage(const SetPage& page) {
+  if (!typeface_) {
+    const std::string path = FindTypeface();
+    std::string error;
+    if (!path.empty()) typeface_ = Typeface::Load(path, error);
+    if (!typeface_) {
+      notice_ = "ไม่พบแบบอักษร Laksaman: ใบรับรองพิมพ์แบบจุด (the Laksaman typeface was not found: printed in the dot style)";
+      return false;
+    }
+  }
+  if (job_ && !job_->typeset) EndJob();
+  if (!job_ && !BeginJob()) return false;
+  Job& job = *job_;
+  if (!job.typeset)
+    job.typeset = std::make_unique<TypesetPdf>(
+        [&job](const std::uint8_t* bytes, std::size_t count) { return job.file.Write(bytes, count); },
+        typeface_);
+  lastByteAt_ = clock_();
+  return job.typeset->AddPage(page) && !job.typeset->Failed();
 }
 
 std::optional<std::int64_t> VirtualPrinterPort::JobEndDue() const {
@@ -161,7 +187,7 @@ void VirtualPrinterPort::EndJob() {
   if (!job_) return;
   std::unique_ptr<Job> job = std::move(job_);
   // A job that put nothing on paper leaves no file.
-  if (!job->printer.EndJob()) return;
+  if (!(job->typeset ? job->typeset->Finish() : job->printer.EndJob())) return;
   for (int attempt = 1; attempt < 1000; ++attempt) {
     std::string name = job->stamp;
     if (attempt > 1) name.append("-").append(std::to_string(attempt));

@@ -14,13 +14,16 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "platform/printer/escp_printer.h"
 #include "platform/host/files.h"
 #include "platform/printer/kept_pages.h"
 #include "platform/printer/page_raster.h"
 #include "platform/printer/pdf_writer.h"
+#include "platform/printer/typeface.h"
 #include "platform/services/services.h"
+#include "platform/services/set_page.h"
 
 namespace tabian {
 
@@ -73,6 +76,10 @@ class VirtualPrinterPort : public PrinterPort {
   void EndJob() override;
   std::string LastPrintout() const override { return lastPrintout_; }
   std::optional<std::int64_t> JobEndDue() const override;
+  // A page of the typeset style: a job of its own, in the typeface found where FindTypeface
+  // looks (false, with a notice, when there is none).
+  bool WriteSetPage(const SetPage& page) override;
+  std::string TakeNotice() override { return std::exchange(notice_, std::string()); }
   // Keeps every job's pages as pictures too, for a print service that draws them itself.
   void KeepPages() { keepPages_ = true; }
   // The pages of the job LastPrintout() holds; null unless kept.
@@ -91,6 +98,8 @@ class VirtualPrinterPort : public PrinterPort {
   std::string lastPrintout_;
   bool keepPages_ = false;
   std::shared_ptr<const KeptPages> lastPages_;
+  std::shared_ptr<const Typeface> typeface_;
+  std::string notice_;
 };
 
 // `tabian --print-file IN OUT.pdf [--bare-printer]`: renders a captured raw stream into one PDF,

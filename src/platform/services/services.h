@@ -14,6 +14,10 @@
 #include "platform/services/types.h"
 
 namespace tabian {
+struct SetPage;
+}
+
+namespace tabian {
 
 class Surface;
 
@@ -95,6 +99,9 @@ class PrinterPort {
   // True while a finished job is still being handed on elsewhere, so a notice may yet come: a
   // backend asleep on its events looks for notices now and then meanwhile.
   virtual bool Sending() const { return false; }
+  // A page of the typeset style (set_page.h), for a destination that makes PDFs; false, having
+  // taken nothing, where the destination takes only printer bytes or cannot set it.
+  virtual bool WriteSetPage(const SetPage&) { return false; }
 };
 
 struct Services {

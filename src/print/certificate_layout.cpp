@@ -1,0 +1,74 @@
+// The dot style of a certificate's layout: each step as the printer's bytes.
+#include "print/certificate_layout.h"
+
+#include "platform/pc/printer.h"
+#include "platform/pc/runner.h"
+#include "platform/printer/printer_font.h"
+#include "print/print_line.h"
+
+namespace tabian {
+
+void AddSetup(CertificateLayout& layout, int margin, int spacing) {
+  CertificateStep step;
+  step.kind = CertificateStep::Kind::Setup;
+  step.margin = margin;
+  step.spacing = spacing;
+  layout.push_back(step);
+}
+
+void AddEmptyLines(CertificateLayout& layout, int count) {
+  CertificateStep step;
+  step.kind = CertificateStep::Kind::EmptyLines;
+  step.count = count;
+  layout.push_back(step);
+}
+
+void AddLine(CertificateLayout& layout, const CountedString& text, LineRole role) {
+  CertificateStep step;
+  step.text = text;
+  step.role = role;
+  layout.push_back(step);
+}
+
+void AddStep(CertificateLayout& layout, CertificateStep::Kind kind) {
+  CertificateStep step;
+  step.kind = kind;
+  layout.push_back(step);
+}
+
+void PrintSteps(const CertificateLayout& layout) {
+  for (const CertificateStep& step : layout) {
+    switch (step.kind) {
+      case CertificateStep::Kind::Setup:
+        PrinterSetup(static_cast<std::uint8_t>(step.margin), static_cast<std::uint8_t>(step.spacing));
+        break;
+      case CertificateStep::Kind::EmptyLines:
+        PrintEmptyLines(step.count);
+        break;
+      case CertificateStep::Kind::SetUpProgram:
+        RunProgram("CRUT.COM", "31");
+        // Where the set-up program loaded the Thai set, the program loads its own into a printer
+        // that needs it (printer_font.h).
+        if (PrinterLoadsThaiSet()) PrinterSend(ThaiSetDownload(GlyphDesign::TwelvePitch));
+        break;
+      case CertificateStep::Kind::HeadingsOn:
+        // Departure: the PC printed the double-size headings with the body's single pass, so
+        // their strokes, one dot wide at twice the size, printed as chains of dots lighter than
+        // the text under them. They are printed emphasised and double-struck (ESC E, ESC G), as
+        // heavy as the body.
+        PrinterSend("\x1bw1\x1bU1\x1b" "E\x1b" "G");
+        break;
+      case CertificateStep::Kind::HeadingsOff:
+        PrinterSend("\x1b" "F\x1b" "H\x1bw0\x1bU0");
+        break;
+      case CertificateStep::Kind::Line:
+        PrintLine(step.text);
+        break;
+      case CertificateStep::Kind::FormFeed:
+        PrintFormFeed();
+        break;
+    }
+  }
+}
+
+}  // namespace tabian

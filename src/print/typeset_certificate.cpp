@@ -1,0 +1,175 @@
+// The typeset style's geometry: where the dot printer puts each line and column, and the runs set
+// there.
+#include "print/typeset_certificate.h"
+
+#include <optional>
+
+#include "platform/pc/printer.h"
+#include "platform/printer/escp_printer.h"
+#include "print/print_settings.h"
+#include "text/display_code.h"
+#include "text/named_codes.h"
+
+namespace tabian {
+
+CertificateStyle PrintStyle = CertificateStyle::Dots;
+bool ThaiDigits = false;
+
+namespace {
+
+// The dot printer at 12 characters per inch, in its positions of 1/360 in.
+constexpr double ColumnWidth = 30;
+// Its line spacing is given in 1/180 in.
+constexpr double PositionsPerSpacingUnit = 2;
+// A base glyph of the dot printer's Thai set stands on this line of its 24-pin cell (1/180 in
+// each), counted from the top of the row.
+constexpr double BaselineInCell = 2 * 17;
+// The middle of the cell, where the frame's + stands.
+constexpr double MiddleOfCell = 2 * 11;
+// The dot printer prints a line across 8 in.
+constexpr double RightEdge = PrintableLeftDots + PrintableWidthDots;
+// A rule as heavy as one of the printer's dots.
+constexpr double RuleWeight = 2.5;
+// The columns the centred heading's line spans, as the dot style's fillers centre it.
+constexpr int HeadingCentreColumn = 38;
+
+// A code the dot printer gives a column of the base row.
+bool TakesColumn(std::uint8_t code) {
+  return code >= 32 && code <= 214 && code != 92 && code != 96 && code != 205;
+}
+bool IsBlank(std::uint8_t code) { return code == ' ' || code == Codes::NoBreakSpace; }
+
+struct Run {
+  int column = 0;
+  CountedString codes;
+};
+
+// The line's stretches of text between gaps of two or more blanks, each with the column its first
+// letter stands at. Mode codes take no column and are no text.
+std::vector<Run> RunsOf(const CountedString& line) {
+  std::vector<Run> runs;
+  int column = 0;
+  int blanks = 0;
+  for (int i = 0; i < line.Length(); ++i) {
+    const std::uint8_t code = line[i];
+    if (IsBlank(code)) {
+      ++blanks;
+      ++column;
+      continue;
+    }
+    if (TakesColumn(code)) {
+      if (runs.empty() || blanks >= 2) runs.push_back({column, {}});
+      else if (blanks == 1) runs.back().codes.Append(' ');
+      blanks = 0;
+      runs.back().codes.Append(code);
+      ++column;
+    } else if (code >= 215 && !runs.empty()) {
+      runs.back().codes.Append(code);  // a mark, on the letter before it
+    }
+  }
+  return runs;
+}
+
+std::string WithThaiDigits(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') AppendUtf8(U'\u0E50' + (c - '0'), out);
+    else out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits) {
+  SetPage page;
+  double y = TopOfFormDots;
+  int margin = 10;
+  double spacing = PositionsPerSpacingUnit * 19;
+  bool doubleHeight = false;
+  std::optional<SetFrame> frame;
+  for (const CertificateStep& step : layout) {
+    switch (step.kind) {
+      case CertificateStep::Kind::Setup:
+        margin = step.margin;
+        spacing = PositionsPerSpacingUnit * step.spacing;
+        break;
+      case CertificateStep::Kind::EmptyLines:
+        y += step.count * spacing;
+        break;
+      case CertificateStep::Kind::HeadingsOn:
+        doubleHeight = true;
+        break;
+      case CertificateStep::Kind::HeadingsOff:
+        doubleHeight = false;
+        break;
+      case CertificateStep::Kind::SetUpProgram:
+      case CertificateStep::Kind::FormFeed:
+        break;
+      case CertificateStep::Kind::Line: {
+        // Three rows: the marks above, the base glyphs, the marks below.
+        const double rowTop = y + spacing;
+        y += 3 * spacing;
+        const double left = PrintableLeftDots + ColumnWidth * margin;
+        const double cellScale = doubleHeight ? 2 : 1;
+        if (step.role == LineRole::FrameTop || step.role == LineRole::FrameBottom) {
+          const std::vector<Run> runs = RunsOf(step.text);
+          if (runs.empty()) break;
+          const double middle = rowTop + cellScale * MiddleOfCell;
+          if (step.role == LineRole::FrameTop) {
+            // The frame runs from the middle of its first + to the middle of its last.
+            frame = SetFrame{left + ColumnWidth * (runs.front().column + 0.5), middle, 0, 0,
+                             RuleWeight};
+            int last = runs.back().column + static_cast<int>(runs.back().codes.Length()) - 1;
+            frame->right = left + ColumnWidth * (last + 0.5);
+          } else if (frame) {
+            frame->bottom = middle;
+            page.frames.push_back(*frame);
+            frame.reset();
+          }
+          break;
+        }
+        if (step.role == LineRole::FrameSide) break;
+        std::vector<Run> runs = RunsOf(step.text);
+        // A heading is one text, centred whole, whatever blanks it holds.
+        if (step.role == LineRole::Heading && runs.size() > 1) {
+          for (std::size_t r = 1; r < runs.size(); ++r) {
+            runs.front().codes.Append(' ');
+            runs.front().codes += runs[r].codes;
+          }
+          runs.resize(1);
+        }
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+          SetRun set;
+          set.text = ToUtf8(runs[r].codes);
+          if (thaiDigits) set.text = WithThaiDigits(set.text);
+          set.baseline = rowTop + cellScale * BaselineInCell;
+          set.emphasised = step.role == LineRole::Emphasised;
+          if (step.role == LineRole::Heading) {
+            set.size = TypesetHeadingSize;
+            set.centred = true;
+            set.x = left + ColumnWidth * HeadingCentreColumn;
+            set.room = 2 * (RightEdge - set.x);
+          } else {
+            set.size = TypesetBodySize;
+            set.x = left + ColumnWidth * runs[r].column;
+            // Up to half a column before the next run, or to the line's end.
+            const double end = r + 1 < runs.size()
+                                   ? left + ColumnWidth * (runs[r + 1].column - 0.5)
+                                   : RightEdge;
+            set.room = end - set.x;
+          }
+          page.runs.push_back(set);
+        }
+        break;
+      }
+    }
+  }
+  return page;
+}
+
+bool PrintSetCertificate(const CertificateLayout& layout) {
+  return PrinterSetPage(SetCertificatePage(layout, ThaiDigits));
+}
+
+}  // namespace tabian

@@ -6,6 +6,8 @@
 
 #include "platform/pc/printer.h"
 #include "platform/printer/escp_printer.h"
+#include "platform/printer/page_raster.h"
+#include "platform/printer/printer_glyphs.h"
 #include "print/print_settings.h"
 #include "text/display_code.h"
 #include "text/named_codes.h"
@@ -68,6 +70,16 @@ std::vector<Run> RunsOf(const CountedString& line) {
     }
   }
   return runs;
+}
+
+// Where the dot printer's first dot of a code stands from the code's place: its glyph's first
+// column that fires a pin, less the pin's round dot reaching back from its column.
+double DotInkLeft(std::uint8_t code) {
+  const bool extra = code >= 128 && code <= 151;  // printed from table 1
+  const auto columns = PrinterGlyph(GlyphDesign::TwelvePitch, extra ? 1 : 0, code);
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i] != 0) return static_cast<double>(i) - PinDotDiameter / 2 / PaperDotsPerPosition;
+  return 0;
 }
 
 std::string WithThaiDigits(const std::string& text) {
@@ -152,7 +164,7 @@ SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits) {
             set.room = 2 * (RightEdge - set.x);
           } else {
             set.size = TypesetBodySize;
-            set.x = left + ColumnWidth * runs[r].column;
+            set.x = left + ColumnWidth * runs[r].column + DotInkLeft(runs[r].codes[0]);
             // Up to half a column before the next run, or to the line's end.
             const double end = r + 1 < runs.size()
                                    ? left + ColumnWidth * (runs[r + 1].column - 0.5)

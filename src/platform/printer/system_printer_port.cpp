@@ -103,6 +103,7 @@ void SystemPrinterPort::Tell(const std::string& notice) {
 }
 
 std::string SystemPrinterPort::TakeNotice() {
+  if (std::string own = printout_.TakeNotice(); !own.empty()) return own;
   const std::lock_guard<std::mutex> hold(noticesLock_);
   if (notices_.empty()) return {};
   std::string notice = std::move(notices_.front());

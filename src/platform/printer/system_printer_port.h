@@ -49,6 +49,7 @@ class SystemPrinterPort : public PrinterPort {
   // A job the printer has had no bytes for ends, and is sent, as on the virtual printer.
   std::optional<std::int64_t> JobEndDue() const override { return printout_.JobEndDue(); }
   bool Sending() const override { return sending_; }
+  bool WriteSetPage(const SetPage& page) override { return printout_.WriteSetPage(page); }
   std::string TakeNotice() override;
   void Drain() override;
 

@@ -146,6 +146,12 @@ ShapedRun Typeface::Shape(const std::string& text, double size) const {
   return run;
 }
 
+double Typeface::InkLeft(unsigned glyph, double size) const {
+  hb_glyph_extents_t extents{};
+  if (!hb_font_get_glyph_extents(faces_->font, glyph, &extents)) return 0;
+  return extents.x_bearing * size / metrics_.unitsPerEm;
+}
+
 int Typeface::Advance(unsigned glyph) const {
   return static_cast<int>(hb_font_get_glyph_h_advance(faces_->font, glyph) * 1000.0 /
                               metrics_.unitsPerEm + 0.5);

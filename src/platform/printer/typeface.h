@@ -46,6 +46,8 @@ class Typeface {
 
   // The text (UTF-8) shaped at body `size` (an em of `size` units).
   ShapedRun Shape(const std::string& text, double size) const;
+  // How far right of its origin a glyph's ink begins, at body `size`.
+  double InkLeft(unsigned glyph, double size) const;
   // A glyph's advance in 1/1000 of the em, as a PDF's width table gives it.
   int Advance(unsigned glyph) const;
   const TypefaceMetrics& Metrics() const { return metrics_; }

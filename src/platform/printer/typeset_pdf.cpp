@@ -99,7 +99,10 @@ PlacedRun PlaceRun(const Typeface& face, const SetRun& run,
   }
   placed.size = run.size * size;
   const double width = shaped.width * placed.scale * size;
-  const double left = run.centred ? run.x - width / 2 : run.x;
+  // A left-aligned run's ink begins at its x: the first glyph's side bearing stands before it.
+  const double bearing =
+      shaped.glyphs.empty() ? 0 : face.InkLeft(shaped.glyphs.front().glyph, run.size) * placed.scale * size;
+  const double left = run.centred ? run.x - width / 2 : run.x - bearing;
   for (const ShapedGlyph& glyph : shaped.glyphs)
     placed.glyphs.push_back(
         {glyph.glyph, left + glyph.x * placed.scale * size, run.baseline - glyph.y * size});

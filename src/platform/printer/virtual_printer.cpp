@@ -12,6 +12,7 @@
 #include "platform/pc/staged_file.h"
 #include "platform/services/printer_status.h"
 #include "platform/printer/typeset_pdf.h"
+#include "platform/printer/typeset_raster.h"
 
 namespace tabian {
 
@@ -157,7 +158,7 @@ bool VirtualPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {
 
 bool VirtualPrinterPort::WriteSetPage(const SetPage& page) {
   if (!typeface_) {
-    const std::string path = FindTypeface();
+    const std::string path = findTypeface_();
     std::string error;
     if (!path.empty()) typeface_ = Typeface::Load(path, error);
     if (!typeface_) {
@@ -173,6 +174,11 @@ bool VirtualPrinterPort::WriteSetPage(const SetPage& page) {
         [&job](const std::uint8_t* bytes, std::size_t count) { return job.file.Write(bytes, count); },
         typeface_);
   lastByteAt_ = clock_();
+  if (keepPages_) {
+    PageBitmap bitmap;
+    if (!DrawSetPage(*typeface_, page, bitmap)) return false;
+    job.pages->Add(bitmap);
+  }
   return job.typeset->AddPage(page) && !job.typeset->Failed();
 }
 

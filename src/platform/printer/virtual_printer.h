@@ -80,6 +80,8 @@ class VirtualPrinterPort : public PrinterPort {
   // looks (false, with a notice, when there is none).
   bool WriteSetPage(const SetPage& page) override;
   std::string TakeNotice() override { return std::exchange(notice_, std::string()); }
+  // Where the typeface is looked for (FindTypeface unless told otherwise).
+  void FindTypefaceWith(std::function<std::string()> finder) { findTypeface_ = std::move(finder); }
   // Keeps every job's pages as pictures too, for a print service that draws them itself.
   void KeepPages() { keepPages_ = true; }
   // The pages of the job LastPrintout() holds; null unless kept.
@@ -98,6 +100,7 @@ class VirtualPrinterPort : public PrinterPort {
   std::string lastPrintout_;
   bool keepPages_ = false;
   std::shared_ptr<const KeptPages> lastPages_;
+  std::function<std::string()> findTypeface_ = FindTypeface;
   std::shared_ptr<const Typeface> typeface_;
   std::string notice_;
 };

@@ -12,7 +12,7 @@
 namespace tabian {
 
 struct SetRun {
-  double x = 0;  // the left edge; the centre when centred
+  double x = 0;  // where the first letter's ink begins; the centre when centred
   double baseline = 0;
   double size = 0;  // the face's body (its em)
   // The widest the run may be set: a run that is wider is condensed, down to MostCondensed, and

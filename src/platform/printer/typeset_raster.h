@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/printer/page_raster.h"
-#include "platform/printer/set_page.h"
+#include "platform/services/set_page.h"
 #include "platform/printer/typeface.h"
 
 namespace tabian {

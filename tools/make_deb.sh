@@ -67,7 +67,7 @@ Version: $version
 Architecture: $architecture
 Maintainer: $maintainer
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
-Depends: $depends
+Depends: $depends, fonts-tlwg-laksaman-ttf
 Section: misc
 Priority: optional
 Description: Thai register of a working year and its certificate printer

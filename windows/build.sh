@@ -53,6 +53,13 @@ readme_txt() {
   sed 's/$/\r/' "$root/README.md" >> "$1"
 }
 
+# The typeset style's face, Laksaman from fonts-tlwg-laksaman-ttf, beside tabian.exe with its
+# licence as Notepad opens it.
+typeface() {
+  cp /usr/share/fonts/truetype/tlwg/Laksaman.ttf "$1/"
+  sed 's/$/\r/' /usr/share/doc/fonts-tlwg-laksaman-ttf/copyright > "$1/Laksaman-COPYING.txt"
+}
+
 package() {
   local started=$SECONDS
   bash "$root/windows/libraries.sh" "$build/libraries" "$jobs"
@@ -64,6 +71,7 @@ package() {
   x86_64-w64-mingw32-strip -o "$stage/tabian.exe" "$build/cross/app/tabian.exe"
   cp "$build/cross/LOGO.PIC" "$build/cross/HELP.VGA" "$stage/"
   readme_txt "$stage/README.txt"
+  typeface "$stage"
   local zip=$root/dist/tabian-$version-windows-x64.zip
   rm -f "$zip"
   (cd "$build/stage" && cmake -E tar cf "$zip" --format=zip "tabian-$version")
@@ -161,7 +169,7 @@ installer_test() {
     local installed
     installed=$(find "$WINEPREFIX/drive_c/users/$(id -un)/AppData" -path '*/AppData/Local/Programs/Tabian/tabian.exe' | head -n1)
     [ -n "$installed" ] || { echo "the installer put no tabian.exe in the user's programs folder"; exit 1; }
-    for f in LOGO.PIC HELP.VGA README.txt uninstall.exe; do
+    for f in LOGO.PIC HELP.VGA README.txt Laksaman.ttf Laksaman-COPYING.txt uninstall.exe; do
       [ -e "$(dirname "$installed")/$f" ] || { echo "the installer left out $f"; exit 1; }
     done
     shows_the_icon "$(dirname "$installed")/uninstall.exe"

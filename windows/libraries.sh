@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the libraries tabian.exe and its tests link (SDL2, libpng, libtiff, GoogleTest) into
-# a prefix in the build tree, from Debian's own sources: SDL2, libpng and libtiff from their source
-# packages,
+# Cross-builds the libraries tabian.exe and its tests link (SDL2, libpng, libtiff, FreeType,
+# HarfBuzz, GoogleTest) into a prefix in the build tree, from Debian's own sources: SDL2, libpng,
+# libtiff, FreeType and HarfBuzz (with its subsetter) from their source packages,
 # GoogleTest from /usr/src/googletest, zlib from libz-mingw-w64-dev. A library already in the
 # prefix is not built again.
 #
@@ -89,4 +89,11 @@ build libtiff "$tiff" -DBUILD_SHARED_LIBS=OFF -Dtiff-tools=OFF -Dtiff-tests=OFF 
   -Dtiff-contrib=OFF -Dtiff-docs=OFF -Dtiff-deprecated=OFF -Dcxx=OFF -Dzlib=OFF -Dlibdeflate=OFF \
   -Dpixarlog=OFF -Djpeg=OFF -Dold-jpeg=OFF -Djpeg12=OFF -Djbig=OFF -Dlerc=OFF -Dlzma=OFF \
   -Dzstd=OFF -Dwebp=OFF
+# The typeset style: FreeType draws its pages for the spooler, HarfBuzz shapes and subsets the
+# face. Neither needs the other, nor any library beyond zlib's own.
+freetype=$(source_of freetype)
+harfbuzz=$(source_of harfbuzz)
+build freetype "$freetype" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+build harfbuzz "$harfbuzz" -DBUILD_SHARED_LIBS=OFF -DHB_BUILD_SUBSET=ON
 build googletest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF

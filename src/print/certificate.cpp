@@ -178,6 +178,9 @@ CertificateLayout LayOutCertificate(const PersonRecord& record, CertificateKind 
 
 void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
   const CertificateLayout layout = LayOutCertificate(record, kind);
+  // Departure: the PC's printer printed its own glyphs. The typeset style sets the same layout in
+  // a typeface, as a PDF: no printer bytes are sent, so CRUT.COM, which prepares the printer, is
+  // not run for it.
   if (PrintStyle == CertificateStyle::Typeset && PrintSetCertificate(layout)) return;
   PrintSteps(layout);
 }

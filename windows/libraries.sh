@@ -90,10 +90,16 @@ build libtiff "$tiff" -DBUILD_SHARED_LIBS=OFF -Dtiff-tools=OFF -Dtiff-tests=OFF 
   -Dpixarlog=OFF -Djpeg=OFF -Dold-jpeg=OFF -Djpeg12=OFF -Djbig=OFF -Dlerc=OFF -Dlzma=OFF \
   -Dzstd=OFF -Dwebp=OFF
 # The typeset style: FreeType draws its pages for the spooler, HarfBuzz shapes and subsets the
-# face. Neither needs the other, nor any library beyond zlib's own.
+# face. FreeType takes zlib for its compressed fonts, as libpng does.
 freetype=$(source_of freetype)
 harfbuzz=$(source_of harfbuzz)
 build freetype "$freetype" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
+# HarfBuzz's CMake build compiles a few of its sources (the Null pool, the CFF tables) into both
+# of its libraries: as two static libraries linked into one program the copies clash, so the
+# subsetter takes the core library's, every source the core's one-file build includes.
+for shared in $(sed -n 's/^#include "\(.*\.cc\)"$/\1/p' "$harfbuzz/src/harfbuzz.cc"); do
+  sed -i "/^HB_SUBSET_sources/,/^\$/{/^\t${shared//./\\.} /d}" "$harfbuzz/src/Makefile.sources"
+done
 build harfbuzz "$harfbuzz" -DBUILD_SHARED_LIBS=OFF -DHB_BUILD_SUBSET=ON
 build googletest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF

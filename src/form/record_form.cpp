@@ -6,13 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "form/record_form_texts.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
+#include "records/globals.h"
 #include "records/record_checks.h"
 #include "records/records_texts.h"
-#include "records/globals.h"
-#include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "screen/counting.h"
 #include "screen/field_editor.h"
@@ -235,7 +235,7 @@ void FormHeading(const CountedString& title, int n) {
 void DrawFieldLabel(int k) {
   const std::uint8_t ink = CurrentInk();
   const FormField& f = FormFieldAt(k);
-  const CountedString& label = RecordFormTexts().FieldLabels[static_cast<std::size_t>(k - 1)];
+  const CountedString& label = RecordTexts().FieldLabels[static_cast<std::size_t>(k - 1)];
   MenuButton(ScreenCellCount(label), f.labelX1, f.labelY1, f.labelX2, f.labelY2, label);
   SetInk(ink);
 }

@@ -1,5 +1,5 @@
 // The record form's texts, written as Thai in UTF-8 and converted once.
-#include "records/record_form_texts.h"
+#include "form/record_form_texts.h"
 
 #include "text/display_code.h"
 
@@ -8,9 +8,6 @@ namespace {
 
 RecordFormTextCatalogue BuildCatalogue() {
   RecordFormTextCatalogue t;
-  t.FieldLabels = {FromUtf8("ชื่อ"),      FromUtf8("นามสกุล"), FromUtf8("เพศ"),      FromUtf8("เลขประจำตัว"),
-                   FromUtf8("เกิดวันที่"),  FromUtf8("เดือน"),   FromUtf8("พ.ศ."),     FromUtf8("บิดาชื่อ"),
-                   FromUtf8("มารดาชื่อ"), FromUtf8("ชั้นเรียน")};
   t.HeadingLabel = FromUtf8("แฟ้ม : ");
   t.RecordNumberLabel = FromUtf8("ที่ ");
   t.AddTitle = FromUtf8("เพิ่มข้อมูลใหม่");

@@ -9,9 +9,6 @@
 namespace tabian {
 
 struct RecordFormTextCatalogue {
-  // The ten field labels, FirstName first; their cells are 2, 6, 3, 10, 6, 4, 4, 5, 7, 6. The
-  // labels of fields 8 and 9 end with the label of field 1; field 7's is the era abbreviation.
-  std::array<CountedString, 10> FieldLabels;
   // Before TitleText in the heading bar; ends in " : ".
   CountedString HeadingLabel;
   // Before the record number in the heading bar; ends in a space.

@@ -8,6 +8,9 @@ namespace {
 
 RecordTextCatalogue BuildCatalogue() {
   RecordTextCatalogue t;
+  t.FieldLabels = {FromUtf8("ชื่อ"),      FromUtf8("นามสกุล"), FromUtf8("เพศ"),      FromUtf8("เลขประจำตัว"),
+                   FromUtf8("เกิดวันที่"),  FromUtf8("เดือน"),   FromUtf8("พ.ศ."),     FromUtf8("บิดาชื่อ"),
+                   FromUtf8("มารดาชื่อ"), FromUtf8("ชั้นเรียน")};
   t.TitleLabel = FromUtf8("ทะเบียนผู้จบการศึกษา ปี ");
   t.DefaultSignatoryNames = {FromUtf8("นายสมชาย ใจดี"),      FromUtf8("นางสาวมาลี ศรีสุข"),
                              FromUtf8("นายประเสริฐ วงศ์ไทย"), FromUtf8("นางวิไล รักเรียน"),

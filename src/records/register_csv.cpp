@@ -11,8 +11,8 @@
 #include "records/csv_text.h"
 #include "records/globals.h"
 #include "records/record_checks.h"
-#include "records/record_form_texts.h"
 #include "records/records.h"
+#include "records/records_texts.h"
 #include "records/register_files.h"
 #include "text/display_code.h"
 
@@ -65,7 +65,7 @@ std::string AsciiLower(std::string text) {
 // written before a label was reworded is still known.
 bool IsHeaderRow(const CsvRow& row) {
   if (row.fields.size() != Columns.size()) return false;
-  const auto& labels = RecordFormTexts().FieldLabels;
+  const auto& labels = RecordTexts().FieldLabels;
   for (std::size_t k = 0; k < Columns.size(); ++k) {
     const std::string cell = Trimmed(row.fields[k].text);
     const std::string name = AsciiLower(Columns[k].name);
@@ -234,7 +234,7 @@ int WriteRecords(const std::string& dataName, const std::string& indexName, bool
 
 std::vector<std::string> CsvHeader() {
   std::vector<std::string> header;
-  const auto& labels = RecordFormTexts().FieldLabels;
+  const auto& labels = RecordTexts().FieldLabels;
   for (std::size_t k = 0; k < Columns.size(); ++k)
     header.push_back(ToUtf8(labels[k]) + " (" + Columns[k].name + ")");
   return header;

@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 #include "form/record_form.h"
+#include "form/record_form_texts.h"
 #include "platform/host/files.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
 #include "records/globals.h"
-#include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"
 #include "screen/counting.h"

@@ -1,17 +1,17 @@
 // The texts of finding and removing records, written as Thai and converted once.
 #include "register/find_texts.h"
 
-#include "records/record_form_texts.h"
+#include "records/records_texts.h"
 #include "text/display_code.h"
 
 namespace tabian {
 namespace {
 
 FindTextCatalogue BuildCatalogue() {
-  const RecordFormTextCatalogue& form = RecordFormTexts();
+  const auto& labels = RecordTexts().FieldLabels;
   FindTextCatalogue t;
   t.FindTitle = FromUtf8("ค้นหาข้อมูล");
-  t.SearchLabel = form.FieldLabels[0] + CountedString::Ascii("/") + form.FieldLabels[1];
+  t.SearchLabel = labels[0] + CountedString::Ascii("/") + labels[1];
   t.SearchPrompt = FromUtf8("พิมพ์ส่วนใดของชื่อ นามสกุล เลขประจำตัว หรือ #ที่ แล้ว Enter (0/Esc = เมนู)");
   t.SearchPromptThai = FromUtf8("พิมพ์ส่วนใดของชื่อ นามสกุล เลขประจำตัว หรือ #ที่ แล้ว Enter (Q/Esc = เมนู)");
   t.KeyHelp = FromUtf8("Enter-ดูคนต่อไป   0-เลิกค้นหา   1-แก้ไขข้อมูล   Ctrl-Q-ลบคนนี้ออก   "

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "form/record_form.h"
+#include "form/record_form_texts.h"
 #include "platform/pc/file_steps.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/program_end.h"
-#include "records/records_texts.h"
 #include "records/globals.h"
-#include "records/record_form_texts.h"
+#include "records/records_texts.h"
 #include "records/register_files.h"
 #include "screen/counting.h"
 #include "screen/field_editor.h"

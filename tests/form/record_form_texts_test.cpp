@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "form/record_form.h"
-#include "records/record_form_texts.h"
+#include "form/record_form_texts.h"
+#include "records/records_texts.h"
 #include "screen/counting.h"
 #include "text/display_code.h"
 
@@ -10,21 +11,21 @@ namespace tabian {
 namespace {
 
 TEST(RecordFormTexts, LabelsFillTheirBoxesByTheCountsOfTheLayout) {
-  const RecordFormTextCatalogue& t = RecordFormTexts();
+  const auto& labels = RecordTexts().FieldLabels;
   const int cells[10] = {2, 6, 3, 10, 6, 4, 4, 5, 7, 6};
   for (int k = 1; k <= 10; ++k) {
-    const CountedString& label = t.FieldLabels[k - 1];
+    const CountedString& label = labels[k - 1];
     EXPECT_EQ(ScreenCellCount(label), cells[k - 1]) << "label " << k;
     const FormField& f = FormFieldAt(k);
     EXPECT_LE(8 * ScreenCellCount(label), f.labelX2 - f.labelX1 - 4) << "label " << k;
   }
   // The two long texts are named after a person: their labels end with the first field's.
   for (int k : {8, 9}) {
-    const std::string label = t.FieldLabels[k - 1].Bytes();
-    const std::string first = t.FieldLabels[0].Bytes();
+    const std::string label = labels[k - 1].Bytes();
+    const std::string first = labels[0].Bytes();
     EXPECT_EQ(label.substr(label.size() - first.size()), first) << "label " << k;
   }
-  EXPECT_EQ(ToUtf8(t.FieldLabels[6]), "พ.ศ.");
+  EXPECT_EQ(ToUtf8(labels[6]), "พ.ศ.");
 }
 
 TEST(RecordFormTexts, CountsAndShapesTheFormRelies) {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
+#include "form/record_form_texts.h"
 #include "platform/pc/file_steps.h"
 #include "records/globals.h"
-#include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "register/add_records.h"
 #include "register/register_texts.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "form/record_form.h"
+#include "form/record_form_texts.h"
 #include "records/globals.h"
-#include "records/record_form_texts.h"
 #include "records/register_files.h"
 #include "register/find_records.h"
 #include "register/find_texts.h"

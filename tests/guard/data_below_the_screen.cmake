@@ -1,16 +1,9 @@
 # The register's data stands below the screen: nothing in src/records includes a header of the
 # screen, of the record form or of the floors above them, so a tool that only reads or writes a
 # year links no screen. Run with -DSOURCE_DIR=<the source tree>.
+include(${CMAKE_CURRENT_LIST_DIR}/matching_lines.cmake)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/records/*.h ${SOURCE_DIR}/src/records/*.cpp)
 set(found "")
-foreach(source ${sources})
-  file(STRINGS ${source} lines
-       REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](screen|form|print|register|help|shell)/")
-  foreach(line ${lines})
-    list(APPEND found "${source}: ${line}")
-  endforeach()
-endforeach()
-if(found)
-  list(JOIN found "\n" report)
-  message(FATAL_ERROR "The register's data includes what stands above it:\n${report}")
-endif()
+append_matching_lines("${sources}"
+                      "^[ \t]*#[ \t]*include[ \t]*[\"<](screen|form|print|register|help|shell)/")
+refuse_found("The register's data includes what stands above it")

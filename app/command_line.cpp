@@ -4,6 +4,7 @@
 #include "platform/host/home_folder.h"
 #include "platform/printer/raw_printer_port.h"
 #include "platform/printer/system_printer_port.h"
+#include "print/printer_file.h"
 
 namespace tabian {
 
@@ -12,8 +13,8 @@ const char* const UsageText =
     "              [--printer PATH] [--printer-font rom|load] [--print-style dots|typeset]\n"
     "              [--thai-digits] [--wav FILE] [--showcase DIR]\n"
     "              [--print-file IN OUT.pdf [--bare-printer]] [--export STEM [FILE.csv]]\n"
-    "              [--import STEM FILE.csv [--encoding NAME] [--replace]] [--verbose] [--help]\n"
-    "              [--version]\n"
+    "              [--import STEM FILE.csv [--encoding NAME] [--replace]] [--print-offset X,Y]\n"
+    "              [--print-test-page] [--verbose] [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
     "                 folder (made on first start); without it, the current folder\n"
@@ -47,7 +48,11 @@ const char* const UsageText =
     "                 or nothing, and end; the file may be UTF-8, UTF-16 with a byte order\n"
     "                 mark or Windows-874 (Thai Windows), its fields split by commas or tabs\n"
     "  --encoding NAME  read the imported file as utf-8 or windows-874, not as guessed\n"
-    "  --replace      with --import: the rows take the place of the year's records\n";
+    "  --replace      with --import: the rows take the place of the year's records\n"
+    "  --print-offset X,Y  move everything printed X mm right and Y mm down (decimals\n"
+    "                 allowed, up to 30 mm; negative: left and up), kept in PRINTER.DAT\n"
+    "  --print-test-page  print the alignment test page on LPT1 and end: millimetre rulers,\n"
+    "                 a numbered 10 mm grid, the certificate's lines and photo frame outlined\n";
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
@@ -136,6 +141,16 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         return false;
       }
       encodingNamed = true;
+    } else if (item == "--print-offset") {
+      std::string text, problem;
+      if (!value(text)) return false;
+      line.printOffset = ParsePrintOffset(text, problem);
+      if (!line.printOffset) {
+        error = "option --print-offset: " + problem;
+        return false;
+      }
+    } else if (item == "--print-test-page") {
+      line.printTestPage = true;
     } else if (item == "--showcase") {
       if (!value(line.showcaseDirectory)) return false;
     } else if (item.size() > 1 && item[0] == '-' && !(item[1] >= '0' && item[1] <= '9')) {

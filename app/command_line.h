@@ -1,10 +1,12 @@
 // The command line: the start-up number and the options that choose and drive the backend.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backends/backend.h"
+#include "platform/services/services.h"
 #include "records/csv_encoding.h"
 
 namespace tabian {
@@ -38,6 +40,10 @@ struct CommandLine {
   bool thaiDigits = false;
   // --encoding NAME: the import reads the file in this encoding instead of guessing.
   CsvEncoding importEncoding = CsvEncoding::Guess;
+  // --print-offset X,Y: the printer offset to keep in PRINTER.DAT before the run.
+  std::optional<PrintOffset> printOffset;
+  // --print-test-page: the alignment test page on LPT1, then the end.
+  bool printTestPage = false;
 };
 
 extern const char* const UsageText;

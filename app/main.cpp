@@ -15,6 +15,8 @@
 #include "platform/formats/wav.h"
 #include "platform/printer/virtual_printer.h"
 #include "print/print_settings.h"
+#include "print/printer_file.h"
+#include "print/test_page.h"
 #include "shell/startup.h"
 #include "showcase_run.h"
 
@@ -26,6 +28,17 @@ int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderIn
   try {
     if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
     if (folderInUse) return RunFolderInUse();
+    if (line.printOffset) SavePrintOffset(*line.printOffset);
+    if (line.printTestPage) {
+      std::string printout;
+      if (!PrintTestPage(printout)) {
+        std::cerr << "tabian: LPT1: the printer did not take the test page\n";
+        return 1;
+      }
+      std::cout << "tabian: the test page is printed"
+                << (printout.empty() ? std::string() : " (" + printout + ")") << "\n";
+      return 0;
+    }
     return RunTabian(line.argument);
   } catch (const WindowClosed&) {
     // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
@@ -89,7 +102,7 @@ int main(int argc, char** argv) {
   if (!line.exportStem.empty()) return RunExport(line.exportStem, line.exportFile);
   if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding,
                                                   line.importReplaces ? ImportKind::Replace : ImportKind::Add);
-  if (!line.showcaseDirectory.empty()) line.backend.headless = true;
+  if (!line.showcaseDirectory.empty() || line.printTestPage) line.backend.headless = true;
   if (line.typeset) PrintStyle = CertificateStyle::Typeset;
   ThaiDigits = line.thaiDigits;
 

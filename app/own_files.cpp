@@ -34,7 +34,8 @@ bool OwnFileHere(const std::string& path) {
 
 bool IsOwnFileName(const std::string& name) {
   const std::string upper = Upper(name);
-  for (const char* own : {"NAME.DAT", "LOGO.PIC", "HELP.VGA", "YEAR.DAT", "TEMP.NME", FolderLockName})
+  for (const char* own : {"NAME.DAT", "LOGO.PIC", "HELP.VGA", "YEAR.DAT", "TEMP.NME", "PRINTER.DAT",
+                          FolderLockName})
     if (upper == own) return true;
   const std::size_t dot = upper.rfind('.');
   if (dot == std::string::npos || dot == 0) return false;

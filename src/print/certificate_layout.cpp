@@ -5,6 +5,7 @@
 #include "platform/pc/runner.h"
 #include "platform/printer/printer_font.h"
 #include "print/print_line.h"
+#include "print/printer_file.h"
 
 namespace tabian {
 
@@ -37,13 +38,24 @@ void AddStep(CertificateLayout& layout, CertificateStep::Kind kind) {
 }
 
 void PrintSteps(const CertificateLayout& layout) {
-  for (const CertificateStep& step : layout) {
+  // A printer with a Thai set of its own gets the headings as the PC sent them.
+  const bool ownSet = PrinterHoldsProgramThaiSet();
+  int spacing = 0;
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const CertificateStep& step = layout[i];
     switch (step.kind) {
       case CertificateStep::Kind::Setup:
         PrinterSetup(static_cast<std::uint8_t>(step.margin), static_cast<std::uint8_t>(step.spacing));
+        spacing = step.spacing;
         break;
       case CertificateStep::Kind::EmptyLines:
-        PrintEmptyLines(step.count);
+        // Departure: the empty lines at the top of a certificate were only that on the PC. A real
+        // printer's paper is fed further (or less) by the printer offset (printer_file.h); with
+        // none they are the empty lines still.
+        if (i == 1 && layout[0].kind == CertificateStep::Kind::Setup)
+          PrinterSend(EmptyLinesWithOffset(step.count, spacing));
+        else
+          PrintEmptyLines(step.count);
         break;
       case CertificateStep::Kind::SetUpProgram:
         RunProgram("CRUT.COM", "31");
@@ -56,16 +68,23 @@ void PrintSteps(const CertificateLayout& layout) {
         // their strokes, one dot wide at twice the size, printed as chains of dots lighter than
         // the text under them. They are printed emphasised and double-struck (ESC E, ESC G), as
         // heavy as the body.
-        PrinterSend("\x1bw1\x1bU1\x1b" "E\x1b" "G");
+        PrinterSend("\x1bw1");
+        PrintUnidirectional(true);
+        if (ownSet) PrinterSend("\x1b" "E\x1b" "G");
         break;
       case CertificateStep::Kind::HeadingsOff:
-        PrinterSend("\x1b" "F\x1b" "H\x1bw0\x1bU0");
+        PrinterSend(ownSet ? "\x1b" "F\x1b" "H\x1bw0" : "\x1bw0");
+        PrintUnidirectional(false);
         break;
       case CertificateStep::Kind::Line:
         PrintLine(step.text);
         break;
       case CertificateStep::Kind::FormFeed:
         PrintFormFeed();
+        // Departure: the PC left its set-up program's table selected. A printer the program
+        // loaded its Thai set into is given its ROM table back, so the next program's graphics
+        // print as graphics, not as Thai.
+        if (PrinterLoadsThaiSet()) PrinterSend(std::string_view("\x1bt\x00", 3));
         break;
     }
   }

@@ -7,6 +7,7 @@
 #include "platform/pc/printer.h"
 #include "platform/printer/printer_glyphs.h"
 #include "platform/pc/program_end.h"
+#include "print/printer_file.h"
 #include "text/named_codes.h"
 
 namespace tabian {
@@ -264,7 +265,9 @@ void PrintLine(std::string_view codes) {
 
 void PrinterSetup(std::uint8_t leftMargin, std::uint8_t lineSpacing) {
   ModeToggles.fill(0);
-  PrinterSend(EscapeSequence('l', leftMargin) + EscapeSequence('3', lineSpacing) +
+  // Departure: the PC sent the margin as given. A real printer's stream moves with the printer
+  // offset (printer_file.h), in whole columns; an offset of 0 leaves it as it was.
+  PrinterSend(EscapeSequence('l', MarginWithOffset(leftMargin)) + EscapeSequence('3', lineSpacing) +
               EscapeSequence('x', 1) + "\x1b" "M");
 }
 

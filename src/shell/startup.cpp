@@ -7,6 +7,7 @@
 #include "platform/pc/graph.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/printer.h"
+#include "print/printer_file.h"
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "records/register_files.h"
@@ -127,6 +128,7 @@ int RunTabian(const std::string& argument) {
   // own are read from SCHOOL.DAT, and a folder without it keeps those texts.
   const SchoolFileState school = LoadSchoolTexts();
   LoadSignatoryNames();
+  LoadPrintOffset();
 
   SetCBreak(false);
   MakeTodayTexts();

@@ -139,7 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"a download with no characters", Esc + "&" + S({0, 'B', 'A'})},
         SkipCase{"select the download set", Esc + "%" + S({'1'})},
         SkipCase{"copy the ROM into the download area", Esc + ":" + S({0, 'A', 0})},
-        SkipCase{"24-dot bit image of 2 columns", Esc + "*" + S({39, 2, 0}) + "ABCDEF"},
         SkipCase{"8-dot bit image of 3 columns", Esc + "*" + S({1, 3, 0}) + "ABC"},
         SkipCase{"ESC K image", Esc + "K" + S({2, 0}) + "AB"},
         SkipCase{"extended sequence with parameters", Esc + "(" + S({'C', 2, 0}) + "AB"},
@@ -155,6 +154,44 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"an unknown command takes no argument", Esc + "z"},
         SkipCase{"control codes that print nothing", S({0, 7, 17, 19, 24, 127})}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A 24-pin bit image prints as one picture of its columns, spaced by its density, at the print
+// position, which moves past it; the next letter follows it.
+TEST(EscpPrinterTest, A24PinBitImagePrintsItsColumnsWhereThePrintPositionIs) {
+  struct ImageRecorder : PageSink {
+    std::vector<std::vector<std::uint32_t>> images;
+    std::vector<PlacedGlyph> glyphs;
+    void Glyph(const PlacedGlyph& glyph) override {
+      glyphs.push_back(glyph);
+      images.push_back(glyph.user != nullptr ? glyph.user->columns : std::vector<std::uint32_t>{});
+    }
+    void EndPage() override {}
+  };
+  struct Case {
+    int mode;
+    std::vector<std::uint32_t> columns;
+  };
+  const std::uint32_t a = 0x414243, b = 0x444546;
+  const Case cases[] = {
+      {39, {a, 0, b, 0}},                   // 180 per inch
+      {40, {a, b}},                         // 360
+      {33, {a, 0, 0, b, 0, 0}},             // 120
+      {32, {a, 0, 0, 0, 0, 0, b, 0, 0, 0, 0, 0}},  // 60
+  };
+  for (const Case& c : cases) {
+    ImageRecorder page;
+    EscpPrinter printer(page);
+    printer.Feed(Bytes(Esc + "l" + S({2}) + Esc + "*" + S({c.mode, 2, 0}) + "ABCDEF" + "X"));
+    SCOPED_TRACE(c.mode);
+    ASSERT_EQ(page.glyphs.size(), 2u);
+    EXPECT_EQ(page.glyphs[0].table, 2);
+    EXPECT_EQ(page.glyphs[0].x, Left + 2 * 36);
+    EXPECT_EQ(page.glyphs[0].y, Top);
+    EXPECT_EQ(page.images[0], c.columns);
+    EXPECT_EQ(page.glyphs[1].code, 'X');
+    EXPECT_EQ(page.glyphs[1].x, Left + 2 * 36 + static_cast<int>(c.columns.size()));
+  }
+}
 
 // User-defined characters: what the last code of a stream prints, as the ROM's glyph of a table or
 // as the columns of a user-defined character.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -221,6 +222,54 @@ TEST_F(VirtualPrinterTest, ACertificatesPdfSaysItsWordsAndAsksNotToBeScaled) {
          {"โรงเรียนบ้านหนองบัววิทยา จังหวัดขอนแก่น", "เด็กชายธนากร ศรีสุขสวัสดิ์", "12345",
           "สำเร็จการศึกษาชั้นมัธยมศึกษาปีที่ หนึ่ง", "ผู้อำนวยการ"})
       EXPECT_NE(said.find(words), std::string::npos) << words;
+  }
+}
+
+// The printer offset moves every dot of a page, and every word of its text, by the same number of
+// the paper's dots (+5.0 mm right and 3.0 mm up: 142 and -85 at 720 dpi), and changes nothing else.
+TEST_F(VirtualPrinterTest, AnOffsetMovesEveryDotAndWordAndNothingElse) {
+  const PaperShift shift = PaperShiftOf({50, -30});
+  ASSERT_EQ(shift.x, 142);
+  ASSERT_EQ(shift.y, -85);
+  const std::string stream =
+      ReadFile(std::string(TABIAN_SOURCE_DIR) +
+               "/tests/scenario/reference/certificates/girl-14-class-7-signer-3.prn");
+  const auto pagesOf = [&stream](PaperShift by) {
+    std::vector<PageBitmap> pages;
+    PageRaster raster([&pages](const PageBitmap& page) { pages.push_back(page); }, by);
+    EscpPrinter printer(raster);
+    printer.Feed({reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size()});
+    printer.EndJob();
+    return pages;
+  };
+  const std::vector<PageBitmap> plain = pagesOf({}), moved = pagesOf(shift);
+  ASSERT_EQ(plain.size(), 2u);
+  ASSERT_EQ(moved.size(), 2u);
+  for (std::size_t p = 0; p < plain.size(); ++p) {
+    SCOPED_TRACE(p + 1);
+    const PageBitmap &a = plain[p], &b = moved[p];
+    long long inked = 0, differ = 0, movedInk = 0;
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(a.rowBytes), 0);
+    for (int y = 0; y < a.height; ++y) {
+      const bool rowA = std::memcmp(&a.bits[static_cast<std::size_t>(y) * a.rowBytes], blank.data(), blank.size()) != 0;
+      const bool rowB = std::memcmp(&b.bits[static_cast<std::size_t>(y) * b.rowBytes], blank.data(), blank.size()) != 0;
+      for (int x = 0; x < a.width; ++x) {
+        if (rowB && b.Ink(x, y)) ++movedInk;
+        if (!rowA) continue;
+        const bool ink = a.Ink(x, y);
+        inked += ink;
+        differ += ink != b.Ink(x + shift.x, y + shift.y);
+      }
+    }
+    EXPECT_GT(inked, 10000);
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(movedInk, inked) << "no dot more, none lost";
+    ASSERT_EQ(a.words.size(), b.words.size());
+    for (std::size_t w = 0; w < a.words.size(); ++w) {
+      EXPECT_EQ(b.words[w].x, a.words[w].x + shift.x);
+      EXPECT_EQ(b.words[w].y, a.words[w].y + shift.y);
+      EXPECT_EQ(b.words[w].letters, a.words[w].letters);
+    }
   }
 }
 

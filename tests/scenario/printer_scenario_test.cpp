@@ -160,6 +160,27 @@ TEST(VirtualPrinter, PrinterFontOptionsAreCheckedOnTheCommandLine) {
   }
 }
 
+// --print-offset keeps the offset in PRINTER.DAT and --print-test-page prints the test page with
+// it, one PDF, and says where it went; a bad offset is refused and the kept one stays.
+TEST(VirtualPrinter, TheOffsetIsKeptAndTheTestPageIsPrintedWithIt) {
+  ScenarioDir dir;
+  RunOptions options = Command({"--print-offset", "5,-3", "--print-test-page"});
+  options.clock = "2026-03-05T09:00:00";
+  const RunResult run = RunProgram(dir, options);
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.ReadFile("PRINTER.DAT"), std::string("\x32\x00\xE2\xFF", 4));
+  const std::string printout = "PRINTOUT/2026-03-05_09-00-00.pdf";
+  EXPECT_NE(run.standardOutput.find(printout), std::string::npos) << run.standardOutput;
+  EXPECT_NE(dir.ReadFile(printout).find("/Count 1"), std::string::npos);
+
+  for (const char* bad : {"5", "40,0", "x,1"}) {
+    const RunResult refused = RunProgram(dir, Command({"--print-offset", bad}));
+    EXPECT_EQ(refused.exitCode, 2) << bad;
+    EXPECT_NE(refused.standardError.find("--print-offset"), std::string::npos) << refused.standardError;
+  }
+  EXPECT_EQ(dir.ReadFile("PRINTER.DAT"), std::string("\x32\x00\xE2\xFF", 4)) << "kept as it was";
+}
+
 // A run printing to the office's printer through the private server.
 RunOptions OnTheOfficePrinter(const std::string& keys, const std::string& printer,
                               const std::string& server) {
@@ -184,6 +205,9 @@ TEST(SystemPrinter, APrintRunIsOneJobOfItsPagesAndItsPdfStays) {
   EXPECT_EQ(jobs[0].title, "2026-03-05_09-00-04.pdf");
   EXPECT_EQ(jobs[0].bytes, dir.ReadFile("PRINTOUT/2026-03-05_09-00-04.pdf"));
   EXPECT_NE(jobs[0].bytes.find("/Count 3"), std::string::npos) << "three certificates, three pages";
+  // At the page's own size, never fitted to the queue's paper.
+  EXPECT_NE(jobs[0].options.find("print-scaling=none"), std::string::npos) << jobs[0].options;
+  EXPECT_EQ(jobs[0].options.find("fit-to-page=true"), std::string::npos) << jobs[0].options;
 }
 
 TEST(SystemPrinter, AStoppedQueueIsAPrinterNotReady) {

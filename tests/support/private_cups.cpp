@@ -24,12 +24,13 @@ namespace {
 constexpr const char* Daemon = "/usr/sbin/cupsd";
 constexpr const char* DaemonHelpers = "/usr/lib/cups/daemon";
 
-// Copies the job (a file argument, else standard input) and its title beside it, whole before
-// it is seen: the name comes last.
+// Copies the job (a file argument, else standard input), its title and its options beside it,
+// whole before it is seen: the name comes last.
 constexpr const char* Backend = R"(#!/bin/sh
 [ $# -eq 0 ] && exit 0
 out=${DEVICE_URI#tabiantest:}
 printf '%s' "$3" > "$out/.title-$1"
+printf '%s' "$5" > "$out/options-$1"
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$out/.job-$1"
 mv "$out/.title-$1" "$out/title-$1" && mv "$out/.job-$1" "$out/job-$1"
 )";
@@ -145,7 +146,8 @@ std::vector<PrivateCups::Job> PrivateCups::Jobs(std::size_t count, int timeoutMs
       const std::string name = entry.path().filename();
       if (name.rfind("job-", 0) != 0) continue;
       const std::string id = name.substr(4);
-      found.push_back({std::stoi(id), {Slurp(folder_ + "/jobs/title-" + id), Slurp(entry.path())}});
+      found.push_back({std::stoi(id), {Slurp(folder_ + "/jobs/title-" + id), Slurp(entry.path()),
+                                       Slurp(folder_ + "/jobs/options-" + id)}});
     }
     if (found.size() >= count || std::chrono::steady_clock::now() >= deadline) {
       std::sort(found.begin(), found.end(),

@@ -30,6 +30,7 @@ class PrivateCups {
   struct Job {
     std::string title;
     std::string bytes;
+    std::string options;  // as the backend gets them: name=value, separated by spaces
   };
   // The jobs the backend has written so far, in order, waiting up to timeoutMs for `count`.
   std::vector<Job> Jobs(std::size_t count, int timeoutMs) const;

@@ -50,6 +50,24 @@ bool PrinterSetPage(const SetPage& page) {
   return port != nullptr && port->WriteSetPage(page);
 }
 
+namespace {
+PrintOffset offsetInForce;
+}  // namespace
+
+// Both work without a backend too: the offset is then only kept.
+void SetPrintOffset(PrintOffset offset) {
+  offsetInForce = offset;
+  if (PrinterPort* port = BackendInstalled() ? Port() : nullptr) port->SetPrintOffset(offset);
+}
+
+PrintOffset PrintOffsetInStream() {
+  const PrinterPort* port = BackendInstalled() ? Port() : nullptr;
+  if (port == nullptr || port->DrawsPages()) return {};
+  return offsetInForce;
+}
+
+PrintOffset PrintOffsetInForce() { return offsetInForce; }
+
 std::uint8_t BiosPrinter(int function, int port) {
   PrinterPort* printer = Port();
   // Only LPT1 is fitted; another port answers as a printer in error.

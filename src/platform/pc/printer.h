@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/services/set_page.h"
+#include "platform/services/services.h"
 
 namespace tabian {
 
@@ -25,6 +26,12 @@ std::string LastPrintout();
 // Whether the program's own Thai set is loaded into LPT1's printer (printer_font.h): the port then
 // sends it at the start of each job, and the program before each certificate's headings.
 bool PrinterLoadsThaiSet();
+// The printer offset (PRINTER.DAT) for the jobs from now on. Where the program draws the pages
+// (the virtual printer, the office's printer) they move by it; for a stream going to a real
+// printer, PrintOffsetInStream() gives it to the certificate, which moves its own bytes.
+void SetPrintOffset(PrintOffset offset);
+PrintOffset PrintOffsetInStream();
+PrintOffset PrintOffsetInForce();
 
 // Sets a page of the typeset style on LPT1 (set_page.h). False, having sent nothing, where the
 // destination sets no pages (a real printer or a file takes only its own bytes) or the typeface

@@ -66,7 +66,14 @@ class CupsPrintService : public PrintService {
       return false;
     }
     // Typed as PDF, so the queue's own filters make of it what its printer takes.
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), 0, nullptr);
+    // At its own size: a queue that fitted the page to its paper would shrink it (to 96% as a
+    // rule) and move every line off the school's printed form.
+    cups_option_t* options = nullptr;
+    int optionCount = cupsAddOption("print-scaling", "none", 0, &options);
+    optionCount = cupsAddOption("fit-to-page", "false", optionCount, &options);
+    const int job =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
     if (job == 0) {
       reason = cupsLastErrorString();
       return false;

@@ -44,6 +44,19 @@ std::size_t BitImageColumnBytes(std::uint8_t mode) {
   return 1;
 }
 
+// The dots of 1/360 in between the columns of a 24-pin bit image (ESC *), by its density: 60,
+// 120, 90, 180 or 360 columns per inch; 0 for the 8-pin densities.
+int BitImageColumnDots(std::uint8_t mode) {
+  switch (mode) {
+    case 32: return 6;
+    case 33: return 3;
+    case 38: return 4;
+    case 39: case 71: return 2;
+    case 40: case 72: case 73: return 1;
+    default: return 0;
+  }
+}
+
 // Definitions get numbers no other definition of the run shares, whichever printer made them.
 std::uint64_t NewShape() {
   static std::atomic<std::uint64_t> next{1};
@@ -83,10 +96,17 @@ void EscpPrinter::EndJob() {
   rasterBytes_ = 0;
   rasterLiteral_ = 0;
   rasterRepeat_ = false;
+  imageBytes_ = 0;
+  imageData_.clear();
   if (pageMarked_) FormFeed();
 }
 
 void EscpPrinter::Take(std::uint8_t byte) {
+  if (imageBytes_ > 0) {
+    imageData_.push_back(byte);
+    if (--imageBytes_ == 0) PrintBitImage();
+    return;
+  }
   if (downloadCharacters_ > 0) {
     TakeDownload(byte);
     return;
@@ -340,9 +360,18 @@ void EscpPrinter::Sequence(const std::vector<std::uint8_t>& s) {
       }
       break;
     }
-    case '*':
-      skip_ = Word(s[3], s[4]) * BitImageColumnBytes(n);
+    case '*': {
+      const std::size_t bytes = Word(s[3], s[4]) * BitImageColumnBytes(n);
+      // The 24-pin images are printed; the 8-pin ones are passed over.
+      if (BitImageColumnDots(n) > 0 && bytes > 0) {
+        imageMode_ = n;
+        imageData_.clear();
+        imageBytes_ = bytes;
+      } else {
+        skip_ = bytes;
+      }
       break;
+    }
     case '^':
       skip_ = 2 * static_cast<std::size_t>(Word(s[3], s[4]));
       break;
@@ -409,6 +438,26 @@ void EscpPrinter::Print(std::uint8_t code) {
   sink_.Glyph({x_, y_, table, code, advance, Style(), user});
   x_ += advance;
   pageMarked_ = true;
+}
+
+// A bit image prints as one glyph of its own columns at the print position, which moves past it.
+void EscpPrinter::PrintBitImage() {
+  NewPageIfPaperUsed();
+  const int step = BitImageColumnDots(imageMode_);
+  UserCharacter image;
+  for (std::size_t i = 0; i + 2 < imageData_.size(); i += 3) {
+    image.columns.push_back(static_cast<std::uint32_t>(imageData_[i]) << 16 |
+                            static_cast<std::uint32_t>(imageData_[i + 1]) << 8 | imageData_[i + 2]);
+    image.columns.insert(image.columns.end(), static_cast<std::size_t>(step - 1), 0);
+  }
+  image.shape = NewShape();
+  GlyphStyle style;
+  style.columns = static_cast<int>(image.columns.size());
+  const int advance = style.columns;
+  sink_.Glyph({x_, y_, 2, 0, advance, style, &image});
+  x_ += advance;
+  pageMarked_ = true;
+  imageData_.clear();
 }
 
 void EscpPrinter::GlyphSource(std::uint8_t code, const UserCharacter*& user, int& table) const {

@@ -1,11 +1,12 @@
 // The virtual printer's interpreter: a 24-pin ESC/P letter-quality printer turning a byte stream
-// into glyphs placed on pages.
+// into glyphs placed on pages, and its 24-pin bit images (ESC *) into pictures placed as glyphs.
 //
 // Positions are in dots of 1/360 in, from the top-left corner of an A4 sheet; a glyph's position
 // is the top of its first column. The printer honours what the program sends (ESC l, ESC 3, ESC x,
 // ESC M, ESC E/F, ESC G/H, SI/DC2, SO/DC4, ESC -, ESC t, ESC w, ESC U, CR, LF, FF, and the
 // user-defined characters of ESC &, ESC :, ESC % and ESC t 2) and what captured streams commonly
-// hold (ESC @, ESC 2, ESC 0, ESC J, ESC $, ESC P, ESC g, ESC W, ESC !, HT, BS); every other
+// hold (ESC @, ESC 2, ESC 0, ESC J, ESC $, ESC P, ESC g, ESC W, ESC !, HT, BS, ESC * of 24
+// pins); every other
 // sequence is skipped by its documented length, so nothing meant for the printer's memory is
 // printed as text. A stream may stop in the middle of a sequence: the rest is taken from the next
 // bytes, and a job that ends there drops it.
@@ -101,6 +102,7 @@ class EscpPrinter {
   void SkipData(std::uint8_t byte);
   void TakeDownload(std::uint8_t byte);
   void CopyRomToUserCharacters();
+  void PrintBitImage();
   // Where the glyph of a code comes from: a user-defined character, or a ROM table.
   void GlyphSource(std::uint8_t code, const UserCharacter*& user, int& table) const;
   void CarriageReturn();
@@ -127,6 +129,10 @@ class EscpPrinter {
   std::size_t rasterBytes_ = 0;
   std::size_t rasterLiteral_ = 0;
   bool rasterRepeat_ = false;
+  // ESC * of 24 pins: its density, its bytes still to come and those come.
+  std::uint8_t imageMode_ = 0;
+  std::size_t imageBytes_ = 0;
+  std::vector<std::uint8_t> imageData_;
 
   // Print position and paper.
   int x_ = PrintableLeftDots;

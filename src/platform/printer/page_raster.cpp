@@ -82,7 +82,7 @@ std::vector<std::uint32_t> FittedColumns(std::span<const std::uint32_t> source, 
 
 }  // namespace
 
-PageRaster::PageRaster(PageDone done) : done_(std::move(done)) {}
+PageRaster::PageRaster(PageDone done, PaperShift shift) : done_(std::move(done)), shift_(shift) {}
 
 const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
   const GlyphStyle& style = glyph.style;
@@ -138,7 +138,8 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
 }
 
 void PageRaster::Put(const Image& image, int x, int y) {
-  const int left = (x - 1) * PaperDotsPerPosition, top = (y - 1) * PaperDotsPerPosition;
+  const int left = (x - 1) * PaperDotsPerPosition + shift_.x;
+  const int top = (y - 1) * PaperDotsPerPosition + shift_.y;
   for (int r = 0; r < image.height; ++r) {
     const int row = top + r;
     if (row < 0 || row >= page_.height) continue;
@@ -148,9 +149,13 @@ void PageRaster::Put(const Image& image, int x, int y) {
       const std::uint8_t bits = source[b];
       if (bits == 0) continue;
       const int at = left + 8 * b;
-      if (at < 0) continue;  // no glyph is placed left of the printable area
-      const int index = at / 8, shift = at % 8;
+      if (at <= -8) continue;  // moved off the paper's left edge
       page_.inked = true;
+      if (at < 0) {
+        line[0] |= static_cast<std::uint8_t>(bits << -at);
+        continue;
+      }
+      const int index = at / 8, shift = at % 8;
       if (index < page_.rowBytes) line[index] |= static_cast<std::uint8_t>(bits >> shift);
       if (shift != 0 && index + 1 < page_.rowBytes)
         line[index + 1] |= static_cast<std::uint8_t>(bits << (8 - shift));
@@ -166,6 +171,12 @@ void PageRaster::Glyph(const PlacedGlyph& glyph) {
 
 void PageRaster::EndPage() {
   page_.words = text_.Words();
+  for (PrintedWord& word : page_.words) {
+    word.x = word.x * PaperDotsPerPosition + shift_.x;
+    word.y = word.y * PaperDotsPerPosition + shift_.y;
+    word.height *= PaperDotsPerPosition;
+    word.advance *= PaperDotsPerPosition;
+  }
   text_.Clear();
   if (done_) done_(page_);
   page_.words.clear();

@@ -35,7 +35,7 @@ struct PageBitmap {
       std::vector<std::uint8_t>(static_cast<std::size_t>((PaperWidth + 7) / 8) * PaperHeight, 0);
   // Whether any dot of the page is set: a page of line feeds and spaces is blank paper.
   bool inked = false;
-  // What the page says, for the PDF's text layer.
+  // What the page says, for the PDF's text layer; positions in dots of the paper.
   std::vector<PrintedWord> words;
 
   bool Ink(int x, int y) const {
@@ -44,10 +44,16 @@ struct PageBitmap {
   }
 };
 
+// How far every dot of a page moves, in dots of the paper: right and down.
+struct PaperShift {
+  int x = 0;
+  int y = 0;
+};
+
 class PageRaster : public PageSink {
  public:
   using PageDone = std::function<void(const PageBitmap&)>;
-  explicit PageRaster(PageDone done);
+  explicit PageRaster(PageDone done, PaperShift shift = {});
 
   void Glyph(const PlacedGlyph& glyph) override;
   // Hands the page on and starts a clean one.
@@ -67,6 +73,7 @@ class PageRaster : public PageSink {
   void Put(const Image& image, int x, int y);
 
   PageDone done_;
+  PaperShift shift_;
   PageBitmap page_;
   PageText text_;
   std::unordered_map<std::uint64_t, Image> images_;

@@ -15,7 +15,8 @@
 
 namespace tabian {
 
-// A run of letters printed side by side in one style; positions in dots of 1/360 in.
+// A run of letters printed side by side in one style; positions in dots of 1/360 in, or of the
+// paper once the page is done (page_raster.h).
 struct PrintedWord {
   int x = 0;
   int y = 0;         // the top of the letters' cells

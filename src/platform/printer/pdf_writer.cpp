@@ -25,9 +25,9 @@ std::string Number(double value) {
   return number == "-0" ? "0" : number;
 }
 
-// A dimension in dots of the paper, or in the printer's positions, as PDF points of 1/72 in.
-std::string PaperPoints(int dots) { return Number(dots * 72.0 / PaperDotsPerInch); }
-double PositionPoints(int positions) { return positions * 72.0 / 360; }
+// A dimension in dots of the paper as PDF points of 1/72 in.
+double DotPoints(int dots) { return dots * 72.0 / PaperDotsPerInch; }
+std::string PaperPoints(int dots) { return Number(DotPoints(dots)); }
 
 // Marks stand over or under the letter before them and take no room of their own.
 bool TakesNoCell(char32_t letter) {
@@ -113,14 +113,14 @@ std::pair<int, std::uint8_t> PdfWriter::CodeOf(char32_t letter) {
 // ones, its baseline where the cell's box puts the letters' feet.
 std::string PdfWriter::TextLayer(const PageBitmap& page, std::map<int, int>& fonts) {
   if (page.words.empty()) return {};
-  const double pageHeight = page.height * 72.0 / PaperDotsPerInch;
+  const double pageHeight = DotPoints(page.height);
   std::string text = "BT 3 Tr\n";
   int current = -1;
   for (const PrintedWord& word : page.words) {
-    const double cell = PositionPoints(word.advance), height = PositionPoints(word.height);
-    const double baseline = pageHeight - PositionPoints(word.y) - Ascent * height;
+    const double cell = DotPoints(word.advance), height = DotPoints(word.height);
+    const double baseline = pageHeight - DotPoints(word.y) - Ascent * height;
     std::string placed = Number(cell) + " 0 0 " + Number(height) + " " +
-                         Number(PositionPoints(word.x)) + " " + Number(baseline) + " Tm\n";
+                         Number(DotPoints(word.x)) + " " + Number(baseline) + " Tm\n";
     std::string run;
     bool first = true;
     for (const char32_t letter : word.letters) {

@@ -104,6 +104,8 @@ class ThaiSetLoadingPort : public PrinterPort {
   std::optional<std::int64_t> JobEndDue() const override { return destination_->JobEndDue(); }
   bool Sending() const override { return destination_->Sending(); }
   bool WriteSetPage(const SetPage& page) override { return destination_->WriteSetPage(page); }
+  bool DrawsPages() const override { return destination_->DrawsPages(); }
+  void SetPrintOffset(PrintOffset offset) override { destination_->SetPrintOffset(offset); }
 
  private:
   std::unique_ptr<PrinterPort> destination_;

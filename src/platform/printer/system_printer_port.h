@@ -50,6 +50,8 @@ class SystemPrinterPort : public PrinterPort {
   std::optional<std::int64_t> JobEndDue() const override { return printout_.JobEndDue(); }
   bool Sending() const override { return sending_; }
   bool WriteSetPage(const SetPage& page) override { return printout_.WriteSetPage(page); }
+  bool DrawsPages() const override { return true; }
+  void SetPrintOffset(PrintOffset offset) override { printout_.SetPrintOffset(offset); }
   std::string TakeNotice() override;
   void Drain() override;
 

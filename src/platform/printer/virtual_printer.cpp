@@ -3,6 +3,7 @@
 
 #include "platform/printer/printer_port.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -55,14 +56,24 @@ struct PrintoutFile {
 
 }  // namespace
 
-VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom, PageSeen seen)
+PaperShift PaperShiftOf(PrintOffset offset) {
+  const auto dots = [](int tenths) {
+    return static_cast<int>(std::lround(tenths * PaperDotsPerInch / 254.0));
+  };
+  return {dots(offset.x), dots(offset.y)};
+}
+
+VirtualPrinter::VirtualPrinter(PdfWriter::Output output, PrinterRom rom, PageSeen seen,
+                               PrintOffset offset)
     : pdf_(std::move(output)),
       seen_(std::move(seen)),
-      raster_([this](const PageBitmap& page) {
-        inked_ = inked_ || page.inked;
-        pdf_.AddPage(page);
-        if (seen_) seen_(page);
-      }),
+      raster_(
+          [this](const PageBitmap& page) {
+            inked_ = inked_ || page.inked;
+            pdf_.AddPage(page);
+            if (seen_) seen_(page);
+          },
+          PaperShiftOf(offset)),
       interpreter_(raster_, rom) {}
 
 bool VirtualPrinter::EndJob() {
@@ -99,14 +110,15 @@ std::int64_t RunClockNow() {
 }
 
 struct VirtualPrinterPort::Job {
-  explicit Job(bool keepPages)
+  Job(bool keepPages, PrintOffset offset)
       : printer(
             [this](const std::uint8_t* bytes, std::size_t count) {
               return file.Write(bytes, count);
             },
             PrinterRom::Thai,
             keepPages ? VirtualPrinter::PageSeen([this](const PageBitmap& page) { pages->Add(page); })
-                      : nullptr) {}
+                      : nullptr,
+            offset) {}
   std::string stamp;
   PrintoutFile file;
   std::shared_ptr<KeptPages> pages = std::make_shared<KeptPages>();
@@ -139,7 +151,7 @@ std::uint8_t VirtualPrinterPort::Status() {
 bool VirtualPrinterPort::BeginJob() {
   const std::string folder = WithoutTrailingSlashes(folder_);
   if (host::MakeFolder(folder).Failed() || FolderKind() != host::Kind::Directory) return false;
-  auto job = std::make_unique<Job>(keepPages_);
+  auto job = std::make_unique<Job>(keepPages_, offset_);
   job->stamp = stamp_();
   if (!job->file.Create(folder, job->stamp)) return false;
   job_ = std::move(job);

@@ -27,13 +27,16 @@
 
 namespace tabian {
 
-// The printer itself: bytes in, PDF bytes out.
+// An offset in tenths of a millimetre as the paper's dots, to the nearest: +5.0 mm is 142 dots.
+PaperShift PaperShiftOf(PrintOffset offset);
+
+// The printer itself: bytes in, PDF bytes out, every dot moved by `offset`.
 class VirtualPrinter {
  public:
   // Each finished page, as it goes into the PDF.
   using PageSeen = std::function<void(const PageBitmap&)>;
   explicit VirtualPrinter(PdfWriter::Output output, PrinterRom rom = PrinterRom::Thai,
-                          PageSeen seen = nullptr);
+                          PageSeen seen = nullptr, PrintOffset offset = {});
   void Feed(std::span<const std::uint8_t> bytes) { interpreter_.Feed(bytes); }
   // Ends the last page and the PDF. False when the output failed or no dot was set on any page
   // (paper moved, nothing printed on it).
@@ -86,6 +89,8 @@ class VirtualPrinterPort : public PrinterPort {
   void KeepPages() { keepPages_ = true; }
   // The pages of the job LastPrintout() holds; null unless kept.
   std::shared_ptr<const KeptPages> LastPages() const { return lastPages_; }
+  bool DrawsPages() const override { return true; }
+  void SetPrintOffset(PrintOffset offset) override { offset_ = offset; }
 
  private:
   struct Job;
@@ -99,6 +104,7 @@ class VirtualPrinterPort : public PrinterPort {
   std::unique_ptr<Job> job_;
   std::string lastPrintout_;
   bool keepPages_ = false;
+  PrintOffset offset_;
   std::shared_ptr<const KeptPages> lastPages_;
   std::function<std::string()> findTypeface_ = FindTypeface;
   std::shared_ptr<const Typeface> typeface_;

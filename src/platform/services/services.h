@@ -69,6 +69,14 @@ class Speaker {
 
 // LPT1: the raw bytes and the BIOS status byte (0x10 selected, 0x08 error, 0x20 out of paper,
 // 0x80 not busy).
+// How far the paper's content moves from where the printer puts it, in tenths of a millimetre:
+// x to the right, y down. Each printer is a few millimetres off the school's printed form.
+struct PrintOffset {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PrintOffset&, const PrintOffset&) = default;
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
@@ -102,6 +110,11 @@ class PrinterPort {
   // A page of the typeset style (set_page.h), for a destination that makes PDFs; false, having
   // taken nothing, where the destination takes only printer bytes or cannot set it.
   virtual bool WriteSetPage(const SetPage&) { return false; }
+  // Where the program draws the pages itself (the virtual printer, the office's printer), the
+  // pages of the jobs begun from now on move by `offset`; a stream for a real printer is moved
+  // by the program's own bytes instead.
+  virtual bool DrawsPages() const { return false; }
+  virtual void SetPrintOffset(PrintOffset) {}
 };
 
 struct Services {

@@ -69,7 +69,10 @@ bool DrawPage(HDC dc, const DeviceSurface& surface, const PagePicture& page) {
   info.header.biCompression = BI_RGB;
   info.colours[0] = {255, 255, 255, 0};
   info.colours[1] = {0, 0, 0, 0};
-  // Shrunk to a printer of fewer dots, ink wins over paper: no thin stroke is lost.
+  // Shrunk to a printer of fewer dots, ink wins over paper: no thin stroke is lost. The band is
+  // ANDed onto the page, so only its ink is drawn and its paper is the page's own: a driver that
+  // prints a copied band as black with white painted over shows the seams between bands as
+  // hairlines, one that sees only ink has none to show.
   ::SetStretchBltMode(dc, BLACKONWHITE);
   // A picture's rows are whole 32-bit words.
   const int stride = (page.width + 31) / 32 * 4;
@@ -90,7 +93,7 @@ bool DrawPage(HDC dc, const DeviceSurface& surface, const PagePicture& page) {
     const DeviceRect at = BandOnDevice(surface, page.dotsPerInch, page.width, band);
     const int drawn = ::StretchDIBits(dc, at.left, at.top, at.width, at.height, 0, 0, page.width,
                                       band.rows, rows, reinterpret_cast<const BITMAPINFO*>(&info),
-                                      DIB_RGB_COLORS, SRCCOPY);
+                                      DIB_RGB_COLORS, SRCAND);
     // 0 when nothing was drawn, GDI_ERROR (-1 as an int) when the driver refused the picture.
     if (drawn <= 0) return false;
   }

@@ -6,11 +6,13 @@
 #include <cups/cups.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/host/print_service.h"
 #include "platform/printer/printer_font.h"
 #include "platform/printer/printer_port.h"
+#include "platform/printer/system_printer_port.h"
 #include "support/private_cups.h"
 
 namespace tabian {
@@ -51,14 +53,69 @@ TEST(CupsPrintService, QueuesStatesAndAJob) {
   EXPECT_EQ(cups.Jobs(2, 300).size(), 1u) << "a refused job prints nothing";
 }
 
+// The office's printer on the real service: each state a queue can be in, met by two jobs in a
+// row, is said for each of them with its own PDF, and nothing is sent; a queue deleted while the
+// program runs too. A queue without a driver is a dot-matrix printer's: no PDF goes there.
+TEST(CupsPrintService, EveryQueueStateIsSaidForEachJobAndItsPdfKept) {
+  testing::PrivateCups cups;
+  if (!cups.Running()) GTEST_SKIP() << cups.Why();
+  ::setenv("CUPS_SERVER", cups.Server().c_str(), 1);
+  ASSERT_TRUE(cups.AddQueue("office", true));
+  ASSERT_TRUE(cups.AddQueue("dotmatrix", false, true));
+  EXPECT_FALSE(CreatePrintService()->TakesRawOnly("office"));
+  EXPECT_TRUE(CreatePrintService()->TakesRawOnly("dotmatrix"));
+  const std::string folder = ::testing::TempDir() + "/tabian-cups-states/";
+  std::filesystem::remove_all(folder);
+  int jobs = 0;
+  const auto port = [&](const std::string& queue) {
+    return std::make_unique<SystemPrinterPort>(queue, CreatePrintService(), folder,
+                                               [&jobs] { return "job-" + std::to_string(++jobs); });
+  };
+  const std::string page = "Certificate\r\n\f";
+  // Two jobs on `printer`; each notice, in turn, must say `says` and name its job's PDF.
+  const auto twoJobsSay = [&](SystemPrinterPort& printer, const std::string& says) {
+    const int first = jobs + 1;
+    for (int job = 0; job < 2; ++job) {
+      ASSERT_TRUE(printer.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+      printer.EndJob();
+    }
+    printer.Drain();
+    for (int job = first; job < first + 2; ++job) {
+      const std::string notice = printer.TakeNotice();
+      const std::string pdf = folder + "job-" + std::to_string(job) + ".pdf";
+      EXPECT_NE(notice.find(says), std::string::npos) << notice;
+      EXPECT_NE(notice.find(pdf), std::string::npos) << notice;
+      EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    }
+    EXPECT_EQ(printer.TakeNotice(), "");
+  };
+  {
+    const auto office = port("office");
+    ASSERT_TRUE(cups.Command({"cupsdisable", "office"}));
+    twoJobsSay(*office, "คิวพิมพ์ของเครื่องพิมพ์ office หยุดอยู่");
+    ASSERT_TRUE(cups.Command({"cupsenable", "office"}));
+    ASSERT_TRUE(cups.Command({"cupsreject", "office"}));
+    twoJobsSay(*office, "เครื่องพิมพ์ office ไม่รับงานพิมพ์อยู่");
+    ASSERT_TRUE(cups.Command({"cupsaccept", "office"}));
+    ASSERT_TRUE(office->Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+    office->Drain();
+    EXPECT_EQ(office->TakeNotice(), "");
+    EXPECT_EQ(cups.Jobs(1, 10000).size(), 1u) << "the one job the queue could print";
+    ASSERT_TRUE(cups.Command({"lpadmin", "-x", "office"}));
+    twoJobsSay(*office, "ไม่พบเครื่องพิมพ์ office ในระบบแล้ว");
+  }
+  twoJobsSay(*port("dotmatrix"), "--printer raw:dotmatrix");
+  EXPECT_EQ(cups.Jobs(2, 300).size(), 1u) << "nothing more was sent";
+}
+
 TEST(CupsPrintService, ARawJobPassesEveryByteAndPrintsOnlyWhenFinished) {
   testing::PrivateCups cups;
   if (!cups.Running()) GTEST_SKIP() << cups.Why();
   ::setenv("CUPS_SERVER", cups.Server().c_str(), 1);
   // libcups keeps the server it first found for the thread; another test may have run first.
   cupsSetServer(cups.Server().c_str());
-  ASSERT_TRUE(cups.AddQueue("dotmatrix", false));
-  ASSERT_TRUE(cups.AddQueue("closed", false));
+  ASSERT_TRUE(cups.AddQueue("dotmatrix", false, true));
+  ASSERT_TRUE(cups.AddQueue("closed", false, true));
   ASSERT_TRUE(cups.Command({"cupsreject", "closed"}));
   const std::unique_ptr<PrintService> service = CreatePrintService();
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <mutex>
 #include <thread>
 
@@ -40,6 +41,7 @@ class FakeService : public PrintService {
   bool drawsPages = false;
   std::mutex lock;
   std::vector<Sent> sent;
+  std::set<std::string> raw;  // queues that take their printer's own bytes only
 
   std::vector<std::string> Queues() override {
     std::vector<std::string> names;
@@ -68,6 +70,9 @@ class FakeService : public PrintService {
     return true;
   }
   bool DrawsPages() const override { return drawsPages; }
+  bool TakesRawOnly(const std::string& queue) override {
+    return raw.count(queue.empty() ? defaultQueue : queue) > 0;
+  }
   std::unique_ptr<RawJob> StartRawJob(const std::string&, const std::string&,
                                       std::string& reason) override {
     reason = "this service prints no raw jobs";
@@ -190,26 +195,56 @@ TEST_F(SystemPrinterPortTest, ARefusedJobIsSaidAndItsPdfStays) {
   PrintPages(*port, 1);
   port->Drain();
   const std::string notice = port->TakeNotice();
-  EXPECT_NE(notice.find("office refused"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("เครื่องพิมพ์ office ไม่รับงานพิมพ์นี้"), std::string::npos) << notice;
   EXPECT_NE(notice.find("client-error-not-possible"), std::string::npos) << notice;
   EXPECT_NE(notice.find("PRINTOUT/job-1.pdf"), std::string::npos) << notice;
   EXPECT_TRUE(Exists("PRINTOUT/job-1.pdf"));
   EXPECT_EQ(port->TakeNotice(), "") << "one notice for one job";
 }
 
-TEST_F(SystemPrinterPortTest, WithoutAnyPrinterTheFirstJobSaysSoOnce) {
-  auto port = Port("");
-  for (int job = 0; job < 2; ++job) {
-    PrintPages(*port, 1);
-    port->EndJob();
+// Every job the queue would not print is said, each with its own PDF, and nothing is sent:
+// never once a run, never silence.
+TEST_F(SystemPrinterPortTest, EveryJobThatIsNotPrintedSaysWhyAndWhereItsPdfIs) {
+  struct Case {
+    const char* queue;
+    std::map<std::string, QueueState> queues;
+    const char* defaultQueue;
+    bool raw;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", {}, "", false, "เครื่องนี้ยังไม่ได้ติดตั้งเครื่องพิมพ์ใดเลย"},
+      {"", {{"office", QueueState::Ready}}, "", false, "ยังไม่ได้ตั้งเครื่องพิมพ์หลัก"},
+      {"office", {{"spare", QueueState::Ready}}, "spare", false, "ไม่พบเครื่องพิมพ์ office ในระบบแล้ว"},
+      {"office", {{"office", QueueState::Stopped}}, "", false, "คิวพิมพ์ของเครื่องพิมพ์ office หยุดอยู่"},
+      {"", {{"office", QueueState::NotAccepting}}, "office", false,
+       "เครื่องพิมพ์หลัก (office) ไม่รับงานพิมพ์อยู่"},
+      {"office", {{"office", QueueState::Ready}}, "", true, "--printer raw:office"},
+      {"", {{"office", QueueState::Ready}}, "office", true, "--printer raw:office"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    auto port = Port(c.queue);
+    service_->queues = c.queues;
+    service_->defaultQueue = c.defaultQueue;
+    if (c.raw) service_->raw.insert("office");
+    const int first = jobs_ + 1;
+    for (int job = 0; job < 2; ++job) {
+      PrintPages(*port, 1);
+      port->EndJob();
+    }
+    port->Drain();
+    EXPECT_TRUE(service_->sent.empty());
+    for (int job = first; job < first + 2; ++job) {
+      const std::string notice = port->TakeNotice();
+      const std::string pdf = "PRINTOUT/job-" + std::to_string(job) + ".pdf";
+      EXPECT_NE(notice.find(c.says), std::string::npos) << notice;
+      EXPECT_NE(notice.find("ไม่ได้ส่งไปพิมพ์ งานพิมพ์นี้เก็บไว้เป็นไฟล์ " + pdf), std::string::npos)
+          << notice;
+      EXPECT_TRUE(Exists(pdf));
+    }
+    EXPECT_EQ(port->TakeNotice(), "") << "one notice a job";
   }
-  port->Drain();
-  EXPECT_TRUE(service_->sent.empty());
-  const std::string notice = port->TakeNotice();
-  EXPECT_NE(notice.find("No printer is set up"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("PRINTOUT/job-1.pdf"), std::string::npos) << notice;
-  EXPECT_EQ(port->TakeNotice(), "");
-  EXPECT_TRUE(Exists("PRINTOUT/job-2.pdf"));
 }
 
 TEST(SystemQueue, TheDestinationNamesAndAMissingQueueAtStart) {

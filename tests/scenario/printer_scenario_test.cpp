@@ -255,7 +255,7 @@ TEST(SystemPrinter, AMissingQueueIsRefusedAtStartInOneLine) {
 }
 
 // No print service at all (none answers where CUPS_SERVER points): needs no cupsd.
-TEST(SystemPrinter, WithoutAnyPrinterJobsStayPdfsAndTheFirstSaysSo) {
+TEST(SystemPrinter, WithoutAnyPrinterJobsStayPdfsAndEachSaysSo) {
   ScenarioDir dir;
   WriteYear(dir, 3);
   std::string keys = PrintRunOfThree();
@@ -264,9 +264,13 @@ TEST(SystemPrinter, WithoutAnyPrinterJobsStayPdfsAndTheFirstSaysSo) {
   const RunResult run = RunProgram(
       dir, OnTheOfficePrinter(keys + " Esc Esc", "system", dir.Root() + "/no-server"));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
-  EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+  EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 2)
       << run.standardError;
-  EXPECT_NE(run.standardError.find("No printer is set up"), std::string::npos) << run.standardError;
+  for (const char* pdf : {"PRINTOUT/2026-03-05_09-00-04.pdf", "PRINTOUT/2026-03-05_09-00-11.pdf"})
+    EXPECT_NE(run.standardError.find(std::string("เครื่องนี้ยังไม่ได้ติดตั้งเครื่องพิมพ์ใดเลย: ") +
+                                     "งานพิมพ์นี้ไม่ได้ส่งไปพิมพ์ งานพิมพ์นี้เก็บไว้เป็นไฟล์ " + pdf),
+              std::string::npos)
+        << run.standardError;
   std::size_t pdfs = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.PathOf("PRINTOUT")))
     pdfs += entry.path().extension() == ".pdf";
@@ -359,7 +363,7 @@ TEST(SpoolerPrinter, AFinishedJobIsDrawnPageByPageOnTheWindowsPrinter) {
 TEST(RawPrinter, APrintRunIsOneRawJobOfTheBytesAPrinterOnThePortGets) {
   testing::PrivateCups cups;
   if (!cups.Running()) GTEST_SKIP() << cups.Why();
-  ASSERT_TRUE(cups.AddQueue("dotmatrix", false));
+  ASSERT_TRUE(cups.AddQueue("dotmatrix", false, true));
   ScenarioDir queued, captured;
   WriteYear(queued, 3);
   WriteYear(captured, 3);

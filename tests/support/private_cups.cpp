@@ -35,6 +35,44 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$out/.job-$1"
 mv "$out/.title-$1" "$out/title-$1" && mv "$out/.job-$1" "$out/job-$1"
 )";
 
+// A printer that takes PDF as it is (no filter runs): what an office's laser printer is to the
+// program. A queue without a driver is the "Local Raw Printer", a dot-matrix printer's queue.
+constexpr const char* PdfPrinter = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "TABIANT.PPD"
+*Manufacturer: "Tabian"
+*Product: "(Tabian test printer)"
+*ModelName: "Tabian test printer"
+*ShortNickName: "Tabian test printer"
+*NickName: "Tabian test printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "0 0 595 842"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -78,6 +116,7 @@ PrivateCups::PrivateCups() {
   fs::create_directory_symlink("/usr/lib/cups/filter", folder_ + "/bin/filter");
   const std::string backend = folder_ + "/bin/backend/tabiantest";
   std::ofstream(backend) << Backend;
+  std::ofstream(folder_ + "/pdf-printer.ppd") << PdfPrinter;
   // Only the owner may run it: cupsd then runs it as the owner, who can write the job folder.
   ::chmod(backend.c_str(), 0700);
   std::ofstream(folder_ + "/cups-files.conf")
@@ -126,10 +165,13 @@ bool PrivateCups::Command(const std::vector<std::string>& command) const {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool PrivateCups::AddQueue(const std::string& name, bool makeDefault) {
+bool PrivateCups::AddQueue(const std::string& name, bool makeDefault, bool raw) {
+  std::vector<std::string> command = {"lpadmin", "-p", name, "-E", "-v",
+                                      "tabiantest:" + folder_ + "/jobs"};
+  if (!raw) command.insert(command.end(), {"-P", folder_ + "/pdf-printer.ppd"});
   // A server that has only just started, on a busy machine, may turn the first request away.
   for (int attempt = 0; attempt < 50; ++attempt) {
-    if (Command({"lpadmin", "-p", name, "-E", "-v", "tabiantest:" + folder_ + "/jobs"}))
+    if (Command(command))
       return !makeDefault || Command({"lpadmin", "-d", name});
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

@@ -22,8 +22,9 @@ class PrivateCups {
   std::string Server() const { return folder_ + "/socket"; }
 
   // A queue printing through the copying backend, enabled and accepting; the default one when
-  // asked.
-  bool AddQueue(const std::string& name, bool makeDefault);
+  // asked. A PDF printer's (its driver passes PDF on as it is), or a raw one's (no driver, the
+  // "Local Raw Printer" of a dot-matrix printer).
+  bool AddQueue(const std::string& name, bool makeDefault, bool raw = false);
   // A CUPS command (cupsdisable, cupsreject, lpstat ...) against this server; true on exit 0.
   bool Command(const std::vector<std::string>& command) const;
 

@@ -66,6 +66,10 @@ class PrintService {
   // The default destination's name; empty when none is set.
   virtual std::string DefaultQueue() = 0;
   virtual QueueState StateOf(const std::string& queue) = 0;
+  // True when the queue's printer takes its own bytes only (a CUPS queue without a driver, the
+  // "Local Raw Printer"; a Windows printer on the "Generic / Text Only" driver): a PDF sent
+  // there would print as pages of junk. Such a queue is for `raw:QUEUE`.
+  virtual bool TakesRawOnly(const std::string&) { return false; }
   // True when SendJob prints the job's pages from their pictures, which the caller must then
   // give; false when it sends the PDF.
   virtual bool DrawsPages() const { return false; }

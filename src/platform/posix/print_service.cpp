@@ -51,6 +51,17 @@ class CupsPrintService : public PrintService {
     return answer;
   }
 
+  bool TakesRawOnly(const std::string& queue) override {
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr);
+    if (dest == nullptr) return false;
+    const char* model = cupsGetOption("printer-make-and-model", dest->num_options, dest->options);
+    // lpadmin without a driver makes a queue of this model; CUPS passes its jobs on unchanged.
+    const bool raw = model != nullptr && std::strcmp(model, "Local Raw Printer") == 0;
+    cupsFreeDests(1, dest);
+    return raw;
+  }
+
   bool SendJob(const std::string& queue, const FinishedJob& finished,
                std::string& reason) override {
     const std::string& pdfPath = finished.pdfPath;

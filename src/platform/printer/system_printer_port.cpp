@@ -16,8 +16,9 @@ std::string FileNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Named(const std::string& queue) {
-  return queue.empty() ? "the default printer" : "the printer " + queue;
+// The clerk is told in Thai, as the program speaks: a job that is not printed is never silent.
+std::string KeptAs(const std::string& pdfPath) {
+  return " งานพิมพ์นี้เก็บไว้เป็นไฟล์ " + pdfPath;
 }
 
 }  // namespace
@@ -59,20 +60,46 @@ std::uint8_t SystemPrinterPort::Status() {
   return service_->StateOf(queue_) == QueueState::Ready ? folder : IoError;
 }
 
+std::string SystemPrinterPort::Named() {
+  if (!queue_.empty()) return "เครื่องพิมพ์ " + queue_;
+  const std::string queue = service_->DefaultQueue();
+  return "เครื่องพิมพ์หลัก" + (queue.empty() ? std::string() : " (" + queue + ")");
+}
+
+std::string SystemPrinterPort::Hindrance() {
+  if (queue_.empty() && service_->DefaultQueue().empty())
+    return service_->Queues().empty() ? "เครื่องนี้ยังไม่ได้ติดตั้งเครื่องพิมพ์ใดเลย:"
+                                      : "เครื่องนี้ยังไม่ได้ตั้งเครื่องพิมพ์หลัก:";
+  switch (service_->StateOf(queue_)) {
+    case QueueState::Missing:
+      return "ไม่พบ" + Named() + " ในระบบแล้ว (ถูกลบออกไป):";
+    case QueueState::Stopped:
+      return "คิวพิมพ์ของ" + Named() + " หยุดอยู่ ให้สั่งพิมพ์ต่อในการตั้งค่าเครื่องพิมพ์:";
+    case QueueState::NotAccepting:
+      return Named() + " ไม่รับงานพิมพ์อยู่ (ปิดรับงาน ออฟไลน์ หรือกระดาษหมด):";
+    case QueueState::Ready:
+      break;
+  }
+  if (service_->TakesRawOnly(queue_)) {
+    const std::string queue = queue_.empty() ? service_->DefaultQueue() : queue_;
+    return Named() + " เป็นเครื่องพิมพ์ที่รับแต่รหัสของตัวเอง (raw) จึงไม่ส่ง PDF ไปให้" +
+           " ให้เริ่มโปรแกรมด้วย --printer raw:" + queue + " จะพิมพ์ได้:";
+  }
+  return {};
+}
+
 void SystemPrinterPort::EndJob() {
   const std::string before = printout_.LastPrintout();
   printout_.EndJob();
   const std::string printout = printout_.LastPrintout();
   if (printout.empty() || printout == before) return;
-  if (HasPrinter()) {
-    Send(printout, printout_.LastPages());
-  } else if (!toldNoPrinter_) {
-    toldNoPrinter_ = true;
-    const bool none = service_->Queues().empty();
-    Tell(std::string(none ? "No printer is set up on this computer"
-                          : "No default printer is set on this computer") +
-         ": print jobs are kept as PDF files only (this one is " + printout + ").");
+  // Departure: the PC's printer printed or stopped with an error. Each job the queue would not
+  // print is said, the job's own PDF named, so no certificate goes unprinted without a word.
+  if (const std::string hindrance = Hindrance(); !hindrance.empty()) {
+    Tell(hindrance + " งานพิมพ์นี้ไม่ได้ส่งไปพิมพ์" + KeptAs(printout));
+    return;
   }
+  Send(printout, printout_.LastPages());
 }
 
 void SystemPrinterPort::Send(const std::string& pdfPath,
@@ -87,12 +114,12 @@ void SystemPrinterPort::Send(const std::string& pdfPath,
   // One job at a time, in the order they were printed.
   if (sender_.joinable()) sender_.join();
   sending_ = true;
-  sender_ = std::thread([this, job = std::move(job)] {
+  const std::string named = Named();
+  sender_ = std::thread([this, named, job = std::move(job)] {
     std::string reason;
     const std::string& pdfPath = job.pdfPath;
     if (!service_->SendJob(queue_, job, reason))
-      Tell(Named(queue_) + " refused the print job (" + reason + "); it is kept as " + pdfPath +
-           ".");
+      Tell(named + " ไม่รับงานพิมพ์นี้ (" + reason + ")" + KeptAs(pdfPath));
     sending_ = false;
   });
 }

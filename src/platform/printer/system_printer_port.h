@@ -5,8 +5,10 @@
 // waits for it.
 //
 // The printer-ready prompt asks the service: a queue that is missing, stopped or not accepting
-// jobs is not ready. A job the service refuses stays a PDF and the operator is told (a notice);
-// where the system has no printer at all, jobs stay PDFs and the first one says so, once.
+// jobs is not ready. Every job that is not printed stays a PDF and the operator is told, in
+// Thai, why and where the PDF is (a notice for each job): no printer at all, no default one, a
+// named queue deleted, a queue stopped or refusing jobs, a raw queue (a PDF would print there
+// as junk: `raw:QUEUE` is its way), a job the service refused.
 #pragma once
 
 #include <atomic>
@@ -58,13 +60,16 @@ class SystemPrinterPort : public PrinterPort {
  private:
   // True when the system has somewhere to print: the named queue exists, or there is a default.
   bool HasPrinter();
+  // The printer's name as the clerk is told it.
+  std::string Named();
+  // Why a finished job cannot be printed, in Thai; empty when it is sent.
+  std::string Hindrance();
   void Tell(const std::string& notice);
   void Send(const std::string& pdfPath, std::shared_ptr<const KeptPages> pages);
 
   std::string queue_;
   std::unique_ptr<PrintService> service_;
   VirtualPrinterPort printout_;
-  bool toldNoPrinter_ = false;
   std::thread sender_;
   std::atomic<bool> sending_{false};
   std::mutex noticesLock_;

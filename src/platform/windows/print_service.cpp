@@ -202,6 +202,26 @@ class SpoolerPrintService : public PrintService {
     return state;
   }
 
+  bool TakesRawOnly(const std::string& queue) override {
+    const std::string name = queue.empty() ? DefaultQueue() : queue;
+    if (name.empty()) return false;
+    std::wstring wide = host::Wide(name);
+    HANDLE printer = nullptr;
+    if (!::OpenPrinterW(wide.data(), &printer, nullptr)) return false;
+    DWORD needed = 0;
+    ::GetPrinterW(printer, 2, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed > 0 ? needed : 1);
+    bool raw = false;
+    if (needed > 0 && ::GetPrinterW(printer, 2, buffer.data(), needed, &needed)) {
+      const auto* information = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+      // The driver a dot-matrix printer is set up with to take its own bytes.
+      raw = information->pDriverName != nullptr &&
+            std::wstring(information->pDriverName) == L"Generic / Text Only";
+    }
+    ::ClosePrinter(printer);
+    return raw;
+  }
+
   bool DrawsPages() const override { return true; }
 
   bool SendJob(const std::string& queue, const FinishedJob& job, std::string& reason) override {

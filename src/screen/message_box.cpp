@@ -2,11 +2,13 @@
 #include "screen/message_box.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/pc/graph.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/printer.h"
 #include "platform/services/printer_status.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
@@ -14,6 +16,7 @@
 #include "screen/rounding.h"
 #include "screen/screen_texts.h"
 #include "screen/text.h"
+#include "text/display_code.h"
 
 namespace tabian {
 
@@ -34,6 +37,22 @@ void ThreeBeeps() {
 
 // Waits until Enter (true) or an Escape with nothing typed behind it (false): an Escape that
 // arrives in a burst of type-ahead is more likely a stray key than a decision to cancel.
+// Departure: the PC's prompt could only say "not ready, check the cable". What a print queue
+// says of itself (stopped, refusing jobs, deleted) is said instead, with the keys, where it fits
+// the box's line and is all letters the DisplayCode has; else the PC's text.
+constexpr int MostPromptCells = 77;  // of the box's 631 pixels, a cell clear of each edge
+
+CountedString QueueNotReady() {
+  const std::string reason = PrinterNotReadyReason();
+  if (reason.empty()) return {};
+  try {
+    const CountedString text = FromUtf8(reason) + ScreenTexts().PrinterQueueKeys;
+    return ScreenCellCount(text) <= MostPromptCells ? text : CountedString();
+  } catch (const std::invalid_argument&) {
+    return {};  // a queue name with letters of another script
+  }
+}
+
 bool WaitForRetry() {
   for (;;) {
     ReadKeyCodes();
@@ -112,7 +131,11 @@ bool PrinterReady(int printer) {
     if (notReady) {
       ThreeBeeps();
       SetInk(7);
-      MessageBox(72, 4, 204, 635, 234, ScreenTexts().PrinterNotReady);
+      const CountedString queue = QueueNotReady();
+      if (queue.Empty())
+        MessageBox(72, 4, 204, 635, 234, ScreenTexts().PrinterNotReady);
+      else
+        MessageBox(ScreenCellCount(queue), 4, 204, 635, 234, queue);
     }
     if (paperOut) {
       ThreeBeeps();

@@ -12,6 +12,7 @@ ScreenTextCatalogue BuildCatalogue() {
                          u8" กด Enter เพื่อลองใหม่ หรือ Esc เพื่อยกเลิก");
   t.PrinterPaperOut = FromUtf8(u8"เครื่องพิมพ์กระดาษหมด ใส่กระดาษแผ่นใหม่"
                          u8" แล้วกด Enter เพื่อพิมพ์ใหม่ หรือกด Esc เพื่อยกเลิก");
+  t.PrinterQueueKeys = FromUtf8(u8" Enter ลองใหม่ Esc ยกเลิก");
 
   t.EnterCaption = CountedString::Ascii("Enter");
   t.EscCaption = CountedString::Ascii(" Esc ");

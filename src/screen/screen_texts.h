@@ -13,6 +13,8 @@ struct ScreenTextCatalogue {
   // The printer-ready prompt: 90 codes each, naming the keys Enter and Esc; 72 and 73 cells.
   CountedString PrinterNotReady;
   CountedString PrinterPaperOut;
+  // After what a print queue says of itself (a queue stopped, refusing, deleted), the keys.
+  CountedString PrinterQueueKeys;
 
   // Key button captions.
   CountedString EnterCaption;  // "Enter"

@@ -92,10 +92,10 @@ TEST(CupsPrintService, EveryQueueStateIsSaidForEachJobAndItsPdfKept) {
   {
     const auto office = port("office");
     ASSERT_TRUE(cups.Command({"cupsdisable", "office"}));
-    twoJobsSay(*office, "คิวพิมพ์ของเครื่องพิมพ์ office หยุดอยู่");
+    twoJobsSay(*office, "เครื่องพิมพ์ office หยุดอยู่");
     ASSERT_TRUE(cups.Command({"cupsenable", "office"}));
     ASSERT_TRUE(cups.Command({"cupsreject", "office"}));
-    twoJobsSay(*office, "เครื่องพิมพ์ office ไม่รับงานพิมพ์อยู่");
+    twoJobsSay(*office, "เครื่องพิมพ์ office ไม่รับงาน");
     ASSERT_TRUE(cups.Command({"cupsaccept", "office"}));
     ASSERT_TRUE(office->Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
     office->Drain();

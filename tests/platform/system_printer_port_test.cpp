@@ -216,9 +216,9 @@ TEST_F(SystemPrinterPortTest, EveryJobThatIsNotPrintedSaysWhyAndWhereItsPdfIs) {
       {"", {}, "", false, "เครื่องนี้ยังไม่ได้ติดตั้งเครื่องพิมพ์ใดเลย"},
       {"", {{"office", QueueState::Ready}}, "", false, "ยังไม่ได้ตั้งเครื่องพิมพ์หลัก"},
       {"office", {{"spare", QueueState::Ready}}, "spare", false, "ไม่พบเครื่องพิมพ์ office ในระบบแล้ว"},
-      {"office", {{"office", QueueState::Stopped}}, "", false, "คิวพิมพ์ของเครื่องพิมพ์ office หยุดอยู่"},
+      {"office", {{"office", QueueState::Stopped}}, "", false, "เครื่องพิมพ์ office หยุดอยู่ ให้สั่งพิมพ์ต่อในการตั้งค่าเครื่องพิมพ์"},
       {"", {{"office", QueueState::NotAccepting}}, "office", false,
-       "เครื่องพิมพ์หลัก (office) ไม่รับงานพิมพ์อยู่"},
+       "เครื่องพิมพ์หลัก (office) ไม่รับงาน"},
       {"office", {{"office", QueueState::Ready}}, "", true, "--printer raw:office"},
       {"", {{"office", QueueState::Ready}}, "office", true, "--printer raw:office"},
   };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "scenario/scenario_support.h"
+#include "support/reference_run.h"
 #include "support/private_cups.h"
 
 namespace tabian::scenario {
@@ -210,7 +211,7 @@ TEST(SystemPrinter, APrintRunIsOneJobOfItsPagesAndItsPdfStays) {
   EXPECT_EQ(jobs[0].options.find("fit-to-page=true"), std::string::npos) << jobs[0].options;
 }
 
-TEST(SystemPrinter, AStoppedQueueIsAPrinterNotReady) {
+TEST(SystemPrinter, AStoppedQueueIsAPrinterNotReadyThatSaysSo) {
   testing::PrivateCups cups;
   if (!cups.Running()) GTEST_SKIP() << cups.Why();
   ASSERT_TRUE(cups.AddQueue("office", false));
@@ -234,9 +235,11 @@ TEST(SystemPrinter, AStoppedQueueIsAPrinterNotReady) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   };
+  // Not "check the cable": the prompt says what the queue says of itself.
   const std::string prompt = bytes(stopped.Shot("prompt.png"));
   ASSERT_FALSE(prompt.empty());
-  EXPECT_EQ(prompt, bytes(unreachable.Shot("prompt.png")));
+  EXPECT_NE(prompt, bytes(unreachable.Shot("prompt.png")));
+  testing::ReferenceRun("stopped-queue").ExpectFile("prompt.png", stopped.Shot("prompt.png"));
   EXPECT_FALSE(stopped.Exists("PRINTOUT"));
   EXPECT_TRUE(cups.Jobs(1, 300).empty());
 }

@@ -68,6 +68,11 @@ PrintOffset PrintOffsetInStream() {
 
 PrintOffset PrintOffsetInForce() { return offsetInForce; }
 
+std::string PrinterNotReadyReason() {
+  PrinterPort* port = Port();
+  return port != nullptr ? port->NotReadyReason() : std::string();
+}
+
 std::uint8_t BiosPrinter(int function, int port) {
   PrinterPort* printer = Port();
   // Only LPT1 is fitted; another port answers as a printer in error.

@@ -32,6 +32,9 @@ bool PrinterLoadsThaiSet();
 void SetPrintOffset(PrintOffset offset);
 PrintOffset PrintOffsetInStream();
 PrintOffset PrintOffsetInForce();
+// Why LPT1 is not ready, in Thai (UTF-8), where its port can say more than the status byte (a
+// print queue stopped, refusing jobs, deleted); empty otherwise.
+std::string PrinterNotReadyReason();
 
 // Sets a page of the typeset style on LPT1 (set_page.h). False, having sent nothing, where the
 // destination sets no pages (a real printer or a file takes only its own bytes) or the typeface

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/printer/queue_words.h"
 #include "platform/printer/system_printer_port.h"
 #include "platform/services/printer_status.h"
 
@@ -37,6 +38,10 @@ RawPrinterPort::RawPrinterPort(std::string queue, std::unique_ptr<PrintService> 
       service_(std::move(service)),
       stamp_(std::move(stamp)),
       clock_(std::move(clock)) {}
+
+std::string RawPrinterPort::NotReadyReason() {
+  return QueueStateWords(service_->StateOf(queue_), "เครื่องพิมพ์ " + queue_);
+}
 
 std::uint8_t RawPrinterPort::Status() {
   return service_->StateOf(queue_) == QueueState::Ready ? Ready : IoError;

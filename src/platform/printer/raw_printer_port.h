@@ -44,6 +44,7 @@ class RawPrinterPort : public PrinterPort {
   void EndJob() override;
   bool IsPrinter() const override { return true; }
   std::string TakeNotice() override;
+  std::string NotReadyReason() override;
   void Drain() override { EndJob(); }
   std::optional<std::int64_t> JobEndDue() const override;
 

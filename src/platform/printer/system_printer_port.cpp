@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/printer/queue_words.h"
 #include "platform/services/printer_status.h"
 
 namespace tabian {
@@ -53,6 +54,11 @@ bool SystemPrinterPort::HasPrinter() {
                         : service_->StateOf(queue_) != QueueState::Missing;
 }
 
+std::string SystemPrinterPort::NotReadyReason() {
+  if (printout_.Status() == IoError || !HasPrinter()) return {};
+  return QueueStateWords(service_->StateOf(queue_), Named());
+}
+
 std::uint8_t SystemPrinterPort::Status() {
   const std::uint8_t folder = printout_.Status();
   // Without a printer the jobs are PDFs only, and the PDFs are what must be ready.
@@ -70,16 +76,8 @@ std::string SystemPrinterPort::Hindrance() {
   if (queue_.empty() && service_->DefaultQueue().empty())
     return service_->Queues().empty() ? "เครื่องนี้ยังไม่ได้ติดตั้งเครื่องพิมพ์ใดเลย:"
                                       : "เครื่องนี้ยังไม่ได้ตั้งเครื่องพิมพ์หลัก:";
-  switch (service_->StateOf(queue_)) {
-    case QueueState::Missing:
-      return "ไม่พบ" + Named() + " ในระบบแล้ว (ถูกลบออกไป):";
-    case QueueState::Stopped:
-      return "คิวพิมพ์ของ" + Named() + " หยุดอยู่ ให้สั่งพิมพ์ต่อในการตั้งค่าเครื่องพิมพ์:";
-    case QueueState::NotAccepting:
-      return Named() + " ไม่รับงานพิมพ์อยู่ (ปิดรับงาน ออฟไลน์ หรือกระดาษหมด):";
-    case QueueState::Ready:
-      break;
-  }
+  if (const std::string words = QueueStateWords(service_->StateOf(queue_), Named()); !words.empty())
+    return words + ":";
   if (service_->TakesRawOnly(queue_)) {
     const std::string queue = queue_.empty() ? service_->DefaultQueue() : queue_;
     return Named() + " เป็นเครื่องพิมพ์ที่รับแต่รหัสของตัวเอง (raw) จึงไม่ส่ง PDF ไปให้" +

@@ -56,6 +56,7 @@ class SystemPrinterPort : public PrinterPort {
   void SetPrintOffset(PrintOffset offset) override { printout_.SetPrintOffset(offset); }
   std::string TakeNotice() override;
   void Drain() override;
+  std::string NotReadyReason() override;
 
  private:
   // True when the system has somewhere to print: the named queue exists, or there is a default.

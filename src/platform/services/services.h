@@ -114,6 +114,9 @@ class PrinterPort {
   // pages of the jobs begun from now on move by `offset`; a stream for a real printer is moved
   // by the program's own bytes instead.
   virtual bool DrawsPages() const { return false; }
+  // Why the printer is not ready, in Thai (UTF-8), where the port knows more than the status
+  // byte says (a queue stopped, refusing jobs, deleted); empty otherwise.
+  virtual std::string NotReadyReason() { return {}; }
   virtual void SetPrintOffset(PrintOffset) {}
 };
 

@@ -77,6 +77,7 @@ bool DrawPage(HDC dc, const DeviceSurface& surface, const PagePicture& page) {
   // A picture's rows are whole 32-bit words.
   const int stride = (page.width + 31) / 32 * 4;
   std::vector<std::uint8_t> padded;
+  bool copyOnly = false;
   for (const RowBand& band : InkedBands(page, BandRows, JoinedRows)) {
     const std::uint8_t* rows =
         page.bits.data() + static_cast<std::size_t>(band.first) * page.rowBytes;
@@ -91,10 +92,16 @@ bool DrawPage(HDC dc, const DeviceSurface& surface, const PagePicture& page) {
     // Top-down: the band's first row is the picture's first.
     info.header.biHeight = -band.rows;
     const DeviceRect at = BandOnDevice(surface, page.dotsPerInch, page.width, band);
-    const int drawn = ::StretchDIBits(dc, at.left, at.top, at.width, at.height, 0, 0, page.width,
-                                      band.rows, rows, reinterpret_cast<const BITMAPINFO*>(&info),
-                                      DIB_RGB_COLORS, SRCAND);
-    // 0 when nothing was drawn, GDI_ERROR (-1 as an int) when the driver refused the picture.
+    const auto draw = [&](DWORD operation) {
+      return ::StretchDIBits(dc, at.left, at.top, at.width, at.height, 0, 0, page.width, band.rows,
+                             rows, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                             operation);
+    };
+    // 0 when nothing was drawn, GDI_ERROR (-1 as an int) when the driver refused the picture. A
+    // driver that cannot AND a picture (wine's PostScript driver) is given it copied, as a
+    // picture of ink and paper.
+    int drawn = copyOnly ? 0 : draw(SRCAND);
+    if (drawn <= 0 && (drawn = draw(SRCCOPY)) > 0) copyOnly = true;
     if (drawn <= 0) return false;
   }
   return true;

@@ -163,7 +163,10 @@ struct MarkMoves {
     if (condensed) units = (units * 3 + 2) / 5;
     return units;
   }
+  bool active = true;
+
   void OverTallStem(Row::Piece* mark) const {
+    if (!active) return;
     // A move left of the row's first column would be refused at the left margin, and the move
     // back would then carry the rest of the row off its columns.
     if (mark && mark->ordinal > 0) mark->shift = -Scaled(PrinterMarkShift(mark->code, mark->base));
@@ -211,11 +214,17 @@ std::uint8_t& ToggleOf(std::uint8_t code) {
   return ModeToggles[code == 19 ? 4 : static_cast<std::size_t>(code - 2)];
 }
 
-// Step 3: the rules in their order; more than one may match a code.
-std::array<Row, 3> SplitIntoRows(std::string composed) {
+// Whether the printer prints in one direction only (ESC U 1), as the certificate set it.
+bool unidirectional = false;
+
+// Step 3: the rules in their order; more than one may match a code. `marked` tells whether a
+// mark landed in the upper or lower row.
+std::array<Row, 3> SplitIntoRows(std::string composed, bool& marked) {
   Row upper, base, lower;
   std::uint8_t tableCount = 0;
   MarkMoves moves;
+  // Our glyph positions hold only on our own set; a printer's own set gets the marks unmoved.
+  moves.active = PrinterHoldsProgramThaiSet();
   moves.condensed = ModeToggles[1] % 2 == 1;
   composed += static_cast<char>(Space);
   for (std::size_t j = 0; j < composed.size(); ++j) {
@@ -234,11 +243,15 @@ std::array<Row, 3> SplitIntoRows(std::string composed) {
     if (x > 216) moves.OverTallStem(upper.Mark(x));
     if (x == Codes::SaraAm && j > 0 && static_cast<std::uint8_t>(composed[j - 1]) < 215)
       moves.OverTallStem(upper.Mark(Codes::Nikhahit));
+    if (x > 214 || x == Codes::SaraAm) marked = true;
     if (Between(x, 32, 214)) upper.Column(Space, x);
     if (Between(x, 32, 206) || Between(x, 208, 214)) base.Column(x, x);
     if (x == Codes::SaraAm) base.Column(Codes::SaraAa, Codes::SaraAa);
     if (Between(x, 32, 151) || Between(x, 155, 158) || Between(x, 160, 214)) lower.Column(Space, x);
-    if (x == 215 || x == 216) ClearOfTail(lower.Mark(x), base);
+    if (x == 215 || x == 216) {
+      Row::Piece* mark = lower.Mark(x);
+      if (moves.active) ClearOfTail(mark, base);
+    }
   }
   return {upper, base, lower};
 }
@@ -257,17 +270,32 @@ void PrintEmptyLines(int count) {
 void PrintFormFeed() { PrinterSend("\x0c"); }
 
 void PrintLine(std::string_view codes) {
-  const std::array<Row, 3> rows = SplitIntoRows(ComposeMarks(Normalise(codes)));
+  bool marked = false;
+  const std::array<Row, 3> rows = SplitIntoRows(ComposeMarks(Normalise(codes)), marked);
+  // Departure: the PC printed every row in both directions, so on a real printer a mark could
+  // stand a dot or two off its letter, the head's two directions never quite meeting. Where the
+  // program loads its Thai set, the three rows of a line with marks print in one direction.
+  const bool oneWay = marked && !unidirectional && PrinterLoadsThaiSet();
+  if (oneWay) PrinterSend("\x1bU1");
   // Departure: the PC's row buffers held 255 codes and cut what was beyond, which could drop the
   // end of a line and the switch back to table 0. The rows are sent whole.
   for (const Row& row : rows) PrinterSend(row.Bytes() + "\r\n");
+  if (oneWay) PrinterSend("\x1bU0");
+}
+
+void PrintUnidirectional(bool on) {
+  unidirectional = on;
+  PrinterSend(on ? "\x1bU1" : "\x1bU0");
 }
 
 void PrinterSetup(std::uint8_t leftMargin, std::uint8_t lineSpacing) {
   ModeToggles.fill(0);
   // Departure: the PC sent the margin as given. A real printer's stream moves with the printer
   // offset (printer_file.h), in whole columns; an offset of 0 leaves it as it was.
-  PrinterSend(EscapeSequence('l', MarginWithOffset(leftMargin)) + EscapeSequence('3', lineSpacing) +
+  // Departure: the PC sent nothing between. Where the program loads its Thai set into a real
+  // printer, a CR after the margin brings the head to it, wherever the last program left it.
+  PrinterSend(EscapeSequence('l', MarginWithOffset(leftMargin)) +
+              (PrinterLoadsThaiSet() ? "\r" : "") + EscapeSequence('3', lineSpacing) +
               EscapeSequence('x', 1) + "\x1b" "M");
 }
 

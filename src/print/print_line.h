@@ -56,5 +56,8 @@ void PrinterSend(std::string_view bytes);
 void PrintEmptyLines(int count);
 // Byte 12, without a line end.
 void PrintFormFeed();
+// ESC "U" 1 / 0: the printer prints in one direction only, or in both again. A line with marks
+// sent meanwhile adds no switch of its own.
+void PrintUnidirectional(bool on);
 
 }  // namespace tabian

@@ -479,10 +479,22 @@ TEST_F(LoadedThaiSetTest, IsLoadedAtTheStartOfTheJobAndBeforeEveryCertificatesHe
   // Each certificate's comes after its first six line ends, where CRUT.COM runs.
   const std::size_t second = loaded.find(perCertificate);
   ASSERT_NE(second, std::string::npos);
+  // A CR after the margin: the head goes to it wherever another program left it.
   EXPECT_EQ(loaded.substr(atStart.size(), second - atStart.size()),
-            "\x1bl\x0a\x1b" "3\x13\x1bx\x01\x1bM" "\r\n\r\n\r\n\r\n\r\n\r\n");
-  EXPECT_EQ(Occurrences(loaded, "\x1bt" + std::string(1, '\0')), 0u)
-      << "ESC t 0 would print the ROM's characters in place of the loaded ones";
+            "\x1bl\x0a\r\x1b" "3\x13\x1bx\x01\x1bM" "\r\n\r\n\r\n\r\n\r\n\r\n");
+  // The ROM's table again at each certificate's end, and never before it: ESC t 0 in a
+  // certificate would print the ROM's characters in place of the loaded ones.
+  const std::string romTable = "\x1bt" + std::string(1, '\0');
+  EXPECT_EQ(Occurrences(loaded, romTable), 2u);
+  EXPECT_EQ(Occurrences(loaded, "\f" + romTable), 2u);
+  EXPECT_EQ(loaded.substr(loaded.size() - 4), "\f" + romTable);
+  // The rows of a line with marks in one direction (the name's line); the headings are so already
+  // and add no switch of their own; a line without marks keeps both directions.
+  const std::string nameLine = "\x1bU1" + std::string(8 + 11, ' ');
+  EXPECT_NE(loaded.find(nameLine), std::string::npos);
+  EXPECT_EQ(Occurrences(loaded, "\x1bU1\x1bU1"), 0u);
+  EXPECT_EQ(Occurrences(loaded, "\x1bU1 + - - - - - - - +"), 0u);
+  EXPECT_EQ(Occurrences(loaded, "\x1bU1") , Occurrences(loaded, "\x1bU0"));
   // Nothing is loaded into the virtual printer, nor (with rom) anywhere.
   EXPECT_EQ(Ordinary([&record] { PrintCertificate(record, CertificateKind::P); }).find("\x1b&"),
             std::string::npos);

@@ -202,6 +202,19 @@ TEST(PrintLine, MarksMoveForTheLetterUnderThem) {
   EXPECT_EQ(Readable(capture.Take()), Readable(Rows({224, 32}, {205, 32}, {215, 32})));
 }
 
+// A printer with a Thai set of its own (a file, a device, a queue nothing is loaded into) gets the
+// rows as the PC made them: no mark moved, no lowered vowel, no tailless YO YING, since its
+// glyphs are not ours.
+TEST(PrintLine, APrintersOwnThaiSetGetsTheMarksUnmoved) {
+  PrinterCapture capture;
+  capture.Printer().programThaiSet = false;
+  ModeToggles.fill(0);
+  PrintLine(Bytes({161, 185, 218, 172, 215, 171, 216, 174, 216}));
+  EXPECT_EQ(Readable(capture.Take()),
+            Readable(Rows({32, 218, 32, 32, 32, 32}, {161, 185, 172, 171, 174, 32},
+                          {32, 32, 215, 216, 216, 32})));
+}
+
 TEST(PrintLine, ModeCountersCarryAcrossLinesUntilPrinterSetup) {
   PrinterCapture capture;
   PrinterSetup(10, 19);

@@ -23,9 +23,12 @@ class CapturedPrinter : public PrinterPort {
   std::uint8_t Status() override { return 144; }
   std::uint8_t Initialise() override { return 144; }
   std::string Destination() const override { return "captured"; }
+  // As the virtual printer, unless a test asks for a printer with a Thai set of its own.
+  bool HoldsProgramThaiSet() const override { return programThaiSet; }
 
   std::string received;
   bool refuse = false;
+  bool programThaiSet = true;
 };
 
 class PrinterCapture {

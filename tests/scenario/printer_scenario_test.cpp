@@ -138,12 +138,17 @@ TEST(VirtualPrinter, ALoadedStreamPrintsOnABarePrinterAsTheOrdinaryOneOnTheVirtu
   const std::string loaded = dir.ReadFile("LOADED.PRN");
   EXPECT_EQ(loaded.substr(0, 5), "\x1bx\x01\x1bM") << "the job begins with the download";
   EXPECT_GT(loaded.size(), plain.size() + 20000);
+  // The same certificate on the virtual printer itself.
+  RunOptions onTheVirtualPrinter = OneCertificateTo("PRINTOUT/", {});
+  const RunResult virtualRun = RunProgram(dir, onTheVirtualPrinter);
+  ASSERT_EQ(virtualRun.exitCode, 0) << virtualRun.standardError;
+  std::string pdf;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.PathOf("PRINTOUT")))
+    pdf = dir.ReadFile("PRINTOUT/" + entry.path().filename().string());
+  ASSERT_FALSE(pdf.empty());
 
-  EXPECT_EQ(RunProgram(dir, PrintFile({"PLAIN.PRN", "plain.pdf"})).exitCode, 0);
   EXPECT_EQ(RunProgram(dir, PrintFile({"LOADED.PRN", "loaded.pdf", "--bare-printer"})).exitCode, 0);
   EXPECT_EQ(RunProgram(dir, PrintFile({"PLAIN.PRN", "bare.pdf", "--bare-printer"})).exitCode, 0);
-  const std::string pdf = dir.ReadFile("plain.pdf");
-  ASSERT_FALSE(pdf.empty());
   EXPECT_TRUE(dir.ReadFile("loaded.pdf") == pdf) << "the same pages, bit for bit";
   EXPECT_FALSE(dir.ReadFile("bare.pdf") == pdf) << "a printer without Thai prints junk for it";
 }

@@ -40,6 +40,11 @@ std::string LastPrintout() {
   return port != nullptr ? port->LastPrintout() : std::string();
 }
 
+bool PrinterHoldsProgramThaiSet() {
+  const PrinterPort* port = Port();
+  return port != nullptr && port->HoldsProgramThaiSet();
+}
+
 bool PrinterLoadsThaiSet() {
   const PrinterPort* port = Port();
   return port != nullptr && port->LoadsThaiSet();

@@ -26,6 +26,9 @@ std::string LastPrintout();
 // Whether the program's own Thai set is loaded into LPT1's printer (printer_font.h): the port then
 // sends it at the start of each job, and the program before each certificate's headings.
 bool PrinterLoadsThaiSet();
+// Whether the printer prints the Thai codes with the program's own set (the virtual printer's,
+// or the one loaded into it): only then do the program's glyph positions hold on its paper.
+bool PrinterHoldsProgramThaiSet();
 // The printer offset (PRINTER.DAT) for the jobs from now on. Where the program draws the pages
 // (the virtual printer, the office's printer) they move by it; for a stream going to a real
 // printer, PrintOffsetInStream() gives it to the certificate, which moves its own bytes.

@@ -105,6 +105,7 @@ class ThaiSetLoadingPort : public PrinterPort {
   bool Sending() const override { return destination_->Sending(); }
   bool WriteSetPage(const SetPage& page) override { return destination_->WriteSetPage(page); }
   bool DrawsPages() const override { return destination_->DrawsPages(); }
+  bool HoldsProgramThaiSet() const override { return true; }
   std::string NotReadyReason() override { return destination_->NotReadyReason(); }
   void SetPrintOffset(PrintOffset offset) override { destination_->SetPrintOffset(offset); }
 

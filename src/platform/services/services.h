@@ -114,6 +114,10 @@ class PrinterPort {
   // pages of the jobs begun from now on move by `offset`; a stream for a real printer is moved
   // by the program's own bytes instead.
   virtual bool DrawsPages() const { return false; }
+  // The program's own Thai set is what the printer prints the Thai codes with: the virtual
+  // printer's, or the set the port loads. A printer with a set of its own (a file, a device or a
+  // queue the program loads nothing into) does not have our glyphs in our places.
+  virtual bool HoldsProgramThaiSet() const { return DrawsPages() || LoadsThaiSet(); }
   // Why the printer is not ready, in Thai (UTF-8), where the port knows more than the status
   // byte says (a queue stopped, refusing jobs, deleted); empty otherwise.
   virtual std::string NotReadyReason() { return {}; }

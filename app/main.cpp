@@ -19,6 +19,7 @@
 #include "print/test_page.h"
 #include "shell/startup.h"
 #include "showcase_run.h"
+#include "start_failure.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderIn
     // not written.
     return 0;
   } catch (const ProgramEnd& end) {
-    backend.ReportEnd(end.what());
+    backend.ReportEnd(end.what(), end.ToldOnScreen());
     return end.ExitCode();
   } catch (const std::exception& fault) {
     // A fault of the program itself, never of the operator's data: said plainly, not hidden.
@@ -60,11 +61,17 @@ int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderIn
 int main(int argc, char** argv) {
   using namespace tabian;
   const std::vector<std::string> arguments = StartProcess(argc, argv);
+  // A run that opens no window is read from its standard error: no desktop box for it.
+  for (const std::string& item : arguments)
+    if (item == "--headless" || item == "--help" || item == "-h" || item == "--version" ||
+        item == "--export" || item == "--import" || item == "--print-file" ||
+        item == "--showcase")
+      SetStartFailureBoxes(false);
   CommandLine line;
   std::string error;
   if (!ParseCommandLine(arguments, line, error)) {
-    ReportBeforeRun(error);
-    std::cerr << UsageText;
+    // One line, as every other refusal: the whole usage would bury it.
+    ReportBeforeRun(error + "; see tabian --help", CommandLineProblemThai());
     return 2;
   }
   if (line.help) {
@@ -80,8 +87,12 @@ int main(int argc, char** argv) {
     // program it is started from a launcher, so it keeps the register in the clerk's own folder.
     std::string folder;
     AnchorPaths(line, CurrentFolder());
-    if (!RegisterHomeFolder(folder, error) || !EnterWorkFolder(folder, error)) {
-      ReportBeforeRun(error);
+    if (!RegisterHomeFolder(folder, error)) {
+      ReportBeforeRun(error, FolderProblemThai(""));
+      return 2;
+    }
+    if (!EnterWorkFolder(folder, error)) {
+      ReportBeforeRun(error, FolderProblemThai(folder));
       return 2;
     }
   }
@@ -89,7 +100,7 @@ int main(int argc, char** argv) {
   // A slip of the fingers on the command line must not print, export or record over the
   // program's own files, nor print a stream over itself.
   if (const std::string slip = OutputPathSlip(line); !slip.empty()) {
-    ReportBeforeRun(slip);
+    ReportBeforeRun(slip, CommandLineProblemThai());
     return 2;
   }
   if (!line.printFileIn.empty()) {
@@ -114,11 +125,11 @@ int main(int argc, char** argv) {
   } catch (const KeyScriptError& bad) {
     std::string where = "key script " + line.backend.keysFile;
     if (bad.Line() > 0) where += ", line " + std::to_string(bad.Line());
-    ReportBeforeRun(where + ": " + bad.what());
+    ReportBeforeRun(where + ": " + bad.what(), CommandLineProblemThai());
     return 2;
   } catch (const ProgramEnd& end) {
     // No window could be opened: there is no backend to report through.
-    ReportBeforeRun(end.what());
+    ReportBeforeRun(end.what(), NoWindowThai());
     return end.ExitCode();
   }
 

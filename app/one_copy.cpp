@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/backends/backend.h"
+#include "start_failure.h"
 
 namespace tabian {
 
@@ -17,7 +18,7 @@ int LockFolder(FolderLock& lock, FolderLockKind kind) {
     case FolderLockOutcome::Failed:
       break;
   }
-  ReportBeforeRun("the folder cannot be locked: " + lock.Reason());
+  ReportBeforeRun("the folder cannot be locked: " + lock.Reason(), LockProblemThai());
   return 1;
 }
 

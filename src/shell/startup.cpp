@@ -16,6 +16,7 @@
 #include "register/year_files.h"
 #include "screen/disk_error.h"
 #include "screen/ink.h"
+#include "shell/end_notice.h"
 #include "shell/menu.h"
 #include "shell/opening_screens.h"
 #include "shell/shell_texts.h"
@@ -119,7 +120,9 @@ int RunFolderInUse() {
   return 3;
 }
 
-int RunTabian(const std::string& argument) {
+namespace {
+
+int RunStages(const std::string& argument) {
   OpenPrinterDevice();
   ErrorHandlerInstalled errorHandler;
 
@@ -138,7 +141,6 @@ int RunTabian(const std::string& argument) {
   SetYearTexts();
   OpenStartYear();
 
-  GraphicsOpen graphics;
   OpenGraphics();
   SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
   ClearViewPort();
@@ -163,6 +165,23 @@ int RunTabian(const std::string& argument) {
   ItemImage = ImageBlock{};
   CreditImage = ImageBlock{};
   return 0;
+}
+
+}  // namespace
+
+int RunTabian(const std::string& argument) {
+  // Closed however the run ends, after the notice of a run-time error had the screen.
+  GraphicsOpen graphics;
+  try {
+    return RunStages(argument);
+  } catch (RunTimeError& error) {
+    // Departure: the PC wrote "Runtime error N" on the text screen and stopped. A clerk at the
+    // window reads Thai: the notice names the file and what to do, the English report under it;
+    // standard error and the exit code stay as they were, for scripts.
+    ShowRunTimeNotice(error);
+    error.MarkToldOnScreen();
+    throw;
+  }
 }
 
 }  // namespace tabian

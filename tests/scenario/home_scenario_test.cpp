@@ -53,6 +53,46 @@ TEST(Home, AFolderThatCannotBeMadeIsSaidInOneLine) {
       << run.standardError;
   EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
       << run.standardError;
+  EXPECT_EQ(run.messageBoxes, "") << "a headless run is read from its standard error";
+}
+
+// Started from the desktop (standard error goes to no terminal), the same refusal is also said
+// in the desktop's box, in Thai first, naming the folder, with the English line under it.
+TEST(Home, AFolderThatCannotBeMadeIsSaidInABoxFromTheDesktop) {
+  ScenarioDir dir(false);
+  std::ofstream(dir.Root() + "/taken") << "a file";
+  RunOptions options = HomeRun(dir, "Esc Esc Esc");
+  options.headless = false;
+  options.clock.clear();
+  options.environment.push_back({"TABIAN_HOME", dir.Root() + "/taken/Tabian"});
+  const RunResult run = RunProgram(dir, options);
+  EXPECT_EQ(run.exitCode, 2);
+  const std::string& box = run.messageBoxes;
+  EXPECT_EQ(box.rfind("โปรแกรมทะเบียนเปิดไม่ได้", 0), 0u) << box;
+  EXPECT_NE(box.find(dir.Root() + "/taken/Tabian\n"), std::string::npos) << box;
+  EXPECT_NE(box.find("\n\nthe register folder " + dir.Root() + "/taken/Tabian cannot be made"),
+            std::string::npos)
+      << box;
+  EXPECT_EQ(box.find("\n--\n"), box.size() - 4) << "one box: " << box;
+}
+
+// TABIAN_HOME comes from a launcher or a profile, where no shell expands ~ and the folder a
+// program starts in is anyone's guess: only a whole path is taken.
+TEST(Home, TabianHomeMustBeAWholePath) {
+  for (const std::string value : {"~/Tabian", "Tabian", "./Tabian", "../Tabian"}) {
+    SCOPED_TRACE(value);
+    ScenarioDir dir(false);
+    RunOptions options = HomeRun(dir, "Esc Esc Esc");
+    options.environment.push_back({"TABIAN_HOME", value});
+    const RunResult run = RunProgram(dir, options);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.standardError.find("TABIAN_HOME=" + value + ": "), std::string::npos)
+        << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+        << run.standardError;
+    EXPECT_TRUE(dir.Names().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.Root() + "/home/Tabian"));
+  }
 }
 
 }  // namespace

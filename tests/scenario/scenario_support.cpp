@@ -106,10 +106,13 @@ StartedProgram StartProgram(const ScenarioDir& dir, const RunOptions& options) {
   StartedProgram started;
   started.outPath = dir.Root() + "/stdout" + options.tag + ".txt";
   started.errPath = dir.Root() + "/stderr" + options.tag + ".txt";
+  started.boxesPath = dir.Root() + "/message-boxes" + options.tag + ".txt";
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.Work().c_str()) != 0) _exit(126);
     setenv("TABIAN_DATA", (dir.Root() + "/no-installed-data").c_str(), 1);
+    // A desktop box would wait for a click on a developer's screen: its text is kept instead.
+    setenv("TABIAN_MESSAGE_BOXES", started.boxesPath.c_str(), 1);
     for (const auto& [name, value] : options.environment) {
       if (value)
         setenv(name.c_str(), value->c_str(), 1);
@@ -148,6 +151,7 @@ RunResult FinishProgram(const StartedProgram& started, int timeoutSeconds) {
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   result.standardOutput = Slurp(started.outPath);
   result.standardError += Slurp(started.errPath);
+  result.messageBoxes = Slurp(started.boxesPath);
   return result;
 }
 

@@ -42,6 +42,8 @@ struct RunResult {
   int exitCode = -1;
   std::string standardOutput;
   std::string standardError;
+  // The texts of the desktop's message boxes the run would have shown, each followed by "--".
+  std::string messageBoxes;
 };
 
 struct RunOptions {
@@ -72,6 +74,7 @@ struct StartedProgram {
   int process = -1;
   std::string outPath;
   std::string errPath;
+  std::string boxesPath;
 };
 StartedProgram StartProgram(const ScenarioDir& dir, const RunOptions& options);
 RunResult FinishProgram(const StartedProgram& started, int timeoutSeconds = 120);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -102,6 +103,39 @@ TEST(StartUp, ShortNameFileStopsWithRunTimeError100) {
   EXPECT_EQ(dir.SizeOf("NAME.DAT"), 215) << "the file is left as it was";
 }
 
+// A run-time error is said on the program's own screen, in Thai, until Enter; standard error
+// and the exit code stay as scripts know them. Three of them as the clerk sees them.
+TEST(StartUp, RunTimeErrorsAreNoticesInThaiOnTheScreen) {
+  const struct {
+    const char* shot;
+    bool withLogo;
+    const char* nameFile;  // NAME.DAT's content, or nullptr for none
+    const char* fault;     // TABIAN_FILE_FAULT, or nullptr
+    int exitCode;
+    const char* report;
+  } cases[] = {
+      // NAME.DAT copied off a CD: read-only, so it cannot be opened for writing.
+      {"notice-5-read-only.png", true, nullptr, "fail:1:13", 5,
+       "Runtime error 5: NAME.DAT: Permission denied"},
+      {"notice-100-short-file.png", true, "short", nullptr, 100, "Runtime error 100: NAME.DAT"},
+      {"notice-2-no-logo.png", false, nullptr, nullptr, 2, "Runtime error 2: LOGO.PIC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shot);
+    ScenarioDir dir(c.withLogo);
+    if (c.nameFile != nullptr) dir.WriteFile("NAME.DAT", std::string(215, 'n'));
+    RunOptions options = Keys("shot:" + dir.Shot(c.shot) + " Enter");
+    if (c.fault != nullptr) options.environment.push_back({"TABIAN_FILE_FAULT", c.fault});
+    const RunResult run = RunProgram(dir, options);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.standardError.rfind(std::string("tabian: ") + c.report, 0), 0u)
+        << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+        << run.standardError;
+    testing::ReferenceRun("end-notices").ExpectFile(c.shot, dir.Shot(c.shot));
+  }
+}
+
 TEST(StartUp, UsedUpKeyScriptEndsWith250) {
   ScenarioDir dir;
   const RunResult run = RunProgram(dir, Keys(""));
@@ -173,9 +207,12 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTouchNothing) {
     options.arguments = arguments;
     const RunResult run = RunProgram(dir, options);
     EXPECT_EQ(run.exitCode, 2) << arguments[0];
-    EXPECT_NE(run.standardError.find("usage:"), std::string::npos) << arguments[0];
-    const std::string firstLine = run.standardError.substr(0, run.standardError.find('\n'));
-    EXPECT_NE(firstLine.find(named), std::string::npos) << firstLine;
+    // One line that names the slip and where to read more, never the whole usage.
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+        << run.standardError;
+    EXPECT_NE(run.standardError.find(named), std::string::npos) << run.standardError;
+    EXPECT_NE(run.standardError.find("; see tabian --help"), std::string::npos)
+        << run.standardError;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"LOGO.PIC"}) << arguments[0];
   }
 }

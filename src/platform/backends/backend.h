@@ -36,14 +36,19 @@ class Backend {
  public:
   virtual ~Backend() = default;
   // Tells the operator about the end of a run that did not return normally (a run-time error,
-  // a used-up key script): on standard error, and in the window backend also in a message box.
-  virtual void ReportEnd(const std::string& message) = 0;
+  // a used-up key script): on standard error, and in the window backend also in a message box
+  // unless the program's own screen has told the operator already.
+  virtual void ReportEnd(const std::string& message, bool toldOnScreen = false) = 0;
 };
 
 // Tells the operator why the program stops before a run could start (the command line, the
-// register folder, the lock, the window): on standard error and, where nobody sees that (a
-// Windows program started from its shortcut has no console), in a message box of the desktop's.
-void ReportBeforeRun(const std::string& message);
+// register folder, the lock, the window): the English line on standard error, where scripts read
+// it, and, where nobody sees that (a program started from the desktop's launcher or shortcut),
+// the Thai text with the English line under it in a message box of the desktop's.
+void ReportBeforeRun(const std::string& message, const std::string& thai = {});
+// Whether ReportBeforeRun may show its box: not for a run that wants no window (headless, the
+// command-line work of --export and the like), whose caller reads standard error.
+void SetStartFailureBoxes(bool wanted);
 
 // Reads the key script (throws KeyScriptError for a bad one) and builds the chosen backend.
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options);

@@ -306,7 +306,7 @@ HeadlessBackend::~HeadlessBackend() {
   }
 }
 
-void HeadlessBackend::ReportEnd(const std::string& message) {
+void HeadlessBackend::ReportEnd(const std::string& message, bool) {
   std::cerr << "tabian: " << message << "\n";
 }
 

@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(HeadlessSettings settings);
   ~HeadlessBackend() override;
 
-  void ReportEnd(const std::string& message) override;
+  void ReportEnd(const std::string& message, bool toldOnScreen = false) override;
 
   // What the run did, for tests.
   const std::vector<SpeakerEvent>& SpeakerEvents() const;

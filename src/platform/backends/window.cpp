@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/desktop_box.h"
 #include "platform/host/environment.h"
 #include "platform/host/process_start.h"
 #include "platform/host/local_time.h"
@@ -103,10 +104,11 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     SDL_Quit();
   }
 
-  void ReportEnd(const std::string& message) override {
+  void ReportEnd(const std::string& message, bool toldOnScreen) override {
     std::cerr << "tabian: " << message << "\n";
+    if (toldOnScreen) return;
     view_.LeaveFullScreen();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tabian", message.c_str(), view_.Window());
+    ShowDesktopBox(DesktopBoxKind::Error, message, view_.Window());
   }
 
   // Display
@@ -444,10 +446,17 @@ std::unique_ptr<Backend> CreateWindowBackend(const BackendOptions& options,
   return std::make_unique<WindowBackend>(options, std::move(script));
 }
 
-void ReportBeforeRun(const std::string& message) {
+namespace {
+bool startFailureBoxes = true;
+}  // namespace
+
+void SetStartFailureBoxes(bool wanted) { startFailureBoxes = wanted; }
+
+void ReportBeforeRun(const std::string& message, const std::string& thai) {
   std::cerr << "tabian: " << message << "\n";
-  if (!StandardErrorSeen())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tabian", message.c_str(), nullptr);
+  if (!startFailureBoxes || StandardErrorSeen()) return;
+  ShowDesktopBox(DesktopBoxKind::Error, thai.empty() ? message : thai + "\n\n" + message,
+                 nullptr);
 }
 
 }  // namespace tabian

@@ -12,9 +12,14 @@ class ProgramEnd : public std::runtime_error {
   ProgramEnd(int exitCode, const std::string& message)
       : std::runtime_error(message), exitCode_(exitCode) {}
   int ExitCode() const { return exitCode_; }
+  // Whether the operator has been told already, in Thai on the program's own screen; the entry
+  // point then only writes the line on standard error.
+  bool ToldOnScreen() const { return toldOnScreen_; }
+  void MarkToldOnScreen() { toldOnScreen_ = true; }
 
  private:
   int exitCode_;
+  bool toldOnScreen_ = false;
 };
 
 // A file operation in stopping mode failed: "Runtime error N" with the file and the system's

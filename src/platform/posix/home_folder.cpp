@@ -37,6 +37,17 @@ std::string ReadSmallFile(const std::string& path) {
 
 bool RegisterHomeFolder(std::string& folder, std::string& error) {
   if (const std::string chosen = Environment("TABIAN_HOME"); !chosen.empty()) {
+    // A ~ is the shell's to expand, and a launcher's environment has no shell; a relative path
+    // would name another folder for every folder the program is started from.
+    if (chosen[0] == '~') {
+      error = "TABIAN_HOME=" + chosen + ": a leading ~ is not expanded here; give the whole path (" +
+              Environment("HOME") + chosen.substr(1) + ")";
+      return false;
+    }
+    if (chosen[0] != '/') {
+      error = "TABIAN_HOME=" + chosen + ": a relative path; give the whole path, from /";
+      return false;
+    }
     folder = chosen;
     return true;
   }

@@ -4,6 +4,8 @@
 // shlobj.h needs windows.h before it.
 #include <shlobj.h>
 
+#include <cctype>
+
 #include "platform/host/home_folder.h"
 #include "platform/host/environment.h"
 #include "platform/windows/wide.h"
@@ -28,7 +30,22 @@ std::string Separated(std::string path) {
 
 bool RegisterHomeFolder(std::string& folder, std::string& error) {
   if (const auto chosen = host::Variable("TABIAN_HOME"); chosen && !chosen->empty()) {
-    folder = *chosen;
+    // A ~ means nothing to Windows; a relative path (or one from the current drive's root) would
+    // name another folder for every folder the program is started from.
+    const std::string& value = *chosen;
+    const auto slash = [](char c) { return c == '\\' || c == '/'; };
+    const bool drive = value.size() >= 3 && std::isalpha(static_cast<unsigned char>(value[0])) &&
+                       value[1] == ':' && slash(value[2]);
+    const bool share = value.size() >= 2 && slash(value[0]) && slash(value[1]);
+    if (value[0] == '~') {
+      error = "TABIAN_HOME=" + value + ": a leading ~ is not expanded; give the whole path, as C:\\Users\\...";
+      return false;
+    }
+    if (!drive && !share) {
+      error = "TABIAN_HOME=" + value + ": a relative path; give the whole path, as C:\\Users\\... or \\\\server\\share\\...";
+      return false;
+    }
+    folder = value;
     return true;
   }
   // The known-folder API, not %USERPROFILE%\Documents: the folder may be moved, redirected to a

@@ -12,10 +12,12 @@ HelpTextCatalogue BuildCatalogue() {
   t.OpenLabel = FromUtf8("เปิดอ่านคู่มือ");
   t.KeepOutLabel = FromUtf8("กลับสู่เมนูหลัก");
   t.MissingLine1 = FromUtf8("ไม่พบแฟ้มคู่มือ HELP.VGA");
-  t.MissingLine2 = FromUtf8("คัดลอก HELP.VGA ไว้ในโฟลเดอร์ทำงาน");
+  t.MissingLine2 = FromUtf8("คัดลอก HELP.VGA ไว้ในโฟลเดอร์ทะเบียน");
   t.MissingEnterLabel = FromUtf8("กลับสู่เมนูหลัก");
   t.PageLabel = FromUtf8(" หน้า ");
-  t.KeyHint = FromUtf8("Enter,PgDn-หน้าถัดไป  PgUp-หน้าก่อน  Home-หน้าแรก  End-หน้าสุดท้าย  "
+  t.OfLabel = FromUtf8(" จาก ");
+  t.GoToLabel = FromUtf8("ไปหน้า ");
+  t.KeyHint = FromUtf8("Enter,PgDn-หน้าถัดไป  PgUp-หน้าก่อน  Home-สารบัญ   End-หน้าสุดท้าย  "
                  "Esc-ออกจากคู่มือ");
   t.ClosingText = FromUtf8("จบการอ่านคู่มือ");
   t.ClosingEnterLabel = FromUtf8("กลับสู่เมนูหลัก");

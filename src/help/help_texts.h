@@ -14,7 +14,10 @@ struct HelpTextCatalogue {
   CountedString MissingLine2;  // what the operator can do
   CountedString MissingEnterLabel;
   CountedString PageLabel;  // 4 cells and a space, followed by the page number
-  CountedString KeyHint;    // 73 cells; begins "Enter,PgDn-", names PgUp-, Home-, End-, Esc-
+  CountedString OfLabel;    // between the page number and the number of pages
+  CountedString GoToLabel;  // before the page number being typed
+  // 73 cells; begins "Enter,PgDn-", names PgUp-, Home- (the contents, the first page), End-, Esc-
+  CountedString KeyHint;
   CountedString ClosingText;
   CountedString ClosingEnterLabel;
 };

@@ -21,15 +21,17 @@ namespace {
 const char* const HelpFileName = "HELP.VGA";
 
 // What a key does on a page.
-enum class PageAction { None, Next, Previous, First, Last, Leave };
+enum class PageAction { None, Next, Previous, First, Last, Leave, Digit, Erase };
 
 // The character byte is tested first, then the scan code, and a later match wins; so the keypad
 // keys with NumLock on, which send a digit with the scan code of Home, End, PgUp or PgDn, act as
-// those keys.
+// those keys. The digits of the keyboard's top row type a page number.
 PageAction ActionOfKey(std::uint8_t ascii, std::uint8_t scan) {
   PageAction action = PageAction::None;
   if (ascii == KeyCode::Enter) action = PageAction::Next;
   if (ascii == KeyCode::Escape) action = PageAction::Leave;
+  if (ascii >= '0' && ascii <= '9' && scan >= 2 && scan <= 11) action = PageAction::Digit;
+  if (ascii == KeyCode::Backspace) action = PageAction::Erase;
   if (scan == ScanCode::Home) action = PageAction::First;
   if (scan == ScanCode::End) action = PageAction::Last;
   if (scan == ScanCode::PgUp) action = PageAction::Previous;
@@ -71,7 +73,24 @@ void ShowClosingBox() {
   } while (KeyAscii != KeyCode::Enter);
 }
 
-void DrawPageScreen(const HelpPage& page, int pageIndex, std::uint8_t viewerInk) {
+// The right of the title bar: which page of how many, or the page number being typed.
+// Departure: the PC showed the page's number alone, from x 565; "of M" needs the room further
+// left, so the label ends at the bar's right edge.
+void DrawPageLabel(const CountedString& label, std::uint8_t viewerInk) {
+  SetInk(viewerInk);
+  Bar(400, 4, 631, 31);
+  InkBlack();
+  PutText(628 - 8 * ScreenCellCount(label), 15, label);
+  SetInk(viewerInk);
+}
+
+CountedString PageOfPages(int pageIndex, int pages) {
+  const HelpTextCatalogue& texts = HelpTexts();
+  return texts.PageLabel + CountedString::Ascii(std::to_string(pageIndex + 1)) + texts.OfLabel +
+         CountedString::Ascii(std::to_string(pages));
+}
+
+void DrawPageScreen(const HelpPage& page, int pageIndex, int pages, std::uint8_t viewerInk) {
   const HelpTextCatalogue& texts = HelpTexts();
   ClearViewPort();
   SetInk(viewerInk);
@@ -80,7 +99,7 @@ void DrawPageScreen(const HelpPage& page, int pageIndex, std::uint8_t viewerInk)
   FilledFrame(4, 2, 635, 33);
   InkBlack();
   PutText(19, 15, texts.HelpTitle);
-  PutText(565, 15, texts.PageLabel + CountedString::Ascii(std::to_string(pageIndex + 1)));
+  DrawPageLabel(PageOfPages(pageIndex, pages), viewerInk);
   SetInk(viewerInk);
   DrawHelpPage(page);
   SetInk(viewerInk);
@@ -127,7 +146,7 @@ bool HelpFileExists(RecordFile& file) {
   return true;
 }
 
-void HelpViewer(RecordFile& file) {
+void HelpViewer(RecordFile& file, int firstPage, bool closingBox) {
   const std::uint8_t viewerInk = static_cast<std::uint8_t>(GetColor());
   file.Assign(HelpFileName);
   if (!HelpFileExists(file)) {
@@ -139,15 +158,17 @@ void HelpViewer(RecordFile& file) {
 
   std::int32_t pages = 0;
   file.FileSize(pages, IoMode::Reporting);
-  std::int32_t shown = 0;
+  std::int32_t shown = firstPage > 0 && firstPage < pages ? firstPage : 0;
   bool redraw = true;
+  // A page number being typed; empty for none.
+  std::string typed;
   // One record buffer for the visit: a read that fails leaves what it held, as on the PC.
   std::array<std::uint8_t, HelpPageBytes> record{};
   while (pages > 0) {
     if (redraw) {
       if (file.Seek(shown, IoMode::Reporting) == DosError::None)
         file.Read(record.data(), IoMode::Reporting);
-      DrawPageScreen(DecodeHelpPage(record.data()), shown, viewerInk);
+      DrawPageScreen(DecodeHelpPage(record.data()), shown, pages, viewerInk);
     }
     PageAction action = PageAction::None;
     while (action == PageAction::None) {
@@ -155,6 +176,31 @@ void HelpViewer(RecordFile& file) {
       action = ActionOfKey(KeyAscii, KeyScan);
     }
     if (action == PageAction::Leave) break;
+    // Departure: the PC paged only in turn. A page number typed and Enter go to that page, as the
+    // contents page says; the number shows in the title bar while it is typed.
+    if (action == PageAction::Digit || action == PageAction::Erase) {
+      if (action == PageAction::Erase && !typed.empty()) typed.pop_back();
+      if (action == PageAction::Digit && typed.size() < 3) typed += static_cast<char>(KeyAscii);
+      DrawPageLabel(typed.empty() ? PageOfPages(shown, pages)
+                                  : HelpTexts().GoToLabel + CountedString::Ascii(typed + "_"),
+                    viewerInk);
+      redraw = false;
+      continue;
+    }
+    if (action == PageAction::Next && !typed.empty()) {
+      const int wanted = std::stoi(typed) - 1;
+      typed.clear();
+      if (wanted < 0 || wanted >= pages) {
+        Beep();
+        DrawPageLabel(PageOfPages(shown, pages), viewerInk);
+        redraw = false;
+        continue;
+      }
+      shown = wanted;
+      redraw = true;
+      continue;
+    }
+    typed.clear();
     redraw = true;
     if (action == PageAction::Next) {
       if (++shown == pages) break;
@@ -167,7 +213,7 @@ void HelpViewer(RecordFile& file) {
     }
   }
   file.Close(IoMode::Reporting);
-  ShowClosingBox();
+  if (closingBox) ShowClosingBox();
 }
 
 void DrawHelpPage(const HelpPage& page) {

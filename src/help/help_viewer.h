@@ -14,8 +14,10 @@ namespace tabian {
 void ShowHelp();
 // The question whether to open the help: 1 for Esc, 2 for Enter.
 int HelpIntroBox();
-// Binds file to HELP.VGA and shows its pages; the file is closed again when it returns.
-void HelpViewer(RecordFile& file);
+// Binds file to HELP.VGA and shows its pages from firstPage (counted from 0; the first page when
+// the file has no such page); the file is closed again when it returns. closingBox: whether the
+// visit ends with the closing box (the help opened from another screen goes straight back).
+void HelpViewer(RecordFile& file, int firstPage = 0, bool closingBox = true);
 // True when HELP.VGA can be opened for reading with its 1610-byte records (it is closed again).
 bool HelpFileExists(RecordFile& file);
 // The ten lines at x 19, y 45, 73, ..., 297 in the current colour, without clearing first.

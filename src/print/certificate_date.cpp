@@ -13,6 +13,7 @@
 #include "screen/counting.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
@@ -195,6 +196,7 @@ void SignerScreen() {
 }  // namespace
 
 void EditCertificateDate() {
+  const HelpTopicScope help(HelpTopic::CertificateDate);
   DateScreen();
   SignerScreen();
 }

@@ -11,6 +11,7 @@
 #include "print/certificate_texts.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
@@ -71,6 +72,7 @@ CountedString TitleChoiceLine() {
 }
 
 void CertificateDialog(PersonRecord record) {
+  const HelpTopicScope help(HelpTopic::CertificateDialog);
   // Departure: the PC left the dialog standing until its caller drew over it, so below the
   // record form its key hints stayed on screen while the next record was asked for. What the
   // dialog covered is put back when it ends.

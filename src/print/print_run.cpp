@@ -14,6 +14,7 @@
 #include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/key_button.h"
 #include "screen/message_box.h"
@@ -93,6 +94,7 @@ void ShowEmptyYearNotice() {
 }
 
 void PrintRun() {
+  const HelpTopicScope help(HelpTopic::PrintRun);
   if (!DiskReadyProbe()) return;
   OpenYearFiles();
   std::int32_t count = 0;

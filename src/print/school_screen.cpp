@@ -8,6 +8,7 @@
 #include "screen/counting.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/text.h"
 
@@ -39,6 +40,7 @@ CountedString AsHeadingPiece(const CountedString& typed) {
 }  // namespace
 
 void SchoolScreen() {
+  const HelpTopicScope help(HelpTopic::SchoolSettings);
   const PrintTextCatalogue& texts = PrintTexts();
   const std::array<const CountedString*, Fields> labels = {
       &texts.SchoolNameLabel, &texts.HeadingPieceLabel, &texts.PositionLabelLabel};

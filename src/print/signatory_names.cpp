@@ -9,6 +9,7 @@
 #include "screen/counting.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/text.h"
 
@@ -86,6 +87,7 @@ void SignatoryNamesScreen() {
 }
 
 void EditSignatoryNames() {
+  const HelpTopicScope help(HelpTopic::SignatoryNames);
   SignatoryNamesScreen();
   InkWhite();
   const CountedString stop = CountedString::Ascii("0");

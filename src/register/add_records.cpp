@@ -17,6 +17,7 @@
 #include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
@@ -151,6 +152,7 @@ bool AppendRecordPair(const PersonRecord& person, const IndexRecord& index, int 
 }
 
 void AddRecords() {
+  const HelpTopicScope help(HelpTopic::RecordForm);
   if (!DiskReadyProbe()) return;
   ShowRoomLeft();
   // The pair is made sure of, and mended when out of step, before anything is appended.

@@ -20,6 +20,7 @@
 #include "screen/disk_error.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/key_button.h"
 #include "screen/message_box.h"
@@ -252,6 +253,7 @@ void SearchAndBrowse(CountedString t) {
 }
 
 void FindRecords() {
+  const HelpTopicScope help(HelpTopic::Search);
   if (!DiskReadyProbe()) return;
   OpenYearFiles();
   std::int32_t count = 0;

@@ -15,6 +15,7 @@
 #include "screen/disk_error.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
@@ -160,6 +161,7 @@ CountedString YearTitleOf(const CountedString& stem) {
 }
 
 void ChooseYear() {
+  const HelpTopicScope help(HelpTopic::YearFiles);
   if (!DiskReadyProbe()) return;
   FlipPage(VisualPage);
   SetActivePage(VisualPage);

@@ -38,7 +38,7 @@ ShellTextCatalogue BuildCatalogue() {
       FromUtf8("พิมพ์ใบรับรองให้นักเรียนทีละคน หรือพิมพ์ต่อเนื่องตามลำดับเลขที่ในแฟ้มของปีนี้"),
       FromUtf8("ค้นหารายชื่อจากตัวอักษรต้นของชื่อ แล้วแก้ไขหรือลบข้อมูลของคนนั้นออก"),
       FromUtf8("เลือกแฟ้มของปีการศึกษาอื่น หรือเริ่มแฟ้มของปีใหม่"),
-      FromUtf8("เลิกใช้โปรแกรมนี้ แล้วกลับไปยังระบบปฏิบัติการดอส")};
+      FromUtf8("เลิกใช้โปรแกรมนี้และปิดหน้าต่าง ข้อมูลบันทึกไว้แล้ว")};
   t.F1Caption = CountedString::Ascii(" F1 ");
   t.HelpLabel = CountedString::Ascii("-Help");
   t.SchoolKeyCaption = CountedString::Ascii(" Alt-F9 ");

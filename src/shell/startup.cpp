@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "help/help_topics.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/graph.h"
 #include "platform/pc/keyboard.h"
@@ -30,6 +31,12 @@ namespace {
 struct ErrorHandlerInstalled {
   ErrorHandlerInstalled() { InstallErrorHandler(); }
   ~ErrorHandlerInstalled() { RemoveErrorHandler(); }
+};
+
+// F1 opens the help of the screen shown, for as long as the screens run.
+struct HelpKeyInstalled {
+  HelpKeyInstalled() { InstallHelpKey(); }
+  ~HelpKeyInstalled() { SetKeyInterceptor(nullptr); }
 };
 
 struct GraphicsOpen {
@@ -158,7 +165,10 @@ int RunStages(const std::string& argument) {
   // A SCHOOL.DAT that cannot be used is said once and left as it is: it may be a good file of
   // another version, or one the clerk can still mend, and the school screen writes a new one.
   if (school == SchoolFileState::Unusable) ShowSchoolFileUnusable();
-  MenuLoop();
+  {
+    const HelpKeyInstalled helpKey;
+    MenuLoop();
+  }
 
   ShowFarewell();
   FarewellWait();

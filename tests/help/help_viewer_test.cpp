@@ -36,17 +36,21 @@ bool Drawn(const Page& page, int x, int y, const CountedString& text, int value)
   return !pixels.empty();
 }
 
-// What the operator sees at a key read: "intro", "page k", "closing", "missing" or "?".
-std::string Shown(const Page& page) {
+// What the operator sees at a key read: "intro", "page k", "closing", "missing" or "?", in a
+// file of `pages` pages.
+std::string Shown(const Page& page, int pages) {
   const HelpTextCatalogue& t = HelpTexts();
   if (Drawn(page, CentredTextX(t.ClosingText), 145, t.ClosingText, 14)) return "closing";
   if (Drawn(page, CentredTextX(t.MissingLine1), 123, t.MissingLine1, 14)) return "missing";
   if (Drawn(page, CentredX(22), 140, t.HelpTitle, 15)) return "intro";
   for (int k = 9; k >= 1; --k)
     if (Drawn(page, 19, 45, MarkOf(k), 15)) {
-      // The title bar numbers the page too.
-      const CountedString label = t.PageLabel + CountedString::Ascii(std::to_string(k));
-      return Drawn(page, 565, 15, label, 0) ? "page " + std::to_string(k) : "page ? (label)";
+      // The title bar numbers the page, of how many, ending at the bar's right edge.
+      const CountedString label = t.PageLabel + CountedString::Ascii(std::to_string(k)) +
+                                  t.OfLabel + CountedString::Ascii(std::to_string(pages));
+      return Drawn(page, 628 - 8 * ScreenCellCount(label), 15, label, 0)
+                 ? "page " + std::to_string(k)
+                 : "page ? (label)";
     }
   return "?";
 }
@@ -71,7 +75,8 @@ Visit RunHelp(const std::string& keys, int pages, long bytes = -1, bool mono = f
   ShowHelp();
   Visit visit;
   visit.reads = rig.Reads();
-  for (const Page& page : visit.reads) visit.shown.push_back(Shown(page));
+  const int whole = bytes >= 0 ? static_cast<int>(bytes / HelpPageBytes) : pages;
+  for (const Page& page : visit.reads) visit.shown.push_back(Shown(page, whole));
   return visit;
 }
 
@@ -113,6 +118,18 @@ TEST(HelpViewer, TheKeypadWithNumLockPagesAsHomeEndPgUpAndPgDn) {
   const Visit visit = RunHelp("Enter KP3 KP3 KP7 KP1 KP9 Esc Enter", 3);
   EXPECT_EQ(visit.shown, (Screens{"intro", "page 1", "page 2", "page 3", "page 1", "page 3",
                                   "page 2", "closing"}));
+}
+
+// The contents page lists the pages by number: typed on the keyboard's top row and ended with
+// Enter, a number goes to its page; Backspace takes a digit back, and a page the file lacks is
+// refused with a beep, the page shown staying. Home is the way back to the contents.
+TEST(HelpViewer, ATypedPageNumberAndEnterGoThere) {
+  const Visit visit = RunHelp("Enter 7 Enter 4 Backspace 2 Enter 9 9 Enter Home 0 Enter Esc Enter", 9);
+  // At each read: the label says the number typed so far ("page ? (label)") until Enter.
+  EXPECT_EQ(visit.shown, (Screens{"intro", "page 1", "page ? (label)", "page 7", "page ? (label)",
+                                  "page 7", "page ? (label)", "page 2", "page ? (label)",
+                                  "page ? (label)", "page 2", "page 1", "page ? (label)", "page 1",
+                                  "closing"}));
 }
 
 TEST(HelpViewer, EscOnTheIntroBoxReturnsWithoutLookingForTheFile) {

@@ -1,14 +1,20 @@
 // The HELP.VGA that ships: whole pages, each drawn inside the page's frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "help/help_page.h"
+#include "help/help_topics.h"
 #include "help/help_viewer.h"
 #include "platform/pc/graph.h"
 #include "platform/backends/headless.h"
 #include "screen/ink.h"
+#include "text/display_code.h"
 
 namespace tabian {
 namespace {
@@ -18,13 +24,69 @@ std::string ShippedHelp() {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(ShippedHelp, HoldsTwelveToFortyWholePages) {
+TEST(ShippedHelp, HoldsWholePages) {
   const std::string file = ShippedHelp();
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(file.size() % HelpPageBytes, 0u);
   const std::size_t pages = file.size() / HelpPageBytes;
-  EXPECT_GE(pages, 12u);
-  EXPECT_LE(pages, 40u);
+  EXPECT_GE(pages, 20u);
+  EXPECT_LE(pages, 60u);
+}
+
+// The "=" lines of the help's source, one per page in order.
+std::vector<std::string> PageHeads() {
+  std::ifstream in(TABIAN_SOURCE_DIR "/assets/help.txt");
+  std::vector<std::string> heads;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] == '=') heads.push_back(line);
+  return heads;
+}
+
+// F1 on a screen opens the page the program knows for it: that page carries the screen's tag.
+TEST(ShippedHelp, EachScreensPageCarriesItsTag) {
+  const std::vector<std::string> heads = PageHeads();
+  ASSERT_EQ(heads.size(), ShippedHelp().size() / HelpPageBytes);
+  for (const HelpTopic topic :
+       {HelpTopic::Contents, HelpTopic::RecordForm, HelpTopic::Search, HelpTopic::PrintRun,
+        HelpTopic::CertificateDialog, HelpTopic::CertificateDate, HelpTopic::SignatoryNames,
+        HelpTopic::YearFiles, HelpTopic::SchoolSettings}) {
+    const std::string tag = "[" + HelpTagOf(topic) + "]";
+    const int page = HelpPageOf(topic);
+    ASSERT_GE(page, 1) << tag;
+    ASSERT_LE(page, static_cast<int>(heads.size())) << tag;
+    EXPECT_NE(heads[page - 1].find(tag), std::string::npos)
+        << tag << " is not on page " << page << ": " << heads[page - 1];
+    for (std::size_t k = 0; k < heads.size(); ++k) {
+      if (static_cast<int>(k) + 1 == page) continue;
+      EXPECT_EQ(heads[k].find(tag), std::string::npos) << tag << " also on page " << k + 1;
+    }
+  }
+}
+
+// The contents page (the first, where Home goes) lists every other page once, by its number.
+TEST(ShippedHelp, TheContentsListsEveryPage) {
+  const std::string file = ShippedHelp();
+  const std::size_t pages = file.size() / HelpPageBytes;
+  const HelpPage contents = DecodeHelpPage(reinterpret_cast<const std::uint8_t*>(file.data()));
+  std::vector<int> listed;
+  for (const CountedString& line : contents.lines) {
+    const std::string text = ToUtf8(line);
+    // An entry is a number at the start of a line or after two spaces, then a space.
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (!std::isdigit(static_cast<unsigned char>(text[at]))) continue;
+      if (at > 0 && !(at >= 2 && text.compare(at - 2, 2, "  ") == 0) &&
+          !(at == 1 && text[0] == ' '))
+        continue;
+      std::size_t end = at;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+      if (end < text.size() && text[end] == ' ') listed.push_back(std::stoi(text.substr(at, end - at)));
+      at = end;
+    }
+  }
+  std::vector<int> expected;
+  for (std::size_t k = 2; k <= pages; ++k) expected.push_back(static_cast<int>(k));
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, expected);
 }
 
 TEST(ShippedHelp, EveryPageDrawsInsideItsCellsAndRows) {

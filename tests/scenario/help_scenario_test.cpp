@@ -77,5 +77,38 @@ TEST(Help, AMissingFileGivesItsBox) {
   }
 }
 
+// F1 on a screen other than the menu opens the help at that screen's page (the same page the
+// menu's help shows) and Esc gives the screen back exactly as it was.
+TEST(Help, F1OnEachScreenOpensItsPageAndGivesTheScreenBack) {
+  const struct {
+    const char* screen;
+    const char* keys;  // from the menu to the screen
+    int page;
+  } cases[] = {
+      {"record form", "Enter wait:3000", 5},
+      {"search", "Right Right Enter", 8},
+      {"year screen", "Right Right Right Enter", 14},
+      {"certificate date", "Alt-F1", 12},
+      {"signatory names", "Alt-F10", 13},
+  };
+  const std::string help = ShippedHelp();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ScenarioDir dir;
+    dir.WriteFile("HELP.VGA", help);
+    const RunResult run = RunProgram(
+        dir, Keys(std::string("Space wait:200 ") + c.keys + " wait:100 shot:" +
+                  dir.Shot("before.png") + " F1 shot:" + dir.Shot("help.png") + " Esc shot:" +
+                  dir.Shot("after.png")));
+    EXPECT_EQ(run.exitCode, 250) << run.standardError;
+    testing::ReferenceRun("help").ExpectFile(PageShot(static_cast<std::size_t>(c.page), false),
+                                             dir.Shot("help.png"));
+    Picture before, after;
+    ASSERT_TRUE(LoadPng(dir.Shot("before.png"), before));
+    ASSERT_TRUE(LoadPng(dir.Shot("after.png"), after));
+    EXPECT_EQ(before.pixels, after.pixels);
+  }
+}
+
 }  // namespace
 }  // namespace tabian::scenario

@@ -14,10 +14,21 @@ namespace {
 // The scan code of an extended key whose first byte ReadChar has already returned.
 std::optional<std::uint8_t> pendingScan;
 bool breakChecking = false;
+KeyInterceptor interceptor = nullptr;
+
+KeyPair NextKey() {
+  for (;;) {
+    const KeyPair key = Platform().keyboard->ReadKey();
+    if (interceptor == nullptr || !interceptor(key.ascii, key.scan)) return key;
+  }
+}
+
 }  // namespace
 
+void SetKeyInterceptor(KeyInterceptor taker) { interceptor = taker; }
+
 void ReadKeyCodes() {
-  const KeyPair key = Platform().keyboard->ReadKey();
+  const KeyPair key = NextKey();
   KeyAscii = key.ascii;
   KeyScan = key.scan;
 }
@@ -28,7 +39,7 @@ std::uint8_t ReadChar() {
     pendingScan.reset();
     return scan;
   }
-  const KeyPair key = Platform().keyboard->ReadKey();
+  const KeyPair key = NextKey();
   if (key.ascii == 0) pendingScan = key.scan;
   return key.ascii;
 }

@@ -20,6 +20,11 @@ bool KeyWaiting();
 // one is; does not consume it. For a loop with nothing to do until a known moment (the clock's
 // next second), so the processor sleeps meanwhile.
 bool KeyWaitingWithin(int milliseconds);
+// A key the program takes wherever it is read (F1 for the help of the screen shown): called for
+// every key ReadKeyCodes and ReadChar read; when it returns true the key is used up and the read
+// waits for the next one. nullptr for none.
+using KeyInterceptor = bool (*)(std::uint8_t ascii, std::uint8_t scan);
+void SetKeyInterceptor(KeyInterceptor interceptor);
 // Break checking: accepted for faithfulness; the keys are never acted on.
 void SetCBreak(bool on);
 

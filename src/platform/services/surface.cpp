@@ -32,6 +32,12 @@ void Surface::SetVisualPage(int page) {
   ++shownVersion_;
 }
 
+void Surface::Restore(const Surface& earlier) {
+  const std::uint64_t version = std::max(shownVersion_, earlier.shownVersion_) + 1;
+  *this = earlier;
+  shownVersion_ = version;
+}
+
 void Surface::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
   viewPort_ = {std::clamp(x1, 0, width_ - 1), std::clamp(y1, 0, height_ - 1),
                std::clamp(x2, 0, width_ - 1), std::clamp(y2, 0, height_ - 1), clip};

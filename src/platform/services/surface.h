@@ -90,6 +90,11 @@ class Surface {
   void Bar(int x1, int y1, int x2, int y2);
   void FillPoly(const std::vector<PointType>& points);
 
+  // Puts back everything of an earlier copy of this surface (both pages, the pages shown and
+  // drawn on, viewport, colours, fill), as a screen that lent the whole surface out takes it
+  // back; the display counts it as changed.
+  void Restore(const Surface& earlier);
+
   unsigned ImageSize(int x1, int y1, int x2, int y2) const;
   void GetImage(int x1, int y1, int x2, int y2, ImageBlock& image) const;
   void PutImage(int x, int y, const ImageBlock& image, PutMode mode);

@@ -88,12 +88,26 @@ TEST(WindowViewTest, AStraddlingPixelMixesInTheSharesItCovers) {
   EXPECT_EQ(columns[1279], (AxisStep{639, 256}));
 }
 
-TEST(WindowViewTest, TheFirstWindowIsAWholeMultipleOf640By480ThatFitsTheDesktop) {
-  EXPECT_EQ(FirstWindowSize(1280, 1024), (ViewRect{0, 0, 1280, 960}));
-  EXPECT_EQ(FirstWindowSize(1920, 1050), (ViewRect{0, 0, 1280, 960}));
-  EXPECT_EQ(FirstWindowSize(1366, 738), (ViewRect{0, 0, 640, 480}));
-  EXPECT_EQ(FirstWindowSize(3840, 2100), (ViewRect{0, 0, 2560, 1920}));
-  EXPECT_EQ(FirstWindowSize(800, 500), (ViewRect{0, 0, 640, 480})) << "never smaller than 640x480";
+// The largest 4:3 that fits the usable area under a title bar; a whole multiple of 640x480 (the
+// page's columns doubled exactly) where it is within a tenth of that.
+TEST(WindowViewTest, TheFirstWindowIsTheLargestFourByThreeThatFitsTheDesktop) {
+  const struct {
+    int width, height;  // the desktop's usable area
+    int shownWidth, shownHeight;
+  } cases[] = {
+      {1280, 1024, 1280, 960},  // a whole multiple fits exactly
+      {1280, 984, 1224, 918},   // the same under a taskbar: no longer 2x, not back to 1x
+      {1366, 738, 896, 672},    // a laptop under its panel
+      {1366, 768, 936, 702},
+      {1440, 860, 1060, 795},
+      {1600, 860, 1060, 795},   // 1600x900 under a taskbar: the height decides
+      {1920, 1050, 1280, 960},  // 2x is within a tenth of 1312x984
+      {3840, 2100, 2560, 1920},
+      {800, 500, 640, 480},     // never smaller than 640x480
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FirstWindowSize(c.width, c.height), (ViewRect{0, 0, c.shownWidth, c.shownHeight}))
+        << c.width << "x" << c.height;
 }
 
 // The colour of a shown pixel worked out directly from the page: the column's mix in each of the

@@ -116,7 +116,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
   void GraphicsOpened(Surface& surface) override {
     surface_ = &surface;
     if (!view_.Show(surface))
-      throw ProgramEnd(1, std::string("the window cannot be opened (") + SDL_GetError() + ")");
+      throw ProgramEnd(2, std::string("the window cannot be opened (") + SDL_GetError() + ")");
   }
   void GraphicsClosed() override {
     view_.Close();

@@ -97,9 +97,15 @@ ViewRect FitFourByThree(int outputWidth, int outputHeight) {
 ViewRect FirstWindowSize(int desktopWidth, int desktopHeight) {
   // Room for a title bar and a panel, which the usable area does not always leave out.
   constexpr int Decoration = 64;
-  const int multiple =
-      std::max(1, std::min(desktopWidth / 640, (desktopHeight - Decoration) / 480));
-  return ViewRect{0, 0, 640 * multiple, 480 * multiple};
+  // The largest 4:3 that fits, in steps of 4 x 3 so the shape is exact.
+  const int step = std::max(0, std::min(desktopWidth / 4, (desktopHeight - Decoration) / 3));
+  // A whole multiple of 640x480 doubles the page's columns exactly (no column mixed with the
+  // next): taken when it is within a tenth of the largest.
+  const int multiple = std::min(desktopWidth / 640, (desktopHeight - Decoration) / 480);
+  if (multiple >= 1 && 160 * multiple * 10 >= step * 9)
+    return ViewRect{0, 0, 640 * multiple, 480 * multiple};
+  if (step < 160) return ViewRect{0, 0, 640, 480};
+  return ViewRect{0, 0, 4 * step, 3 * step};
 }
 
 std::vector<AxisStep> ScaleAxis(int page, int shown) {

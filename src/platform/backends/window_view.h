@@ -26,8 +26,9 @@ struct ViewRect {
 
 // The largest 4:3 rectangle that fits the output, centred.
 ViewRect FitFourByThree(int outputWidth, int outputHeight);
-// The window's first size: 4:3 at the largest whole multiple of 640x480 that fits the desktop
-// area with room to spare for a title bar, at least 640x480.
+// The window's first size: the largest 4:3 that fits the desktop's usable area with room to
+// spare for a title bar (a whole multiple of 640x480 when that is nearly as large), at least
+// 640x480.
 ViewRect FirstWindowSize(int desktopWidth, int desktopHeight);
 
 // Where one shown pixel along an axis takes its colour from: `first` in the share

@@ -47,10 +47,11 @@ prefix() {
   fi
 }
 
-# README.md as Windows' Notepad opens it: UTF-8 with a byte-order mark, CR LF.
+# The clerk's short guide, in Thai and English, as Windows' Notepad opens it: UTF-8 with a
+# byte-order mark, CR LF. (The developers' README.md is no reading for the clerk.)
 readme_txt() {
   printf '\xef\xbb\xbf' > "$1"
-  sed 's/$/\r/' "$root/README.md" >> "$1"
+  sed 's/$/\r/' "$root/windows/user-guide.txt" >> "$1"
 }
 
 # The typeset style's face, Laksaman from fonts-tlwg-laksaman-ttf, beside tabian.exe with its
@@ -173,6 +174,21 @@ installer_test() {
       [ -e "$(dirname "$installed")/$f" ] || { echo "the installer left out $f"; exit 1; }
     done
     shows_the_icon "$(dirname "$installed")/uninstall.exe"
+    local menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    [ -e "$menu/ทะเบียน (Tabian).lnk" ] || { echo "no Start-menu shortcut named ทะเบียน (Tabian)"; ls "$menu"; exit 1; }
+    # Settings, Apps reads the uninstall entry: its icon, publisher, version and size; the
+    # installer spoke Thai (language 1054), as it does unless English is chosen.
+    local entry
+    entry=$("$wine64" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tabian' | tr -d '\r')
+    echo "$entry" | grep -qE 'DisplayIcon +REG_SZ +.*\\Tabian\\tabian\.exe,0$' || { echo "no DisplayIcon: $entry"; exit 1; }
+    echo "$entry" | grep -qE 'Publisher +REG_SZ +The tabian authors$' || { echo "no Publisher: $entry"; exit 1; }
+    echo "$entry" | grep -qE "DisplayVersion +REG_SZ +$version\$" || { echo "no DisplayVersion: $entry"; exit 1; }
+    local size
+    size=$(echo "$entry" | sed -nE 's/.*EstimatedSize +REG_DWORD +(0x[0-9a-f]+)$/\1/p')
+    [ -n "$size" ] && [ $((size)) -gt 1000 ] || { echo "no EstimatedSize in kilobytes: $entry"; exit 1; }
+    "$wine64" reg query 'HKCU\Software\Tabian' /v 'Installer Language' | tr -d '\r' | grep -qE 'REG_SZ +1054$' ||
+      { echo "the installer did not speak Thai"; exit 1; }
+    say "the uninstall entry: DisplayIcon, Publisher, DisplayVersion $version, EstimatedSize $((size)) KB; the installer in Thai"
     # The main menu's Esc ends the program: the register is made on the way.
     printf 'Esc\n' > "$home/keys.txt"
     local code=0

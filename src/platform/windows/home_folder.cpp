@@ -30,19 +30,18 @@ std::string Separated(std::string path) {
 
 bool RegisterHomeFolder(std::string& folder, std::string& error) {
   if (const auto chosen = host::Variable("TABIAN_HOME"); chosen && !chosen->empty()) {
-    // A ~ means nothing to Windows; a relative path (or one from the current drive's root) would
-    // name another folder for every folder the program is started from.
+    // A ~ means nothing to Windows; a relative path would name another folder for every folder
+    // the program is started from. (A path from the root, \x, keeps to its drive.)
     const std::string& value = *chosen;
     const auto slash = [](char c) { return c == '\\' || c == '/'; };
     const bool drive = value.size() >= 3 && std::isalpha(static_cast<unsigned char>(value[0])) &&
                        value[1] == ':' && slash(value[2]);
-    const bool share = value.size() >= 2 && slash(value[0]) && slash(value[1]);
     if (value[0] == '~') {
       error = "TABIAN_HOME=" + value + ": a leading ~ is not expanded; give the whole path, as C:\\Users\\...";
       return false;
     }
-    if (!drive && !share) {
-      error = "TABIAN_HOME=" + value + ": a relative path; give the whole path, as C:\\Users\\... or \\\\server\\share\\...";
+    if (!drive && !slash(value[0])) {
+      error = "TABIAN_HOME=" + value + ": a relative path; give the whole path, as C:\\Users\\...";
       return false;
     }
     folder = value;

@@ -102,7 +102,7 @@ soak: setup
 
 # The Debian package, dist/tabian_VERSION_ARCH.deb, from a Release build of its own, checked with
 # lintian (tools/make_deb.sh).
-package: PACKAGES += dpkg-dev lintian desktop-file-utils
+package: PACKAGES += dpkg-dev lintian desktop-file-utils appstream
 package: setup
 	tools/make_deb.sh $(PACKAGE_BUILD) dist $(JOBS)
 

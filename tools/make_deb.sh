@@ -18,7 +18,13 @@ cmake --build "$build" -j "$jobs"
 
 version=$(sed -n 's/^project(tabian VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 architecture=$(dpkg --print-architecture)
-maintainer="the tabian authors <tabian@example.org>"
+# The maintainer is whoever builds the package (TABIAN_MAINTAINER, "Name <address>"), else the
+# author of the last commit: a real person to write to, not a made-up address.
+maintainer=${TABIAN_MAINTAINER:-$(git -C "$source_dir" log -1 --format='%an <%ae>' 2>/dev/null || true)}
+if ! [[ $maintainer =~ ^[^\<\>]+\ \<[^@\<\>\ ]+@[^@\<\>\ ]+\>$ ]]; then
+  echo "make_deb.sh: no maintainer: set TABIAN_MAINTAINER=\"Name <address>\"" >&2
+  exit 1
+fi
 # The package's dates come from the last commit, so the same tree gives the same package.
 epoch=$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || date +%s)
 export SOURCE_DATE_EPOCH=$epoch
@@ -30,8 +36,10 @@ rm -rf "$work"
 DESTDIR="$root" cmake --install "$build" --strip > /dev/null
 doc=$root/usr/share/doc/tabian
 
-# Debian's forms: the manual page and the changelog compressed, the licence as the copyright file.
+# Debian's forms: the manual page, the README and the changelog compressed, the licence as the
+# copyright file.
 gzip -9n "$root/usr/share/man/man1/tabian.1"
+gzip -9n "$doc/README.md"
 {
   echo "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
   echo "Upstream-Name: tabian"
@@ -49,6 +57,11 @@ rm "$doc/LICENSE"
   echo
   echo " -- $maintainer  $(date -R -u -d "@$epoch")"
 } | gzip -9n > "$doc/changelog.gz"
+
+# The AppStream component, stamped with the version and the last commit's day.
+mkdir -p "$root/usr/share/metainfo"
+sed -e "s/@VERSION@/$version/" -e "s/@DATE@/$(date -u -d "@$epoch" +%F)/" \
+  "$source_dir/assets/tabian.metainfo.xml.in" > "$root/usr/share/metainfo/org.tabian.tabian.metainfo.xml"
 
 find "$root" -type d -exec chmod 0755 {} +
 find "$root" -type f -exec chmod 0644 {} +
@@ -68,6 +81,7 @@ Architecture: $architecture
 Maintainer: $maintainer
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
 Depends: $depends, fonts-tlwg-laksaman-ttf
+Recommends: cups
 Section: misc
 Priority: optional
 Description: Thai register of a working year and its certificate printer
@@ -87,3 +101,5 @@ lintian --fail-on error --tag-display-limit 0 "$deb"
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$root/usr/share/applications/tabian.desktop"
 fi
+# What software centres read: the AppStream component, checked without the network.
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.tabian.tabian.metainfo.xml"

@@ -304,7 +304,7 @@ window_test() {
     TABIAN_HOME="Z:$(echo "$work/not-a-folder/ทะเบียน" | tr / '\\')" \
       "$wine64" start /wait /unix "$build/cross/app/tabian.exe" --home &
     program=$!
-    window=$(window_named '(Tabian)$') ||
+    window=$(window_named 'Tabian\)$') ||
       { echo "tabian.exe without a console stopped without a message box"; exit 1; }
     picture early-failure.png
     answer "$window" "$program"

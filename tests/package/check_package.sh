@@ -10,11 +10,14 @@ fail() { echo "check_package: $*" >&2; exit 1; }
 listing=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tabian ./usr/share/tabian/LOGO.PIC ./usr/share/tabian/HELP.VGA \
     ./usr/share/applications/tabian.desktop ./usr/share/icons/hicolor/48x48/apps/tabian.png \
-    ./usr/share/icons/hicolor/256x256/apps/tabian.png ./usr/share/man/man1/tabian.1.gz \
-    ./usr/share/doc/tabian/README.md ./usr/share/doc/tabian/copyright; do
+    ./usr/share/icons/hicolor/256x256/apps/tabian.png ./usr/share/icons/hicolor/scalable/apps/tabian.svg \
+    ./usr/share/metainfo/org.tabian.tabian.metainfo.xml ./usr/share/man/man1/tabian.1.gz \
+    ./usr/share/doc/tabian/README.md.gz ./usr/share/doc/tabian/copyright; do
   grep -q " $path\$" <<< "$listing" || fail "$path is not in the package"
 done
 lintian --fail-on error "$deb"
+[ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "the package does not recommend cups"
+[[ $(dpkg-deb -f "$deb" Maintainer) != *example.org* ]] || fail "a made-up maintainer"
 version=$(dpkg-deb -f "$deb" Version)
 manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/tabian.1.gz | gzip -dc | head -1)
 grep -q "\"tabian $version\"" <<< "$manual" || fail "the manual page names another version: $manual"
@@ -24,6 +27,16 @@ trap 'rm -rf "$scratch"' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > "$scratch/apt.log" 2>&1 ||
   { cat "$scratch/apt.log"; fail "apt could not install the package"; }
 [ "$(command -v tabian)" = /usr/bin/tabian ] || fail "tabian is not on the PATH as /usr/bin/tabian"
+# What the desktop and the software centre read, as installed.
+desktop-file-validate /usr/share/applications/tabian.desktop || fail "the installed desktop entry"
+grep -qx 'Exec=tabian --home --printer system' /usr/share/applications/tabian.desktop ||
+  fail "the launcher does not start the register folder on the office printer"
+metainfo=/usr/share/metainfo/org.tabian.tabian.metainfo.xml
+appstreamcli validate --no-net "$metainfo" > /dev/null || fail "the installed metainfo does not validate"
+grep -q '<launchable type="desktop-id">tabian.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo names no launcher"
+grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$metainfo" ||
+  fail "the metainfo names another version"
 [ "$(tabian --version)" = "tabian $(dpkg-deb -f "$deb" Version)" ] ||
   fail "tabian --version says $(tabian --version), the package $(dpkg-deb -f "$deb" Version)"
 

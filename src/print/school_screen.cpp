@@ -40,7 +40,6 @@ CountedString AsHeadingPiece(const CountedString& typed) {
 }  // namespace
 
 void SchoolScreen() {
-  const HelpTopicScope help(HelpTopic::SchoolSettings);
   const PrintTextCatalogue& texts = PrintTexts();
   const std::array<const CountedString*, Fields> labels = {
       &texts.SchoolNameLabel, &texts.HeadingPieceLabel, &texts.PositionLabelLabel};
@@ -66,6 +65,7 @@ void SchoolScreen() {
 }
 
 SchoolScreenEnd EditSchoolTexts(bool alwaysSave) {
+  const HelpTopicScope help(HelpTopic::SchoolSettings);
   SchoolScreen();
   SchoolTexts texts = CurrentSchoolTexts();
   const std::array<CountedString*, Fields> values = FieldsOf(texts);

@@ -90,6 +90,7 @@ TEST(Help, F1OnEachScreenOpensItsPageAndGivesTheScreenBack) {
       {"year screen", "Right Right Right Enter", 14},
       {"certificate date", "Alt-F1", 12},
       {"signatory names", "Alt-F10", 13},
+      {"school screen", "Alt-F9", 26},
   };
   const std::string help = ShippedHelp();
   for (const auto& c : cases) {

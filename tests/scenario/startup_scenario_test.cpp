@@ -116,10 +116,10 @@ TEST(StartUp, RunTimeErrorsAreNoticesInThaiOnTheScreen) {
     bool reference;  // the English report under the notice is the same on every system
   } cases[] = {
       // NAME.DAT copied off a CD: read-only, so it cannot be opened for writing.
-      {"notice-5-read-only.png", true, nullptr, "fail:1:13", 5,
+      {"notice-5-read-only.png", true, nullptr, "fail:1:denied", 5,
        "Runtime error 5: NAME.DAT: Permission denied", true},
       {"notice-100-short-file.png", true, "short", nullptr, 100, "Runtime error 100: NAME.DAT", true},
-      {"notice-101-disk-full.png", true, nullptr, "fail:1:28", 101,
+      {"notice-101-disk-full.png", true, nullptr, "fail:1:full", 101,
        "Runtime error 101: NAME.DAT: No space left on device", true},
       // The system's own words for a missing file differ from one system to the next.
       {"notice-2-no-logo.png", false, nullptr, nullptr, 2, "Runtime error 2: LOGO.PIC", false},

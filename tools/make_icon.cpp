@@ -2,6 +2,7 @@
 //   make_icon IN.pbm SIZE OUT.png        the Linux desktop's icon at one size
 //   make_icon IN.pbm OUT.ico             Windows' icon: 16, 24, 32, 48 and 256 pixels
 //   make_icon IN.pbm SIZE OUT.inc        the window's own icon, compiled into the program
+//   make_icon IN.pbm OUT.svg             the desktop's scalable icon
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -39,10 +40,11 @@ constexpr int WindowsSizes[] = {16, 24, 32, 48, 256};
 
 int main(int argc, char** argv) {
   const bool ico = argc == 3 && EndsWith(argv[2], ".ico");
+  const bool svg = argc == 3 && EndsWith(argv[2], ".svg");
   const bool sized = argc == 4 && (EndsWith(argv[3], ".png") || EndsWith(argv[3], ".inc"));
-  if (!ico && !sized) {
+  if (!ico && !svg && !sized) {
     std::cerr << "usage: make_icon IN.pbm SIZE OUT.png | make_icon IN.pbm OUT.ico | "
-                 "make_icon IN.pbm SIZE OUT.inc\n";
+                 "make_icon IN.pbm SIZE OUT.inc | make_icon IN.pbm OUT.svg\n";
     return 2;
   }
   int width = 0, height = 0;
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     return tabian::IconImage{size, tabian::DrawIcon(bits, width, height, size)};
   };
   std::string error;
+  if (svg) return WriteBytes(argv[2], tabian::IconSvg(bits, width, height)) ? 0 : 1;
   if (ico) {
     std::vector<tabian::IconImage> images;
     for (const int size : WindowsSizes) images.push_back(drawn(size));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tabian {
@@ -13,5 +14,10 @@ namespace tabian {
 // width x height, one byte a pixel, 1 for the picture colour.
 std::vector<std::uint8_t> DrawIcon(const std::vector<std::uint8_t>& bits, int width, int height,
                                    int size);
+
+// The same drawing as a scalable SVG picture, for desktops that ask for one at any size: the
+// rounded square and, in the logo's own pixels, the emblem (each run of lit pixels on a row one
+// rectangle of the path).
+std::string IconSvg(const std::vector<std::uint8_t>& bits, int width, int height);
 
 }  // namespace tabian

@@ -169,5 +169,34 @@ TEST_F(TypesetPdfTest, SetPagesAreAJobOfTheirOwnAndAMissingFaceIsSaidAndSetsNoth
   EXPECT_FALSE(std::filesystem::exists("none"));
 }
 
+TEST_F(TypesetPdfTest, ThePrinterOffsetMovesEverySetPageAsItMovesThePrintedOnes) {
+  const auto face = Face();
+  NEED_FACE(face);
+  SetPage page;
+  page.runs.push_back(SetRunOf("ทดสอบ", 1000, 800));
+  page.frames.push_back({300, 300, 900, 1000, 2.5});
+  // The ink's bounding box of the page a port keeps, moved by `offset`.
+  const auto box = [&](PrintOffset offset, const std::string& folder) {
+    VirtualPrinterPort port(folder);
+    port.KeepPages();
+    port.SetPrintOffset(offset);
+    EXPECT_TRUE(port.WriteSetPage(page));
+    port.EndJob();
+    PagePicture picture;
+    EXPECT_TRUE(port.LastPages() && port.LastPages()->Unpack(0, picture));
+    int left = picture.width, top = picture.height;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        if ((picture.bits[static_cast<std::size_t>(y) * picture.rowBytes + x / 8] >> (7 - x % 8)) & 1)
+          left = std::min(left, x), top = std::min(top, y);
+    return std::pair<int, int>(left, top);
+  };
+  const auto still = box({}, "still/");
+  const auto moved = box({50, -30}, "moved/");
+  // +5.0 mm and -3.0 mm at 720 dots per inch.
+  EXPECT_NEAR(moved.first - still.first, 142, 1);
+  EXPECT_NEAR(moved.second - still.second, -85, 1);
+}
+
 }  // namespace
 }  // namespace tabian

@@ -56,6 +56,15 @@ struct PrintoutFile {
 
 }  // namespace
 
+// A set page moved by the printer offset, as every dot of a printed page is.
+SetPage MovedBy(SetPage page, PrintOffset offset) {
+  const double x = offset.x * 360 / 254.0, y = offset.y * 360 / 254.0;
+  for (SetRun& run : page.runs) run.x += x, run.baseline += y;
+  for (SetFrame& frame : page.frames)
+    frame.left += x, frame.right += x, frame.top += y, frame.bottom += y;
+  return page;
+}
+
 PaperShift PaperShiftOf(PrintOffset offset) {
   const auto dots = [](int tenths) {
     return static_cast<int>(std::lround(tenths * PaperDotsPerInch / 254.0));
@@ -186,12 +195,13 @@ bool VirtualPrinterPort::WriteSetPage(const SetPage& page) {
         [&job](const std::uint8_t* bytes, std::size_t count) { return job.file.Write(bytes, count); },
         typeface_);
   lastByteAt_ = clock_();
+  const SetPage moved = MovedBy(page, offset_);
   if (keepPages_) {
     PageBitmap bitmap;
-    if (!DrawSetPage(*typeface_, page, bitmap)) return false;
+    if (!DrawSetPage(*typeface_, moved, bitmap)) return false;
     job.pages->Add(bitmap);
   }
-  return job.typeset->AddPage(page) && !job.typeset->Failed();
+  return job.typeset->AddPage(moved) && !job.typeset->Failed();
 }
 
 std::optional<std::int64_t> VirtualPrinterPort::JobEndDue() const {

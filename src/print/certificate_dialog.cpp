@@ -71,7 +71,7 @@ CountedString TitleChoiceLine() {
   return line + CountedString::Ascii(")");
 }
 
-void CertificateDialog(PersonRecord record) {
+bool CertificateDialog(PersonRecord record) {
   const HelpTopicScope help(HelpTopic::CertificateDialog);
   // Departure: the PC left the dialog standing until its caller drew over it, so below the
   // record form its key hints stayed on screen while the next record was asked for. What the
@@ -79,6 +79,7 @@ void CertificateDialog(PersonRecord record) {
   ImageBlock covered;
   GetImage(CoveredX1, CoveredY1, CoveredX2, CoveredY2, covered);
   TitleOverride.Clear();
+  bool printed = false;
   for (;;) {
     DrawDialog();
     std::uint8_t key = 0;
@@ -93,10 +94,9 @@ void CertificateDialog(PersonRecord record) {
       }
       if (key == KeyCode::Escape || key == 'P' || key == 'Q' || KeyScan == ScanCode::AltF1) break;
     }
-    if (key == 'P') {
-      PrintCertificate(record, CertificateKind::P);
-    } else if (key == 'Q') {
-      PrintCertificate(record, CertificateKind::Q);
+    if (key == 'P' || key == 'Q') {
+      PrintCertificate(record, key == 'P' ? CertificateKind::P : CertificateKind::Q);
+      printed = true;
     } else if (key != KeyCode::Escape) {
       // Alt-F1: the date screen, then the dialog again with the title kept.
       EditCertificateDate();
@@ -106,6 +106,7 @@ void CertificateDialog(PersonRecord record) {
   }
   TitleOverride.Clear();
   PutImage(CoveredX1, CoveredY1, covered, PutMode::CopyPut);
+  return printed;
 }
 
 }  // namespace tabian

@@ -9,8 +9,8 @@
 namespace tabian {
 
 // Runs the dialog for one record (copied) and prints the certificate chosen. Called after the
-// printer-ready prompt.
-void CertificateDialog(PersonRecord record);
+// printer-ready prompt. True when a certificate was printed.
+bool CertificateDialog(PersonRecord record);
 
 // The choice line: "(1-" title 1 "  2-" title 2 "  3-" title 3 "  4-" title 4 ")". Each
 // "k-" and its title, as drawn over the line when chosen.

@@ -51,6 +51,9 @@ CertificateTextCatalogue BuildCatalogue() {
   t.EmptyFileEnter = FromUtf8(u8"-กลับสู่เมนู");
   t.FinishedText = FromUtf8(u8"พิมพ์ใบรับรองเสร็จแล้ว");
   t.FinishedEnter = FromUtf8(u8"-กลับสู่เมนู");
+  t.PrintedToFile = FromUtf8(u8"ใบรับรองอยู่ในแฟ้ม ");
+  t.PrintedToQueue = FromUtf8(u8"ส่งใบรับรองไปที่เครื่องพิมพ์ ");
+  t.PrintedToDefaultQueue = FromUtf8(u8"ส่งใบรับรองไปที่เครื่องพิมพ์หลักของเครื่องแล้ว");
   return t;
 }
 

@@ -51,6 +51,11 @@ struct CertificateTextCatalogue {
   CountedString EmptyFileEnter;    // starts with "-"
   CountedString FinishedText;      // the run is finished
   CountedString FinishedEnter;     // starts with "-"
+  // Where the certificates went, one strip line: PrintedToFile + the file's path;
+  // PrintedToQueue + the queue's name; PrintedToDefaultQueue for the system's default printer.
+  CountedString PrintedToFile;
+  CountedString PrintedToQueue;
+  CountedString PrintedToDefaultQueue;
 };
 
 // Built once, on first use.

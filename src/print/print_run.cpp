@@ -7,6 +7,7 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/key_codes.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/printer.h"
 #include "print/certificate_dialog.h"
 #include "print/certificate_texts.h"
 #include "records/globals.h"
@@ -20,6 +21,7 @@
 #include "screen/message_box.h"
 #include "screen/screen_texts.h"
 #include "screen/text.h"
+#include "text/display_code.h"
 
 namespace tabian {
 
@@ -28,6 +30,7 @@ namespace {
 constexpr std::uint8_t KeyStop = '0';
 constexpr int Lpt1 = 1;
 constexpr int OpeningPanelMs = 3000;
+constexpr int TellMs = 3000;
 
 // The run's Enter button, boxed in the panel's accent ink.
 void EnterButton(std::uint8_t accent) {
@@ -85,7 +88,25 @@ std::uint8_t ShowAndAsk(const PersonRecord& record, int recordNumber) {
   }
 }
 
+// A path shown whole when it fits the strip, else its end.
+CountedString ShownPath(const std::string& path) {
+  constexpr std::size_t Room = 56;
+  return FromUtf8(path.size() <= Room ? path : "..." + path.substr(path.size() - Room));
+}
+
 }  // namespace
+
+void TellWherePrinted() {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  EndPrintJob();
+  const PrintedTo where = WherePrinted();
+  const CountedString text = !where.queue         ? t.PrintedToFile + ShownPath(where.name)
+                             : where.name.empty() ? t.PrintedToDefaultQueue
+                                                  : t.PrintedToQueue + ShownPath(where.name);
+  SetInk(7);
+  MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
+  KeyWaitingWithin(TellMs);
+}
 
 void ShowEmptyYearNotice() {
   const CertificateTextCatalogue& t = CertificateTexts();
@@ -108,13 +129,17 @@ void PrintRun() {
   ShowOpeningPanel(count);
 
   std::uint8_t key = 0;
+  bool printed = false;
   for (int recordNumber = 0; recordNumber < count && key != KeyStop; ++recordNumber) {
     const PersonRecord record = ReadPersonRecord();
     key = ShowAndAsk(record, recordNumber);
-    if (key == KeyCode::CtrlP && PrinterReady(Lpt1)) CertificateDialog(record);
+    if (key == KeyCode::CtrlP && PrinterReady(Lpt1)) printed = CertificateDialog(record) || printed;
   }
 
   CloseYearFiles();
+  // Departure: the PC said nothing of where a run went (here the PDF's path showed in the window
+  // title only); the strip says it once the run's job is done.
+  if (printed) TellWherePrinted();
   EnterPanel(190, 450, 5, 14, t.FinishedText, 15, t.FinishedEnter);
 }
 

@@ -10,5 +10,9 @@ void PrintRun();
 // The notice that the current year holds no records; waits for Enter. Finding records shows it
 // too.
 void ShowEmptyYearNotice();
+// The print job ended (the virtual printer's PDF written) and where it went said in the form's
+// strip: the PDF's or file's path in the register folder, or the queue's name. It stands for a
+// moment, or until a key is typed.
+void TellWherePrinted();
 
 }  // namespace tabian

@@ -112,8 +112,11 @@ void ChangeShownRecord(PersonRecord& record, IndexRecord& index) {
 void PrintShownRecord(const PersonRecord& record, int k, const CountedString& counter) {
   do {
     if (PrinterReady(Lpt1)) {
-      CertificateDialog(record);
+      const bool printed = CertificateDialog(record);
       ShowFound(record, k, counter);
+      // Departure: the certificate's job ended on its own after a while, and nothing said where
+      // it went; it ends now, and the strip says where.
+      if (printed) TellWherePrinted();
     }
     StripMessage(FindTexts().PrintAgainPrompt);
     ReadKeyCodes();

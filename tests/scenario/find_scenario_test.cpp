@@ -111,5 +111,39 @@ TEST(FindScenario, FindingByNumberByStudentNumberAndByAnyPartOfAName) {
   }
 }
 
+// After a certificate printed from a found record, and after a print run, the strip says where
+// the job went: the virtual printer's PDF (ended there and then), or the file LPT1 names. Stored
+// whole: the strip at that moment.
+TEST(FindScenario, PrintingSaysWhereTheCertificatesWent) {
+  const struct {
+    const char* name;
+    const char* keys;  // after the tune's key; "told" is the shot while the strip tells
+    std::vector<std::string> printer;
+    const char* written;  // the file the strip names
+  } cases[] = {
+      {"find-pdf", "Right Right Enter \"`a\" Enter Ctrl-P P told X 0 Enter \"Q\" Enter", {},
+       "PRINTOUT/2026-03-05_09-00-00.pdf"},
+      {"find-file", "Right Right Enter \"`a\" Enter Ctrl-P P told X 0 Enter \"Q\" Enter",
+       {"--printer", "out.prn"}, "out.prn"},
+      {"run-pdf", "Right Enter Ctrl-P P 0 told Enter", {}, "PRINTOUT/2026-03-05_09-00-03.pdf"},
+  };
+  const testing::ReferenceRun reference("printing-tells");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenarioDir dir;
+    WriteYear(dir, {{"Anan", "Boon"}, {"Chai", "Dee"}});
+    std::string keys = std::string("Space ") + c.keys + " Esc Esc";
+    const std::string shot = std::string(c.name) + ".png";
+    keys.replace(keys.find("told"), 4, "shot:" + dir.Shot(shot));
+    RunOptions options = Keys(keys);
+    options.arguments = c.printer;
+    const RunResult run = RunProgram(dir, options);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    reference.ExpectFile(shot, dir.Shot(shot));
+    // The job was ended when it was told: the file the strip names holds the certificate.
+    EXPECT_GT(dir.SizeOf(c.written), 1000);
+  }
+}
+
 }  // namespace
 }  // namespace tabian::scenario

@@ -236,6 +236,7 @@ class ScriptedPrinterPort : public PrinterPort {
   void EndJob() override { destination_->EndJob(); }
   std::string LastPrintout() const override { return destination_->LastPrintout(); }
   bool IsPrinter() const override { return destination_->IsPrinter(); }
+  std::optional<std::string> Queue() const override { return destination_->Queue(); }
   bool LoadsThaiSet() const override { return destination_->LoadsThaiSet(); }
   std::string TakeNotice() override { return destination_->TakeNotice(); }
   void Drain() override { destination_->Drain(); }

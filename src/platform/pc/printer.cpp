@@ -45,6 +45,14 @@ bool PrinterHoldsProgramThaiSet() {
   return port != nullptr && port->HoldsProgramThaiSet();
 }
 
+PrintedTo WherePrinted() {
+  const PrinterPort* port = Port();
+  if (port == nullptr) return {};
+  if (const std::optional<std::string> queue = port->Queue()) return {true, *queue};
+  const std::string printout = port->LastPrintout();
+  return {false, printout.empty() ? port->Destination() : printout};
+}
+
 bool PrinterLoadsThaiSet() {
   const PrinterPort* port = Port();
   return port != nullptr && port->LoadsThaiSet();

@@ -23,6 +23,14 @@ void PrinterFlush();
 void EndPrintJob();
 // The PDF the last print job became; empty when none was written.
 std::string LastPrintout();
+// Where the print jobs went, to tell the operator: a queue of the system's printing by name
+// (empty for its default printer), or else the file the last job became (the virtual printer's
+// PDF), or the file or device LPT1 writes to.
+struct PrintedTo {
+  bool queue = false;
+  std::string name;
+};
+PrintedTo WherePrinted();
 // Whether the program's own Thai set is loaded into LPT1's printer (printer_font.h): the port then
 // sends it at the start of each job, and the program before each certificate's headings.
 bool PrinterLoadsThaiSet();

@@ -98,6 +98,7 @@ class ThaiSetLoadingPort : public PrinterPort {
   }
   std::string LastPrintout() const override { return destination_->LastPrintout(); }
   bool IsPrinter() const override { return destination_->IsPrinter(); }
+  std::optional<std::string> Queue() const override { return destination_->Queue(); }
   bool LoadsThaiSet() const override { return true; }
   std::string TakeNotice() override { return destination_->TakeNotice(); }
   void Drain() override { destination_->Drain(); }

@@ -40,6 +40,7 @@ class RawPrinterPort : public PrinterPort {
   std::uint8_t Status() override;
   std::uint8_t Initialise() override { return Status(); }
   std::string Destination() const override { return "raw:" + queue_; }
+  std::optional<std::string> Queue() const override { return queue_; }
   // The job is whole: the queue prints it. One the service refuses at the end is said.
   void EndJob() override;
   bool IsPrinter() const override { return true; }

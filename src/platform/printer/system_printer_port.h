@@ -48,6 +48,7 @@ class SystemPrinterPort : public PrinterPort {
   std::string Destination() const override { return printout_.Destination(); }
   void EndJob() override;
   std::string LastPrintout() const override { return printout_.LastPrintout(); }
+  std::optional<std::string> Queue() const override { return queue_; }
   // A job the printer has had no bytes for ends, and is sent, as on the virtual printer.
   std::optional<std::int64_t> JobEndDue() const override { return printout_.JobEndDue(); }
   bool Sending() const override { return sending_; }

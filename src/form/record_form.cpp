@@ -310,6 +310,8 @@ void EnterRecord(PersonRecord& record, const CountedString& firstName, const Ent
     if (end == FieldEnd::Back) {
       EraseAt(f.x, f.y, typed);
       if (entered[k]) PutText(f.x, f.y, field);
+      // What the strip said was about this field.
+      teller.Taken();
       if (k > 1) --k;
       continue;
     }

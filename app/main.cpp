@@ -40,7 +40,7 @@ int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderIn
                 << (printout.empty() ? std::string() : " (" + printout + ")") << "\n";
       return 0;
     }
-    return RunTabian(line.argument);
+    return RunTabian(line.argument, line.home);
   } catch (const WindowClosed&) {
     // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
     // in order: open files are closed as the program ends, and a record still being typed is
@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
   }
   if (line.help) {
     std::cout << UsageText;
+    // The window's title names the register folder by its own name; here it is in full.
+    std::string folder;
+    if (RegisterHomeFolder(folder, error)) std::cout << "register folder (--home): " << folder << "\n";
     return 0;
   }
   if (line.version) {

@@ -3,9 +3,9 @@
 // Each run starts in a fresh directory with LOGO.PIC, headless, at a random clock, in colour or
 // mono, on a script of K random items (every key name with the modifiers the BIOS had pairs for,
 // quoted strings, typed codes, waits). A run passes when it ends with 0 or 250 (the script used
-// up) and leaves NAME.DAT whole, every year's pair in step (the index repeating the names of the
-// data file record by record) and no temporary file. A failing run's directory and script are
-// kept in DIR (default: soak-failures) and the tool ends with 1.
+// up) and leaves NAME.DAT whole (and SCHOOL.DAT when there), every year's pair in step (the
+// index repeating the names of the data file record by record) and no temporary file. A failing
+// run's directory and script are kept in DIR (default: soak-failures) and the tool ends with 1.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +124,11 @@ std::string Slurp(const fs::path& path) {
 std::string CheckFiles(const fs::path& work) {
   const std::string names = Slurp(work / "NAME.DAT");
   if (names.size() != 216) return "NAME.DAT is " + std::to_string(names.size()) + " bytes";
+  // The school screen (Alt-F9) writes SCHOOL.DAT whole or not at all.
+  if (fs::exists(work / "SCHOOL.DAT")) {
+    const std::string school = Slurp(work / "SCHOOL.DAT");
+    if (school.size() != 243) return "SCHOOL.DAT is " + std::to_string(school.size()) + " bytes";
+  }
   for (const auto& entry : fs::directory_iterator(work)) {
     const std::string name = entry.path().filename().string();
     if (name[0] == '.') return "a temporary file is left: " + name;

@@ -189,14 +189,17 @@ installer_test() {
     "$wine64" reg query 'HKCU\Software\Tabian' /v 'Installer Language' | tr -d '\r' | grep -qE 'REG_SZ +1054$' ||
       { echo "the installer did not speak Thai"; exit 1; }
     say "the uninstall entry: DisplayIcon, Publisher, DisplayVersion $version, EstimatedSize $((size)) KB; the installer in Thai"
-    # The main menu's Esc ends the program: the register is made on the way.
-    printf 'Esc\n' > "$home/keys.txt"
+    # The first run's three steps passed over with Esc, then the main menu's Esc ends the program:
+    # the register is made on the way.
+    printf 'Space Esc Esc Esc Esc Esc\n' > "$home/keys.txt"
     local code=0
     "$wine64" "$installed" --home --headless --keys "$home/keys.txt" > "$home/run.log" 2>&1 || code=$?
     # Wine's Documents is a link to the home's Documents folder.
     local register
     register=$(realpath -m "$WINEPREFIX/drive_c/users/$(id -un)/Documents")/Tabian/NAME.DAT
     [ -e "$register" ] || { echo "the installed program made no register in Documents\\Tabian (exit $code)"; cat "$home/run.log"; exit 1; }
+    [ "$code" = 0 ] && [ -e "$(dirname "$register")/SCHOOL.DAT" ] ||
+      { echo "the installed program's first run did not end in order (exit $code)"; cat "$home/run.log"; exit 1; }
     say "installed program ran: register in ${register#$home/}"
     "$wine64" "$(dirname "$installed")/uninstall.exe" /S
     "$wineserver" -w
@@ -284,7 +287,7 @@ window_test() {
     local title
     title=$(xprop -id "$window" -notype _NET_WM_NAME)
     case "$title" in
-      *'\\ทะเบียน โรงเรียน"') ;;
+      *' - ทะเบียน โรงเรียน"') ;;
       *) echo "the window's title does not name the folder in Thai: $title"; exit 1 ;;
     esac
     xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || { echo "the window has no icon"; exit 1; }

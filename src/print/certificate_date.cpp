@@ -20,6 +20,8 @@
 
 namespace tabian {
 
+bool CertificateDateHeld = false;
+
 namespace {
 
 constexpr int FieldX = 165;
@@ -149,6 +151,7 @@ void DateScreen() {
     Beep();
     HintSays(refusal);
   }
+  CertificateDateHeld = true;
 }
 
 void Invert(int k) {

@@ -7,4 +7,8 @@ namespace tabian {
 // operator choose the signer among SignatoryNames 1 to 5 (SignatureKind).
 void EditCertificateDate();
 
+// True once the operator has set a certificate date (a day typed on the date screen): it holds
+// until another is set or the program ends, and the menu no longer takes the day's date for it.
+extern bool CertificateDateHeld;
+
 }  // namespace tabian

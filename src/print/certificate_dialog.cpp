@@ -1,6 +1,7 @@
 // The certificate dialog's panel, its keys, and the title chosen with 1 to 4.
 #include "print/certificate_dialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/pc/graph.h"
@@ -9,6 +10,8 @@
 #include "print/certificate.h"
 #include "print/certificate_date.h"
 #include "print/certificate_texts.h"
+#include "print/print_texts.h"
+#include "records/globals.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
 #include "screen/help_topic.h"
@@ -30,9 +33,33 @@ constexpr int CoveredX1 = 41, CoveredY1 = 42, CoveredX2 = 512, CoveredY2 = 343;
 
 void Centred(int y, const CountedString& text) { PutText(CentredTextX(text), y, text); }
 
-void DrawDialog() {
+// A line of the panel over the dialog, cut to the panel's 40 cells.
+void CarriesLine(int y, const CountedString& label, const CountedString& text) {
+  CountedString line = label + text;
+  while (ScreenCellCount(line) > 40) line.RemoveLast();
+  PutText(164, y, line);
+}
+
+// Departure: the PC's dialog did not say which title, date and signer the certificate would
+// carry; they stand in a panel over it, drawn again whenever one of them changes.
+void DrawWhatPrints(const PersonRecord& record) {
+  const CertificateTextCatalogue& t = CertificateTexts();
+  const CountedString space = CountedString::Ascii(" ");
+  InsetPanel(148, 62, 492, 140, 7, 15, 0, 6);
+  SetInk(15);
+  CarriesLine(74, t.CarriesPersonLabel,
+              CertificateTitle(record) + record.FirstName + space + space + record.LastName);
+  SetInk(14);
+  CarriesLine(96, t.CarriesDateLabel,
+              TodayDay + space + TodayMonthName + space + PrintTexts().EraAbbreviation + TodayYear);
+  const int signer = std::clamp<int>(SignatureKind, 1, 5);
+  CarriesLine(118, t.CarriesSignerLabel, SignatoryNames[static_cast<std::size_t>(signer - 1)]);
+}
+
+void DrawDialog(const PersonRecord& record) {
   const CertificateTextCatalogue& t = CertificateTexts();
   Beep();
+  DrawWhatPrints(record);
   InsetPanel(148, 142, 492, 343, 7, 15, 0, 6);
   SetInk(14);
   MessageBox(ScreenCellCount(t.DialogTitle), 160, 150, 480, 180, t.DialogTitle);
@@ -81,7 +108,7 @@ bool CertificateDialog(PersonRecord record) {
   TitleOverride.Clear();
   bool printed = false;
   for (;;) {
-    DrawDialog();
+    DrawDialog(record);
     std::uint8_t key = 0;
     for (;;) {
       ReadKeyCodes();
@@ -90,6 +117,7 @@ bool CertificateDialog(PersonRecord record) {
         TitleOverride = CertificateTexts().Titles[key - '1'];
         Beep();
         ShowTitleChosen(key - '0');
+        DrawWhatPrints(record);
         continue;
       }
       if (key == KeyCode::Escape || key == 'P' || key == 'Q' || KeyScan == ScanCode::AltF1) break;

@@ -41,6 +41,9 @@ CertificateTextCatalogue BuildCatalogue() {
   t.DialogKeyQ = FromUtf8(u8"Q = ใบรับรองความประพฤติ");
   t.DialogKeyEsc = FromUtf8(u8"Esc = ไม่พิมพ์ กลับไปก่อน");
   t.DateKeyHint = FromUtf8(u8"Alt-F1 = เปลี่ยนวันที่และผู้ลงนาม");
+  t.CarriesPersonLabel = FromUtf8("ใบรับรองของ ");
+  t.CarriesDateLabel = FromUtf8("ลงวันที่ ");
+  t.CarriesSignerLabel = FromUtf8("ผู้ลงนาม ");
 
   t.RunTitle = FromUtf8(u8"พิมพ์ใบรับรอง");
   t.RunFileLabel = FromUtf8(u8"แฟ้ม ");

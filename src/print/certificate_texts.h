@@ -40,6 +40,11 @@ struct CertificateTextCatalogue {
   CountedString DialogKeyQ;        // key Q and the Q certificate's heading
   CountedString DialogKeyEsc;      // key Esc: leave without printing
   CountedString DateKeyHint;       // Alt-F1 sets the certificate date
+  // Over the dialog, what the certificate will carry: the person with the title, the date and
+  // the signer, each after its label (the lines at most 40 cells).
+  CountedString CarriesPersonLabel;
+  CountedString CarriesDateLabel;
+  CountedString CarriesSignerLabel;
 
   // The print run.
   CountedString RunTitle;          // the form heading's title, at most 10 cells

@@ -31,9 +31,11 @@ namespace tabian {
 
 int MenuItem = 1;
 char MenuChoice = '1';
-bool CertificateDateHeld = false;
 
 namespace {
+
+// The day's date as the menu's date line shows it, kept for the line of the certificate date.
+CountedString DaysDateText;
 
 
 int Left(int item) { return ItemLeft[static_cast<std::size_t>(item - 1)]; }
@@ -91,6 +93,17 @@ void SchoolKeyButton() {
   PutText(X2 + 2, Y1 + 5, texts.SchoolKeyLabel);
 }
 
+// Departure: the PC's menu showed the day's date only, so nothing said which date the next
+// certificate carries. A certificate date set that is not the day's stands above the day's, in
+// yellow; drawn after the credit box, whose picture reaches that row.
+void CertificateDateLine() {
+  const CountedString space = CountedString::Ascii(" ");
+  const CountedString held = TodayDay + space + TodayMonthName + space + TodayYear;
+  if (!CertificateDateHeld || held == DaysDateText) return;
+  SetInk(14);
+  PutText(10, 259, ShellTexts().CertificateDateLabel + held);
+}
+
 bool EndsTheMenu() {
   return KeyAscii == KeyCode::Enter || KeyAscii == KeyCode::Escape || KeyScan == ScanCode::F1 ||
          KeyScan == ScanCode::AltF1 || KeyScan == ScanCode::AltF9 || KeyScan == ScanCode::AltF10;
@@ -115,8 +128,8 @@ void MakeDateTexts(int dayOfWeek, CountedString& dateText, CountedString& weekda
   const CountedString space = CountedString::Ascii(" ");
   dateText = TodayDay + space + TodayMonthName + space + TodayYear;
   weekdayName = ShellTexts().WeekdayNames[static_cast<std::size_t>(dayOfWeek % 7)];
-  // The menu's own date line is always the day's; the certificate date the operator has just set
-  // is put back for the operation chosen next.
+  // The menu's own date line is always the day's; the certificate date the operator has set is
+  // put back.
   if (CertificateDateHeld) {
     TodayDay = setDay;
     TodayMonthName = setMonthName;
@@ -137,6 +150,7 @@ void DrawMenuScreen() {
   CountedString dateText;
   CountedString weekdayName;
   MakeDateTexts(GetDate().dayOfWeek, dateText, weekdayName);
+  DaysDateText = dateText;
   SetInk(10);
   PutText(10, 277, weekdayName);
   SetInk(13);
@@ -163,6 +177,7 @@ void MainMenu() {
   ClearViewPort();
   DrawMenuScreen();
   PutImage(150, 80, CreditImage, PutMode::CopyPut);
+  CertificateDateLine();
   StatusLine(MenuItem);
   SetBkColor(1);
   SetVisualPage(VisualPage);
@@ -210,20 +225,19 @@ bool ConfirmExit() {
 
 void MenuLoop() {
   MenuItem = 1;
+  // Departure: the PC set the certificate date from the clock every time it drew the menu, so a
+  // date set here with Alt-F1 was gone before any certificate could carry it. A date set (here
+  // or in the certificate dialog) now holds until another is set or the program ends.
   CertificateDateHeld = false;
   for (;;) {
     MainMenu();
-    const char chosen = MenuChoice;
     switch (MenuChoice) {
       case '1': AddRecords(); break;
       case '2': PrintRun(); break;
       case '3': FindRecords(); break;
       case '4': ChooseYear(); break;
       case ';': ShowHelp(); break;
-      case 'h':
-        EditCertificateDate();
-        CertificateDateHeld = true;
-        break;
+      case 'h': EditCertificateDate(); break;
       case 'p':
         // Departure: the PC's school texts were built in; they are the school's own here.
         EditSchoolTexts();
@@ -236,11 +250,6 @@ void MenuLoop() {
         break;
       default: break;
     }
-    // Departure: the PC set the certificate date from the clock every time it drew the menu, so a
-    // date set here with Alt-F1 was gone before any certificate could carry it. The date set here
-    // now holds through the help and the names screen until an operation that may print or
-    // change records has run; after that the menu takes the day's date again.
-    if (chosen >= '1' && chosen <= '4') CertificateDateHeld = false;
     // Whatever the operation printed is one print job: on the virtual printer, one PDF.
     EndPrintJob();
   }

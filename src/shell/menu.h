@@ -12,9 +12,6 @@ namespace tabian {
 extern int MenuItem;
 // '1'-'5', ';' (F1), 'h' (Alt-F1), 'p' (Alt-F9) or 'q' (Alt-F10).
 extern char MenuChoice;
-// True from a certificate date set at the menu until the next operation 1-4 has run: while it
-// holds, drawing the menu leaves the certificate date as the operator set it.
-extern bool CertificateDateHeld;
 
 inline constexpr std::array<int, 5> ItemLeft = {0, 136, 265, 393, 535};
 inline constexpr std::array<int, 5> ItemRight = {100, 235, 365, 510, 639};
@@ -32,7 +29,7 @@ void DrawMenuScreen();
 // The hint line of an item 1-5.
 void StatusLine(int item);
 // The day's date text and weekday name; also renews the certificate date from DOS unless
-// CertificateDateHeld.
+// CertificateDateHeld (certificate_date.h).
 void MakeDateTexts(int dayOfWeek, CountedString& dateText, CountedString& weekdayName);
 
 }  // namespace tabian

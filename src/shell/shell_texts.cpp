@@ -59,6 +59,17 @@ ShellTextCatalogue BuildCatalogue() {
   t.SchoolFileLine2 = FromUtf8("ตั้งชื่อโรงเรียนใหม่ได้ที่ Alt-F9");
   t.GoOnLabel = FromUtf8("ทำงานต่อ");
 
+  t.FirstRunSteps = {FromUtf8("เริ่มใช้งานครั้งแรก ขั้นที่ 1 จาก 3: ชื่อโรงเรียนบนหัวใบรับรอง"),
+                     FromUtf8("เริ่มใช้งานครั้งแรก ขั้นที่ 2 จาก 3: รายชื่อผู้ลงนาม"),
+                     FromUtf8("เริ่มใช้งานครั้งแรก ขั้นที่ 3 จาก 3: ปีที่เริ่มทำทะเบียน")};
+  t.YearStepTitle = FromUtf8("แฟ้มทะเบียนของปีที่เริ่มทำ");
+  t.YearStepLine1 = FromUtf8("เริ่มแฟ้มของปี ");
+  t.YearStepLine2 = FromUtf8("กด Enter เพื่อใช้ปีนี้ หรือพิมพ์ปีอื่นแล้วกด Enter");
+  t.YearStepLine3 = FromUtf8("ปีอื่นและชั้นอื่นเพิ่มได้ภายหลังที่เมนู แฟ้มประจำปี");
+  t.YearStepLabel = FromUtf8("พ.ศ.");
+  t.YearStepHint = FromUtf8("Esc = ข้ามไป ใช้แฟ้ม M3Y2540 ตามเดิม");
+  t.CertificateDateLabel = FromUtf8("ใบรับรองลงวันที่ ");
+
   t.FarewellLines = {FromUtf8("ขอบคุณที่ใช้โปรแกรมทะเบียน"), FromUtf8("แล้วพบกันใหม่"),
                      FromUtf8("โปรแกรมทะเบียนและพิมพ์ใบรับรอง"), FromUtf8("จัดทำโดย งานทะเบียนและวัดผล"),
                      FromUtf8("ปรับปรุงให้ใช้งานบนคอมพิวเตอร์ปัจจุบัน"), FromUtf8("ขอให้ทุกท่านโชคดี")};

@@ -41,6 +41,19 @@ struct ShellTextCatalogue {
   CountedString SchoolFileLine2;
   CountedString GoOnLabel;
 
+  // The first run: the bar over each of its three steps (at most 76 cells), and the year step's
+  // title, lines (the first followed by the year and its stem), field label and hint.
+  std::array<CountedString, 3> FirstRunSteps;
+  CountedString YearStepTitle;
+  CountedString YearStepLine1;
+  CountedString YearStepLine2;
+  CountedString YearStepLine3;
+  CountedString YearStepLabel;  // at most 8 cells
+  CountedString YearStepHint;   // at most 50 cells
+
+  // The menu's line for a certificate date that is not the day's, before the date.
+  CountedString CertificateDateLabel;
+
   // The farewell screen: two message lines, then four credit lines.
   std::array<CountedString, 6> FarewellLines;
 

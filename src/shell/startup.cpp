@@ -18,6 +18,7 @@
 #include "screen/disk_error.h"
 #include "screen/ink.h"
 #include "shell/end_notice.h"
+#include "shell/first_run.h"
 #include "shell/menu.h"
 #include "shell/opening_screens.h"
 #include "shell/shell_texts.h"
@@ -129,7 +130,7 @@ int RunFolderInUse() {
 
 namespace {
 
-int RunStages(const std::string& argument) {
+int RunStages(const std::string& argument, bool homeStart) {
   OpenPrinterDevice();
   ErrorHandlerInstalled errorHandler;
 
@@ -137,6 +138,10 @@ int RunStages(const std::string& argument) {
   // Departure: the PC's headings were fixed texts, the one school's it was made for; a school's
   // own are read from SCHOOL.DAT, and a folder without it keeps those texts.
   const SchoolFileState school = LoadSchoolTexts();
+  // Departure: a new office started from the launcher is asked for what it needs before the
+  // menu (the PC had no first run: it was made for one school and started on its year 2540).
+  // Looked at before NAME.DAT and the year files are made.
+  const bool firstRun = homeStart && school == SchoolFileState::Missing && IsNewOffice();
   LoadSignatoryNames();
   LoadPrintOffset();
 
@@ -146,7 +151,8 @@ int RunStages(const std::string& argument) {
   RememberedSex.Clear();
   RememberedClassText.Clear();
   SetYearTexts();
-  OpenStartYear();
+  // A first run opens the year its last step chooses; only when that is skipped the usual one.
+  if (!firstRun) OpenStartYear();
 
   OpenGraphics();
   SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
@@ -167,6 +173,7 @@ int RunStages(const std::string& argument) {
   if (school == SchoolFileState::Unusable) ShowSchoolFileUnusable();
   {
     const HelpKeyInstalled helpKey;
+    if (firstRun && !RunFirstRun()) OpenStartYear();
     MenuLoop();
   }
 
@@ -179,11 +186,11 @@ int RunStages(const std::string& argument) {
 
 }  // namespace
 
-int RunTabian(const std::string& argument) {
+int RunTabian(const std::string& argument, bool homeStart) {
   // Closed however the run ends, after the notice of a run-time error had the screen.
   GraphicsOpen graphics;
   try {
-    return RunStages(argument);
+    return RunStages(argument, homeStart);
   } catch (RunTimeError& error) {
     // Departure: the PC wrote "Runtime error N" on the text screen and stopped. A clerk at the
     // window reads Thai: the notice names the file and what to do, the English report under it;

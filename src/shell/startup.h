@@ -6,8 +6,9 @@
 namespace tabian {
 
 // Runs the whole program: start-up, the stages, shutdown. `argument` is the first command-line
-// argument ("" when none). Returns the exit code of an orderly end (0).
-int RunTabian(const std::string& argument);
+// argument ("" when none); `homeStart` is a start in the register folder (--home, the launcher's
+// way), where a new office gets the first run. Returns the exit code of an orderly end (0).
+int RunTabian(const std::string& argument, bool homeStart = false);
 // The run of a copy that finds another copy working in the folder: the notice on the screen,
 // left with Enter, and no file touched. Returns the exit code (3).
 int RunFolderInUse();

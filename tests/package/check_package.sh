@@ -40,14 +40,15 @@ grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" "$metainfo" ||
 [ "$(tabian --version)" = "tabian $(dpkg-deb -f "$deb" Version)" ] ||
   fail "tabian --version says $(tabian --version), the package $(dpkg-deb -f "$deb" Version)"
 
-# The clerk's first start, as the launcher starts it, headless: help page 1, then out.
+# The clerk's first start, as the launcher starts it, headless: the first run's three steps
+# passed over with Esc, help page 1, then out.
 mkdir -p "$scratch/home" "$scratch/started-here"
-printf 'Space wait:200 F1 Enter shot:%s Esc Enter Esc Esc\n' "$scratch/help.png" > "$scratch/keys.txt"
+printf 'Space Esc Esc Esc wait:200 F1 Enter shot:%s Esc Enter Esc Esc\n' "$scratch/help.png" > "$scratch/keys.txt"
 (cd "$scratch/started-here" && env -u TABIAN_HOME -u TABIAN_DATA -u XDG_CONFIG_HOME \
   HOME="$scratch/home" tabian --home --headless --clock 2026-03-05T09:00:00 \
   --keys "$scratch/keys.txt") || fail "the installed program ended with $?"
 folder=$scratch/home/Documents/Tabian
-for name in NAME.DAT M3Y2540.DTA M3Y2540.IDX; do
+for name in NAME.DAT SCHOOL.DAT M3Y2540.DTA M3Y2540.IDX; do
   [ -f "$folder/$name" ] || fail "$name is not in the register folder"
 done
 [ "$(stat -c %s "$folder/NAME.DAT")" -gt 0 ] || fail "NAME.DAT is empty"

@@ -105,33 +105,34 @@ TEST(CertificateScenario, ARunPrintsBothCertificatesWithTheDateAndSignerChosenOn
   EXPECT_EQ(dir.SizeOf("M3Y2540.IDX"), 2 * 52);
 }
 
-TEST(CertificateScenario, ADateSetAtTheMenuHoldsForTheNextRunAndTheOneAfterHasTheDaysDate) {
+TEST(CertificateScenario, ADateSetAtTheMenuHoldsUntilAnotherIsSetAndTheMenuSaysSo) {
   ScenarioDir dir;
   WriteYear(dir, {Boy});
-  // Alt-F1 at the menu: 31 March 2570 and signer 2; the help on the way (it keeps the date). Item
-  // 2 prints the boy with title 2 as a P certificate and the finished box is closed; item 2 again
-  // prints him once more.
+  // Alt-F1 at the menu: 31 March 2570 and signer 2; the help and the year screen on the way
+  // ("0" leaves it). Item 2 prints the boy with title 2 as a P certificate (the dialog looked
+  // at first) and the finished box is closed; item 2 again prints him once more.
   const std::string keys =
       "Space Alt-F1 \"31\" Enter \",uok8,\" Enter \"2570\" Enter Down Enter "
-      "F1 Esc "
-      "Right Enter Ctrl-P 2 P Enter "
+      "F1 Esc Right Right Right Enter \"0\" Enter wait:100 shot:" + dir.Shot("menu.png") +
+      " Left Left Enter Ctrl-P shot:" + dir.Shot("dialog.png") + " 2 shot:" +
+      dir.Shot("dialog-title-2.png") + " P Enter "
       "Enter Ctrl-P 2 P Enter Esc Esc";
   const RunResult run = RunProgram(dir, PrintingTo(keys, "out.prn"));
   ASSERT_EQ(run.exitCode, 0) << run.standardError;
   const std::string printed = dir.ReadFile("out.prn");
-  testing::ReferenceRun("menu-date").Expect("printer.prn", printed);
+  const testing::ReferenceRun reference("menu-date");
+  reference.Expect("printer.prn", printed);
+  for (const char* shot : {"menu.png", "dialog.png", "dialog-title-2.png"})
+    reference.ExpectFile(shot, dir.Shot(shot));
 
   const std::size_t firstEnd = printed.find("\r\n\x0c") + 2;
   ASSERT_NE(firstEnd, std::string::npos + 2);
-  // The first certificate carries the date set at the menu and no other year; the second the
-  // clock's (5 March 2569).
-  const std::string first = printed.substr(0, firstEnd);
-  const std::string second = printed.substr(firstEnd);
-  EXPECT_NE(first.find("31"), std::string::npos);
-  EXPECT_NE(first.find("2570"), std::string::npos);
-  EXPECT_EQ(first.find("2569"), std::string::npos);
-  EXPECT_NE(second.find("2569"), std::string::npos);
-  EXPECT_EQ(second.find("2570"), std::string::npos);
+  // Both certificates carry the date set at the menu and not the clock's (5 March 2569).
+  for (const std::string& certificate : {printed.substr(0, firstEnd), printed.substr(firstEnd)}) {
+    EXPECT_NE(certificate.find("31"), std::string::npos);
+    EXPECT_NE(certificate.find("2570"), std::string::npos);
+    EXPECT_EQ(certificate.find("2569"), std::string::npos);
+  }
 }
 
 // โรงเรียนบ้านหนองบัววิทยา, " จังหวัดขอนแก่น" and ผู้อำนวยการ: the texts the program is built with.

@@ -322,11 +322,11 @@ TEST_F(WindowSmoke, WindowShowsWhatTheHeadlessRunShowsAndEndsOnRealKeys) {
   StartInWindow();
   EXPECT_GE(WaitForScreen(headless[0], milliseconds(15000)), SameScreen) << "the opening screen";
   EXPECT_GE(WaitForScreen(headless[1], milliseconds(60000)), SameScreen) << "the main menu";
-  // By now the title names the folder the register is kept in.
+  // By now the title names the folder the register is kept in, by its own name alone.
   const std::string title = Tool({"xdotool", "getwindowname", window_});
-  EXPECT_NE(title.find(" - " + std::filesystem::canonical(dir_->Work()).string()),
-            std::string::npos)
-      << title;
+  const std::filesystem::path work = std::filesystem::canonical(dir_->Work());
+  EXPECT_NE(title.find(" - " + work.filename().string()), std::string::npos) << title;
+  EXPECT_EQ(title.find(work.parent_path().string()), std::string::npos) << title;
   // The title bar and the task bar show the program's icon.
   const std::string icon = Tool({"xprop", "-id", window_, "_NET_WM_ICON"});
   EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << icon.substr(0, 200);

@@ -76,6 +76,19 @@ TEST(ShellTexts, TextsFitTheirPlaces) {
   for (const CountedString* line : {&t.SchoolFileLine1, &t.SchoolFileLine2})
     EXPECT_LE(ScreenCellCount(*line), 36) << ToUtf8(*line);
   EXPECT_LE(564 + 8 * ScreenCellCount(t.SchoolKeyLabel), 632);
+  // The first run's bars across the screen; the year step's lines, label and hint in its panel
+  // (100 to 540), its first line with the year and the stem behind it.
+  for (const CountedString& step : t.FirstRunSteps) EXPECT_LE(ScreenCellCount(step), 76);
+  EXPECT_LE(ScreenCellCount(t.YearStepLine1) + 15, 52);
+  for (const CountedString* line : {&t.YearStepTitle, &t.YearStepLine2, &t.YearStepLine3})
+    EXPECT_LE(ScreenCellCount(*line), 52) << ToUtf8(*line);
+  EXPECT_LE(ScreenCellCount(t.YearStepLabel), 8);
+  EXPECT_LE(ScreenCellCount(t.YearStepHint), 50);
+  // The certificate date with the widest date, from x 10, ends before the school key at 494.
+  EXPECT_LE(10 + 8 * ScreenCellCount(t.CertificateDateLabel +
+                                     CountedString::Ascii("31 ") + FromUtf8("พฤศจิกายน") +
+                                     CountedString::Ascii(" 2599")),
+            490);
   EXPECT_NE(ToUtf8(t.LogoErrorLine2).find("LOGO.PIC"), std::string::npos);
 }
 
@@ -85,7 +98,9 @@ TEST(ShellTexts, EveryTextConvertsBackToTheSameThai) {
       &t.MenuTitle,      &t.MenuLine,       &t.ExitQuestion,   &t.ExitEnterLabel,
       &t.ExitEscLabel,   &t.CreditLine1,    &t.CreditLine3,    &t.LogoErrorLine1,
       &t.LogoErrorLine2, &t.LogoEnterLabel, &t.SchoolFileLine1, &t.SchoolFileLine2,
-      &t.GoOnLabel,      &t.SchoolKeyLabel};
+      &t.GoOnLabel,      &t.SchoolKeyLabel, &t.YearStepTitle, &t.YearStepLine1,
+      &t.YearStepLine2,  &t.YearStepLine3,  &t.YearStepHint,  &t.CertificateDateLabel};
+  for (const CountedString& text : t.FirstRunSteps) all.push_back(&text);
   for (const CountedString& text : t.FarewellLines) all.push_back(&text);
   for (const CountedString& text : t.WeekdayNames) all.push_back(&text);
   for (const CountedString& text : t.HintTexts) all.push_back(&text);

@@ -42,6 +42,15 @@ constexpr int NoticeLookMilliseconds = 250;
 // and a key 20 ms late is still far quicker than anyone types.
 constexpr std::chrono::milliseconds PollLookInterval(20);
 
+// The last part of a folder's path, a separator at its end left off ("/home/k/Tabian" gives
+// "Tabian", a Windows path in the same way); a root is its own name.
+std::string FolderOwnName(std::string path) {
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  const std::size_t cut = path.find_last_of("/\\");
+  if (cut == std::string::npos || cut + 1 == path.size()) return path;
+  return path.substr(cut + 1);
+}
+
 Services InstalledNow() { return BackendInstalled() ? Platform() : Services{}; }
 
 // Shift keys and lock keys: pressing them neither types a key nor breaks off an Alt+keypad code.
@@ -323,13 +332,14 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     }
   }
 
-  // The title names the folder the program works in and the PDF the virtual printer wrote last in
-  // it, so the operator knows where the register and the printouts are.
+  // The title names the folder the program works in by its own name (the whole path is in
+  // --help and the help) and the PDF the virtual printer wrote last in it, so the operator knows
+  // which register and which printout are open.
   void TitleLastPrintout() {
     SDL_Window* window = view_.Window();
     if (window == nullptr) return;
     std::string title = "tabian";
-    if (!workFolder_.empty()) title += " - " + workFolder_;
+    if (!workFolder_.empty()) title += " - " + FolderOwnName(workFolder_);
     if (const std::string printout = printer_->LastPrintout(); !printout.empty())
       title += " - " + printout;
     if (title != SDL_GetWindowTitle(window)) SDL_SetWindowTitle(window, title.c_str());

@@ -6,7 +6,7 @@
 
 #include "print/certificate_texts.h"
 #include "print/print_settings.h"
-#include "print/typeset_certificate.h"
+#include "print/typeset_page.h"
 #include "print/print_texts.h"
 #include "records/globals.h"
 #include "screen/counting.h"
@@ -141,19 +141,19 @@ void FillToColumn(CountedString& line, int column) {
     line.Append(Codes::NoBreakSpace);
 }
 
-CertificateLayout LayOutCertificate(const PersonRecord& record, CertificateKind kind) {
+PrintLayout LayOutCertificate(const PersonRecord& record, CertificateKind kind) {
   const CertificateTextCatalogue& t = CertificateTexts();
-  CertificateLayout layout;
+  PrintLayout layout;
   AddSetup(layout, 10, 19);
   AddEmptyLines(layout, 6);
-  AddStep(layout, CertificateStep::Kind::SetUpProgram);
+  AddStep(layout, PrintStep::Kind::SetUpProgram);
   AddEmptyLines(layout, 2);
   AddSetup(layout, 10, 36);
-  AddStep(layout, CertificateStep::Kind::HeadingsOn);
+  AddStep(layout, PrintStep::Kind::HeadingsOn);
   AddLine(layout, CentredHeading(kind == CertificateKind::P ? t.HeadingP : t.HeadingQ),
           LineRole::Heading);
   AddLine(layout, CentredHeading(HeadingText1 + HeadingText2), LineRole::Heading);
-  AddStep(layout, CertificateStep::Kind::HeadingsOff);
+  AddStep(layout, PrintStep::Kind::HeadingsOff);
   AddSetup(layout, 10, 19);
   AddEmptyLines(layout, 3);
   if (kind == CertificateKind::P) AddSetup(layout, 12, 19);
@@ -177,22 +177,22 @@ CertificateLayout LayOutCertificate(const PersonRecord& record, CertificateKind 
 }
 
 void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
-  const CertificateLayout layout = LayOutCertificate(record, kind);
+  const PrintLayout layout = LayOutCertificate(record, kind);
   // Departure: the PC's printer printed its own glyphs. The typeset style sets the same layout in
   // a typeface, as a PDF: no printer bytes are sent, so CRUT.COM, which prepares the printer, is
   // not run for it.
-  if (PrintStyle == CertificateStyle::Typeset && PrintSetCertificate(layout)) return;
+  if (PrintStyle == CertificateStyle::Typeset && PrintTypeset(layout)) return;
   PrintSteps(layout);
 }
 
-void AddSignatureBlock(CertificateLayout& layout, int kind) {
+void AddSignatureBlock(PrintLayout& layout, int kind) {
   if (kind < 1 || kind > 5) return;
   AddLine(layout, CentredOnSignatureColumn(InParentheses(SignatoryNames[kind - 1])));
   if (kind > 1) AddLine(layout, Spaces(42) + CertificateTexts().OnBehalfLine);
   AddLine(layout, CentredOnSignatureColumn(PositionLineText));
 }
 
-void AddPhotoFrameBlock(CertificateLayout& layout) {
+void AddPhotoFrameBlock(PrintLayout& layout) {
   const CountedString edge = CountedString::Ascii(" + - - - - - - - +");
   const CountedString side = CountedString::Ascii(" |               |");
   AddEmptyLines(layout, 2);
@@ -204,17 +204,17 @@ void AddPhotoFrameBlock(CertificateLayout& layout) {
   AddLine(layout, Spaces(5) + PrintTexts().PhotoSignatoryLabel);
   AddEmptyLines(layout, 2);
   AddLine(layout, Spaces(20) + CertificateTexts().RemarkLine);
-  AddStep(layout, CertificateStep::Kind::FormFeed);
+  AddStep(layout, PrintStep::Kind::FormFeed);
 }
 
 void SignatureBlock(int kind) {
-  CertificateLayout layout;
+  PrintLayout layout;
   AddSignatureBlock(layout, kind);
   PrintSteps(layout);
 }
 
 void PhotoFrameBlock() {
-  CertificateLayout layout;
+  PrintLayout layout;
   AddPhotoFrameBlock(layout);
   PrintSteps(layout);
 }

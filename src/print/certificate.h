@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "print/certificate_layout.h"
+#include "print/print_layout.h"
 #include "records/records.h"
 #include "text/counted_string.h"
 
@@ -42,12 +42,12 @@ CountedString CertificateLine3(const PersonRecord& record);
 CountedString CertificateDateLine();
 
 // The certificate's steps, the one statement of its layout that both styles print.
-CertificateLayout LayOutCertificate(const PersonRecord& record, CertificateKind kind);
+PrintLayout LayOutCertificate(const PersonRecord& record, CertificateKind kind);
 // Prints the certificate in the style chosen (print_settings.h): the typeset style where the
 // printer sets pages, else the dot style.
 void PrintCertificate(const PersonRecord& record, CertificateKind kind);
-void AddSignatureBlock(CertificateLayout& layout, int kind);
-void AddPhotoFrameBlock(CertificateLayout& layout);
+void AddSignatureBlock(PrintLayout& layout, int kind);
+void AddPhotoFrameBlock(PrintLayout& layout);
 // The signatory's name in parentheses, a deputy's line for kinds 2 to 5, and PositionLineText,
 // each centred on column 56.5; another kind prints nothing.
 void SignatureBlock(int kind);

@@ -1,7 +1,8 @@
 // The typeset style's geometry: where the dot printer puts each line and column, and the runs set
 // there.
-#include "print/typeset_certificate.h"
+#include "print/typeset_page.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/pc/printer.h"
@@ -82,6 +83,13 @@ double DotInkLeft(std::uint8_t code) {
   return 0;
 }
 
+// The columns a run's codes take on the dot printer's base row.
+int SpanOf(const CountedString& codes) {
+  int columns = 0;
+  for (int i = 0; i < codes.Length(); ++i) columns += TakesColumn(codes[i]) ? 1 : 0;
+  return columns;
+}
+
 std::string WithThaiDigits(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -93,32 +101,32 @@ std::string WithThaiDigits(const std::string& text) {
 
 }  // namespace
 
-SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits) {
+SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
   SetPage page;
   double y = TopOfFormDots;
   int margin = 10;
   double spacing = PositionsPerSpacingUnit * 19;
   bool doubleHeight = false;
   std::optional<SetFrame> frame;
-  for (const CertificateStep& step : layout) {
+  for (const PrintStep& step : layout) {
     switch (step.kind) {
-      case CertificateStep::Kind::Setup:
+      case PrintStep::Kind::Setup:
         margin = step.margin;
         spacing = PositionsPerSpacingUnit * step.spacing;
         break;
-      case CertificateStep::Kind::EmptyLines:
+      case PrintStep::Kind::EmptyLines:
         y += step.count * spacing;
         break;
-      case CertificateStep::Kind::HeadingsOn:
+      case PrintStep::Kind::HeadingsOn:
         doubleHeight = true;
         break;
-      case CertificateStep::Kind::HeadingsOff:
+      case PrintStep::Kind::HeadingsOff:
         doubleHeight = false;
         break;
-      case CertificateStep::Kind::SetUpProgram:
-      case CertificateStep::Kind::FormFeed:
+      case PrintStep::Kind::SetUpProgram:
+      case PrintStep::Kind::FormFeed:
         break;
-      case CertificateStep::Kind::Line: {
+      case PrintStep::Kind::Line: {
         // Three rows: the marks above, the base glyphs, the marks below.
         const double rowTop = y + spacing;
         y += 3 * spacing;
@@ -144,7 +152,9 @@ SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits) {
         if (step.role == LineRole::FrameSide) break;
         std::vector<Run> runs = RunsOf(step.text);
         // A heading is one text, centred whole, whatever blanks it holds.
-        if (step.role == LineRole::Heading && runs.size() > 1) {
+        const bool centred = step.role == LineRole::Heading || step.role == LineRole::Centred;
+        int lastColumn = runs.empty() ? 0 : runs.back().column + SpanOf(runs.back().codes);
+        if (centred && runs.size() > 1) {
           for (std::size_t r = 1; r < runs.size(); ++r) {
             runs.front().codes.Append(' ');
             runs.front().codes += runs[r].codes;
@@ -162,6 +172,12 @@ SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits) {
             set.centred = true;
             set.x = left + ColumnWidth * HeadingCentreColumn;
             set.room = 2 * (RightEdge - set.x);
+          } else if (step.role == LineRole::Centred) {
+            // On the middle of the columns the dot style's text spans.
+            set.size = TypesetBodySize;
+            set.centred = true;
+            set.x = left + ColumnWidth * (runs[r].column + lastColumn) / 2.0;
+            set.room = 2 * std::min(set.x - PrintableLeftDots, RightEdge - set.x);
           } else {
             set.size = TypesetBodySize;
             set.x = left + ColumnWidth * runs[r].column + DotInkLeft(runs[r].codes[0]);
@@ -180,8 +196,8 @@ SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits) {
   return page;
 }
 
-bool PrintSetCertificate(const CertificateLayout& layout) {
-  return PrinterSetPage(SetCertificatePage(layout, ThaiDigits));
+bool PrintTypeset(const PrintLayout& layout) {
+  return PrinterSetPage(TypesetPage(layout, ThaiDigits));
 }
 
 }  // namespace tabian

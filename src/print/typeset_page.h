@@ -1,16 +1,17 @@
-// The typeset style: a certificate's layout set in the national typeface, each field starting
+// The typeset style: a page's layout (a certificate, a page of the year's list) set in the
+// national typeface, each field starting
 // where the dot printer starts it (its column at 12 cpi from the left margin, its line from the
 // top of form), so a pre-printed form the dot style fills is filled in the same places.
 //
 // A line is set as runs: the stretches of text between gaps of two or more blanks, each at the
 // column where its first letter stands in the dot style; a run too wide for the room before the
 // next is condensed, never set over it. Headings are centred where the dot style centres them,
-// larger, as its double size is; the conduct line is emphasised; the photo frame the dot style
-// draws with + - | is a ruled rectangle of the same size.
+// the double-size ones larger, as the dot style's are; the conduct line is emphasised; the photo
+// frame the dot style draws with + - | is a ruled rectangle of the same size.
 #pragma once
 
 #include "platform/services/set_page.h"
-#include "print/certificate_layout.h"
+#include "print/print_layout.h"
 
 namespace tabian {
 
@@ -18,10 +19,11 @@ namespace tabian {
 inline constexpr double TypesetBodySize = 16 * 0.66 * 5;
 inline constexpr double TypesetHeadingSize = 2 * TypesetBodySize;
 
-// The layout's lines as a set page; Thai digits in place of 0-9 where asked.
-SetPage SetCertificatePage(const CertificateLayout& layout, bool thaiDigits);
-// Sets the certificate on LPT1; false, having sent nothing, when the printer sets no pages (a
+// The layout's lines (one page: what comes after its form feed is not set) as a set page; Thai
+// digits in place of 0-9 where asked.
+SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits);
+// Sets the page on LPT1; false, having sent nothing, when the printer sets no pages (a
 // real printer, a file) or the face cannot be had: the caller then prints the dot style.
-bool PrintSetCertificate(const CertificateLayout& layout);
+bool PrintTypeset(const PrintLayout& layout);
 
 }  // namespace tabian

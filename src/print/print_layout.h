@@ -1,8 +1,8 @@
-// The certificate's layout, stated once: the steps of one certificate in the order the printer
-// takes them (set-ups, blank lines, the set-up program, the heading mode, the text lines, the
-// form feed), each text line with its role. The dot style sends the steps to the printer as
-// they stand (PrintLine and raw sequences); the typeset style sets the same lines where the dot
-// printer puts them (typeset_certificate.h).
+// A printed page's layout, stated once: the steps of a certificate (or a page of the year's list)
+// in the order the printer takes them (set-ups, blank lines, the set-up program, the heading
+// mode, the text lines, the form feed), each text line with its role. The dot style sends the
+// steps to the printer as they stand (PrintLine and raw sequences); the typeset style sets the
+// same lines where the dot printer puts them (typeset_page.h).
 #pragma once
 
 #include <vector>
@@ -15,13 +15,14 @@ namespace tabian {
 enum class LineRole {
   Body,        // labels and fields at their columns
   Heading,     // a centred double-size heading
+  Centred,     // a line centred with fillers (the list's headings): set centred on the same middle
   Emphasised,  // the conduct line, between two codes 2
   FrameTop,    // the photo frame's first edge
   FrameSide,   // a side of the frame, nothing inside
   FrameBottom, // its last edge
 };
 
-struct CertificateStep {
+struct PrintStep {
   enum class Kind {
     Setup,         // PrinterSetup(margin, spacing)
     EmptyLines,    // `count` line ends alone
@@ -39,16 +40,16 @@ struct CertificateStep {
   LineRole role = LineRole::Body;
 };
 
-using CertificateLayout = std::vector<CertificateStep>;
+using PrintLayout = std::vector<PrintStep>;
 
 // The steps, each appended to a layout.
-void AddSetup(CertificateLayout& layout, int margin, int spacing);
-void AddEmptyLines(CertificateLayout& layout, int count);
-void AddLine(CertificateLayout& layout, const CountedString& text, LineRole role = LineRole::Body);
+void AddSetup(PrintLayout& layout, int margin, int spacing);
+void AddEmptyLines(PrintLayout& layout, int count);
+void AddLine(PrintLayout& layout, const CountedString& text, LineRole role = LineRole::Body);
 // A step that is its kind alone (the set-up program, the heading mode, the form feed).
-void AddStep(CertificateLayout& layout, CertificateStep::Kind kind);
+void AddStep(PrintLayout& layout, PrintStep::Kind kind);
 
 // The dot style: the steps as the ESC/P stream on LPT1.
-void PrintSteps(const CertificateLayout& layout);
+void PrintSteps(const PrintLayout& layout);
 
 }  // namespace tabian

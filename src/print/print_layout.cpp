@@ -1,5 +1,5 @@
 // The dot style of a certificate's layout: each step as the printer's bytes.
-#include "print/certificate_layout.h"
+#include "print/print_layout.h"
 
 #include "platform/pc/printer.h"
 #include "platform/pc/runner.h"
@@ -9,61 +9,61 @@
 
 namespace tabian {
 
-void AddSetup(CertificateLayout& layout, int margin, int spacing) {
-  CertificateStep step;
-  step.kind = CertificateStep::Kind::Setup;
+void AddSetup(PrintLayout& layout, int margin, int spacing) {
+  PrintStep step;
+  step.kind = PrintStep::Kind::Setup;
   step.margin = margin;
   step.spacing = spacing;
   layout.push_back(step);
 }
 
-void AddEmptyLines(CertificateLayout& layout, int count) {
-  CertificateStep step;
-  step.kind = CertificateStep::Kind::EmptyLines;
+void AddEmptyLines(PrintLayout& layout, int count) {
+  PrintStep step;
+  step.kind = PrintStep::Kind::EmptyLines;
   step.count = count;
   layout.push_back(step);
 }
 
-void AddLine(CertificateLayout& layout, const CountedString& text, LineRole role) {
-  CertificateStep step;
+void AddLine(PrintLayout& layout, const CountedString& text, LineRole role) {
+  PrintStep step;
   step.text = text;
   step.role = role;
   layout.push_back(step);
 }
 
-void AddStep(CertificateLayout& layout, CertificateStep::Kind kind) {
-  CertificateStep step;
+void AddStep(PrintLayout& layout, PrintStep::Kind kind) {
+  PrintStep step;
   step.kind = kind;
   layout.push_back(step);
 }
 
-void PrintSteps(const CertificateLayout& layout) {
+void PrintSteps(const PrintLayout& layout) {
   // A printer with a Thai set of its own gets the headings as the PC sent them.
   const bool ownSet = PrinterHoldsProgramThaiSet();
   int spacing = 0;
   for (std::size_t i = 0; i < layout.size(); ++i) {
-    const CertificateStep& step = layout[i];
+    const PrintStep& step = layout[i];
     switch (step.kind) {
-      case CertificateStep::Kind::Setup:
+      case PrintStep::Kind::Setup:
         PrinterSetup(static_cast<std::uint8_t>(step.margin), static_cast<std::uint8_t>(step.spacing));
         spacing = step.spacing;
         break;
-      case CertificateStep::Kind::EmptyLines:
+      case PrintStep::Kind::EmptyLines:
         // Departure: the empty lines at the top of a certificate were only that on the PC. A real
         // printer's paper is fed further (or less) by the printer offset (printer_file.h); with
         // none they are the empty lines still.
-        if (i == 1 && layout[0].kind == CertificateStep::Kind::Setup)
+        if (i == 1 && layout[0].kind == PrintStep::Kind::Setup)
           PrinterSend(EmptyLinesWithOffset(step.count, spacing));
         else
           PrintEmptyLines(step.count);
         break;
-      case CertificateStep::Kind::SetUpProgram:
+      case PrintStep::Kind::SetUpProgram:
         RunProgram("CRUT.COM", "31");
         // Where the set-up program loaded the Thai set, the program loads its own into a printer
         // that needs it (printer_font.h).
         if (PrinterLoadsThaiSet()) PrinterSend(ThaiSetDownload(GlyphDesign::TwelvePitch));
         break;
-      case CertificateStep::Kind::HeadingsOn:
+      case PrintStep::Kind::HeadingsOn:
         // Departure: the PC printed the double-size headings with the body's single pass, so
         // their strokes, one dot wide at twice the size, printed as chains of dots lighter than
         // the text under them. They are printed emphasised and double-struck (ESC E, ESC G), as
@@ -72,14 +72,14 @@ void PrintSteps(const CertificateLayout& layout) {
         PrintUnidirectional(true);
         if (ownSet) PrinterSend("\x1b" "E\x1b" "G");
         break;
-      case CertificateStep::Kind::HeadingsOff:
+      case PrintStep::Kind::HeadingsOff:
         PrinterSend(ownSet ? "\x1b" "F\x1b" "H\x1bw0" : "\x1bw0");
         PrintUnidirectional(false);
         break;
-      case CertificateStep::Kind::Line:
+      case PrintStep::Kind::Line:
         PrintLine(step.text);
         break;
-      case CertificateStep::Kind::FormFeed:
+      case PrintStep::Kind::FormFeed:
         PrintFormFeed();
         // Departure: the PC left its set-up program's table selected. A printer the program
         // loaded its Thai set into is given its ROM table back, so the next program's graphics

@@ -1,7 +1,7 @@
 // The typeset style against the dot style: every field's left edge where the dot printer's first
 // dot of it stands, headings centred where the dot style centres them, the photo frame the size
 // of the dot style's, and Thai digits where asked.
-#include "print/typeset_certificate.h"
+#include "print/typeset_page.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ void SetSettings() {
 }
 
 // The dot style's page of the layout, as the virtual printer prints it.
-PageBitmap DotPage(const CertificateLayout& layout) {
+PageBitmap DotPage(const PrintLayout& layout) {
   PrinterCapture capture;
   PrintSteps(layout);
   const std::string stream = capture.Take();
@@ -85,9 +85,9 @@ TEST_F(TypesetCertificateTest, EveryFieldStartsWithinHalfAMillimetreOfTheDotStyl
   const auto face = Face();
   if (!face) GTEST_SKIP() << "Laksaman (fonts-tlwg-laksaman-ttf) is not installed";
   for (const CertificateKind kind : {CertificateKind::P, CertificateKind::Q}) {
-    const CertificateLayout layout = LayOutCertificate(Girl(), kind);
+    const PrintLayout layout = LayOutCertificate(Girl(), kind);
     const PageBitmap dots = DotPage(layout);
-    const SetPage page = SetCertificatePage(layout, false);
+    const SetPage page = TypesetPage(layout, false);
     PageBitmap set;
     ASSERT_TRUE(DrawSetPage(*face, page, set));
     int fields = 0;
@@ -113,8 +113,8 @@ TEST_F(TypesetCertificateTest, EveryFieldStartsWithinHalfAMillimetreOfTheDotStyl
 }
 
 TEST_F(TypesetCertificateTest, HeadingsAreCentredWhereTheDotStyleCentresThemAndTheFrameIsItsSize) {
-  const CertificateLayout layout = LayOutCertificate(Girl(), CertificateKind::Q);
-  const SetPage page = SetCertificatePage(layout, false);
+  const PrintLayout layout = LayOutCertificate(Girl(), CertificateKind::Q);
+  const SetPage page = TypesetPage(layout, false);
   int headings = 0;
   for (const SetRun& run : page.runs) {
     if (!run.centred) continue;
@@ -133,10 +133,10 @@ TEST_F(TypesetCertificateTest, HeadingsAreCentredWhereTheDotStyleCentresThemAndT
 }
 
 TEST_F(TypesetCertificateTest, ThaiDigitsReplaceEveryDigitOnlyWhenAsked) {
-  const CertificateLayout layout = LayOutCertificate(Girl(), CertificateKind::P);
+  const PrintLayout layout = LayOutCertificate(Girl(), CertificateKind::P);
   std::string arabic, thai;
-  for (const SetRun& run : SetCertificatePage(layout, false).runs) arabic += run.text + "|";
-  for (const SetRun& run : SetCertificatePage(layout, true).runs) thai += run.text + "|";
+  for (const SetRun& run : TypesetPage(layout, false).runs) arabic += run.text + "|";
+  for (const SetRun& run : TypesetPage(layout, true).runs) thai += run.text + "|";
   EXPECT_NE(arabic.find("2570"), std::string::npos);
   EXPECT_NE(arabic.find("01234"), std::string::npos) << "the student number keeps its zero";
   EXPECT_EQ(arabic.find("๒"), std::string::npos);
@@ -146,9 +146,9 @@ TEST_F(TypesetCertificateTest, ThaiDigitsReplaceEveryDigitOnlyWhenAsked) {
 }
 
 TEST_F(TypesetCertificateTest, TheFieldsReadAsTheRecordHoldsThem) {
-  const CertificateLayout layout = LayOutCertificate(Girl(), CertificateKind::P);
+  const PrintLayout layout = LayOutCertificate(Girl(), CertificateKind::P);
   std::vector<std::string> texts;
-  for (const SetRun& run : SetCertificatePage(layout, false).runs) texts.push_back(run.text);
+  for (const SetRun& run : TypesetPage(layout, false).runs) texts.push_back(run.text);
   for (const char* field : {"นางสาวกัญญารัตน์", "ศรีสุข", "01234", "17", "เดือนกุมภาพันธ์", "พ.ศ. 2552",
                             "นายประยุทธ์ ศรีสุข", "นางน้ำฝน ศรีสุข", "(นางสุดา แสงทอง)"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), field), texts.end()) << field;

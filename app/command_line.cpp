@@ -106,6 +106,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
       if (!value(style)) return false;
       if (style == "typeset" || style == "dots") {
         line.typeset = style == "typeset";
+        line.styleNamed = true;
       } else {
         error = "option --print-style: dots or typeset, not " + style;
         return false;

@@ -37,6 +37,7 @@ struct CommandLine {
   // --print-style typeset: certificates set in the national typeface; --thai-digits: its numbers
   // in Thai digits.
   bool typeset = false;
+  bool styleNamed = false;
   bool thaiDigits = false;
   // --encoding NAME: the import reads the file in this encoding instead of guessing.
   CsvEncoding importEncoding = CsvEncoding::Guess;

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
   if (!line.showcaseDirectory.empty() || line.printTestPage) line.backend.headless = true;
   if (line.typeset) PrintStyle = CertificateStyle::Typeset;
   ThaiDigits = line.thaiDigits;
+  PrintStyleChosen = line.styleNamed || line.thaiDigits;
 
   // Held until the very end: the virtual printer finishes its last job as the backend goes.
   FolderLock lock;

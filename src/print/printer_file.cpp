@@ -7,6 +7,7 @@
 #include "platform/pc/dosfile.h"
 #include "platform/pc/file_replacement.h"
 #include "platform/pc/printer.h"
+#include "print/print_settings.h"
 
 namespace tabian {
 
@@ -84,24 +85,54 @@ std::string OffsetText(PrintOffset offset) {
 void LoadPrintOffset() {
   RecordFile file(PrinterFileName);
   PrintOffset offset;
+  std::uint8_t style[2] = {0, 0};
   if (file.Reset(1, IoMode::Reporting) == DosError::None) {
     std::int32_t size = 0;
-    PrinterFileBytes bytes{};
+    std::uint8_t bytes[PrinterFileWithStyleSize] = {};
     bool read = file.FileSize(size, IoMode::Reporting) == DosError::None &&
-                size == PrinterFileSize;
-    if (read) read = file.Reset(PrinterFileSize, IoMode::Reporting) == DosError::None &&
-                     file.Read(bytes.data(), IoMode::Reporting) == DosError::None;
+                (size == PrinterFileSize || size == PrinterFileWithStyleSize);
+    if (read) read = file.Reset(size, IoMode::Reporting) == DosError::None &&
+                     file.Read(bytes, IoMode::Reporting) == DosError::None;
     file.Close(IoMode::Reporting);
-    if (read) offset = DecodePrintOffset(bytes).value_or(PrintOffset{});
+    const bool styleKnown = size == PrinterFileSize || (bytes[4] <= 1 && bytes[5] <= 1);
+    const std::optional<PrintOffset> decoded =
+        read && styleKnown
+            ? DecodePrintOffset({bytes[0], bytes[1], bytes[2], bytes[3]})
+            : std::nullopt;
+    if (decoded) {
+      offset = *decoded;
+      if (size == PrinterFileWithStyleSize) style[0] = bytes[4], style[1] = bytes[5];
+    }
   }
+  SetPrintOffset(offset);
+  if (!PrintStyleChosen) {
+    PrintStyle = style[0] == 1 ? CertificateStyle::Typeset : CertificateStyle::Dots;
+    ThaiDigits = style[1] == 1;
+  }
+}
+
+namespace {
+
+// The offset with the style in force after it; the style's bytes only where it is not the dot
+// style's default, so a folder that never chose one keeps the four-byte file.
+void SavePrinterFile(PrintOffset offset) {
+  const PrinterFileBytes first = EncodePrintOffset(offset);
+  std::uint8_t bytes[PrinterFileWithStyleSize] = {
+      first[0], first[1], first[2], first[3],
+      static_cast<std::uint8_t>(PrintStyle == CertificateStyle::Typeset ? 1 : 0),
+      static_cast<std::uint8_t>(ThaiDigits ? 1 : 0)};
+  const bool styled = bytes[4] != 0 || bytes[5] != 0;
+  ReplaceFile(PrinterFileName, bytes, styled ? PrinterFileWithStyleSize : PrinterFileSize);
+}
+
+}  // namespace
+
+void SavePrintOffset(PrintOffset offset) {
+  SavePrinterFile(offset);
   SetPrintOffset(offset);
 }
 
-void SavePrintOffset(PrintOffset offset) {
-  const PrinterFileBytes bytes = EncodePrintOffset(offset);
-  ReplaceFile(PrinterFileName, bytes.data(), PrinterFileSize);
-  SetPrintOffset(offset);
-}
+void SavePrintStyle() { SavePrinterFile(PrintOffsetInForce()); }
 
 std::uint8_t MarginWithOffset(std::uint8_t leftMargin) {
   const int margin = leftMargin + InUnits(PrintOffsetInStream().x, 12);

@@ -17,6 +17,7 @@ namespace tabian {
 
 CertificateStyle PrintStyle = CertificateStyle::Dots;
 bool ThaiDigits = false;
+bool PrintStyleChosen = false;
 
 namespace {
 

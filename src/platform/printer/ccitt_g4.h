@@ -1,5 +1,6 @@
-// A page's bits as a CCITT Group 4 stream (T.6), coded by libtiff: the coding every PDF reader
-// decodes (CCITTFaxDecode with K -1), some four times tighter than Flate on printed dots.
+// A picture's bits (a glyph as the virtual printer drew it) as a CCITT Group 4 stream (T.6), coded
+// by libtiff: the coding every PDF reader decodes (CCITTFaxDecode with K -1), some four times
+// tighter than Flate on printed dots.
 #pragma once
 
 #include <cstdint>

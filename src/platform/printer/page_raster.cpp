@@ -110,14 +110,17 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
   }
 
   Image image;
+  image.key = key;
+  image.picture = std::make_shared<GlyphPicture>();
+  GlyphPicture& picture = *image.picture;
   const int glyphHeight = (style.doubleHeight ? 4 : 2) * PrinterPins;
   constexpr int Scale = PaperDotsPerPosition;
-  image.width = (static_cast<int>(columns.size()) + 2) * Scale;
-  image.height = (glyphHeight + 3) * Scale;
-  image.rowBytes = (image.width + 7) / 8;
-  image.bits.assign(static_cast<std::size_t>(image.rowBytes) * image.height, 0);
-  auto set = [&image](int x, int y) {
-    image.bits[static_cast<std::size_t>(y) * image.rowBytes + x / 8] |=
+  picture.width = (static_cast<int>(columns.size()) + 2) * Scale;
+  picture.height = (glyphHeight + 3) * Scale;
+  picture.rowBytes = (picture.width + 7) / 8;
+  picture.bits.assign(static_cast<std::size_t>(picture.rowBytes) * picture.height, 0);
+  auto set = [&picture](int x, int y) {
+    picture.bits[static_cast<std::size_t>(y) * picture.rowBytes + x / 8] |=
         static_cast<std::uint8_t>(0x80 >> (x % 8));
   };
   for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -140,12 +143,15 @@ const PageRaster::Image& PageRaster::Rendered(const PlacedGlyph& glyph) {
 void PageRaster::Put(const Image& image, int x, int y) {
   const int left = (x - 1) * PaperDotsPerPosition + shift_.x;
   const int top = (y - 1) * PaperDotsPerPosition + shift_.y;
-  for (int r = 0; r < image.height; ++r) {
+  page_.pictures.push_back({image.key, left, top, image.picture});
+  const GlyphPicture& picture = *image.picture;
+  for (int r = 0; r < picture.height; ++r) {
     const int row = top + r;
     if (row < 0 || row >= page_.height) continue;
     std::uint8_t* line = page_.bits.data() + static_cast<std::size_t>(row) * page_.rowBytes;
-    const std::uint8_t* source = image.bits.data() + static_cast<std::size_t>(r) * image.rowBytes;
-    for (int b = 0; b < image.rowBytes; ++b) {
+    const std::uint8_t* source =
+        picture.bits.data() + static_cast<std::size_t>(r) * picture.rowBytes;
+    for (int b = 0; b < picture.rowBytes; ++b) {
       const std::uint8_t bits = source[b];
       if (bits == 0) continue;
       const int at = left + 8 * b;
@@ -180,6 +186,7 @@ void PageRaster::EndPage() {
   text_.Clear();
   if (done_) done_(page_);
   page_.words.clear();
+  page_.pictures.clear();
   std::memset(page_.bits.data(), 0, page_.bits.size());
   page_.inked = false;
 }

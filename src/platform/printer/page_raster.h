@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,24 @@ constexpr int PaperHeight = SheetHeightDots * PaperDotsPerPosition;
 // A 24-pin head's pins are 0.2 mm across.
 constexpr double PinDotDiameter = 0.2 / 25.4 * PaperDotsPerInch;
 
+// A glyph in one style with its dots drawn, in dots of the paper, rows as a page's; shared by
+// every place the job prints it.
+struct GlyphPicture {
+  int width = 0;
+  int height = 0;
+  int rowBytes = 0;
+  std::vector<std::uint8_t> bits;
+};
+
+// Where a page prints a glyph: the picture's top-left corner in dots of the paper. `key` names the
+// glyph and style, the same key the same picture throughout a job.
+struct PlacedPicture {
+  std::uint64_t key = 0;
+  int left = 0;
+  int top = 0;
+  std::shared_ptr<const GlyphPicture> picture;
+};
+
 struct PageBitmap {
   int width = PaperWidth;
   int height = PaperHeight;
@@ -37,6 +56,9 @@ struct PageBitmap {
   bool inked = false;
   // What the page says, for the PDF's text layer; positions in dots of the paper.
   std::vector<PrintedWord> words;
+  // The glyphs the bits are made of, in the order printed: the PDF draws each picture once and
+  // places it.
+  std::vector<PlacedPicture> pictures;
 
   bool Ink(int x, int y) const {
     return x >= 0 && y >= 0 && x < width && y < height &&
@@ -63,10 +85,8 @@ class PageRaster : public PageSink {
   // A glyph in one style, its dots already drawn, in dots of the paper; (0, 0) is one position
   // up and left of the glyph's position, more than the reach of a dot around its centre.
   struct Image {
-    int width = 0;
-    int height = 0;
-    int rowBytes = 0;
-    std::vector<std::uint8_t> bits;
+    std::uint64_t key = 0;
+    std::shared_ptr<GlyphPicture> picture;
     bool blank = true;
   };
   const Image& Rendered(const PlacedGlyph& glyph);

@@ -41,6 +41,25 @@ constexpr double Ascent = 0.75;
 
 constexpr int LettersPerFont = 255;
 
+// 12 dots of the paper's 720 per inch are whole pixels at 60, 150, 300 and 600 dots per inch.
+constexpr int GridDots = 12;
+int OnGridSize(int dots) { return (dots + GridDots - 1) / GridDots * GridDots; }
+
+// The picture with `left` blank columns and `top` blank rows before it, out to the grid.
+GlyphPicture OnGrid(const GlyphPicture& picture, int left, int top) {
+  GlyphPicture grid;
+  grid.width = OnGridSize(left + picture.width);
+  grid.height = OnGridSize(top + picture.height);
+  grid.rowBytes = (grid.width + 7) / 8;
+  grid.bits.assign(static_cast<std::size_t>(grid.rowBytes) * grid.height, 0);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if ((picture.bits[static_cast<std::size_t>(y) * picture.rowBytes + x / 8] >> (7 - x % 8)) & 1)
+        grid.bits[static_cast<std::size_t>(y + top) * grid.rowBytes + (x + left) / 8] |=
+            static_cast<std::uint8_t>(0x80 >> ((x + left) % 8));
+  return grid;
+}
+
 std::string Hex(unsigned value, int digits) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*X", digits, value);
@@ -145,25 +164,48 @@ bool PdfWriter::AddPage(const PageBitmap& page) {
     Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     started_ = true;
   }
-  if (!CodeG4(page.bits.data(), page.width, page.height, page.rowBytes, coded_)) {
-    failed_ = true;
-    return false;
-  }
-  const int pageObject = NewObject(), contentsObject = NewObject(), imageObject = NewObject();
   const std::string width = PaperPoints(page.width), height = PaperPoints(page.height);
+  // Each glyph's picture once in the file, placed wherever the pages print it.
+  std::map<int, int> used;  // picture name, object
+  std::string drawn = "0 g\n";
+  for (const PlacedPicture& placed : page.pictures) {
+    // Each picture stands on the grid of the resolutions pages are printed and shown at, blank
+    // dots added before it, so a reader scales it as it scales the whole page.
+    const int padLeft = ((placed.left % GridDots) + GridDots) % GridDots;
+    const int padTop = ((placed.top % GridDots) + GridDots) % GridDots;
+    const std::uint64_t key = placed.key * GridDots * GridDots + padLeft * GridDots + padTop;
+    auto [known, fresh] = pictures_.try_emplace(key, 0, 0);
+    if (fresh) {
+      known->second = {static_cast<int>(pictures_.size()), NewObject()};
+      if (!WritePicture(known->second.second, OnGrid(*placed.picture, padLeft, padTop)))
+        return false;
+    }
+    const auto [name, object] = known->second;
+    used[name] = object;
+    const GlyphPicture& picture = *placed.picture;
+    const int width = OnGridSize(padLeft + picture.width), height = OnGridSize(padTop + picture.height);
+    drawn.append("q ").append(PaperPoints(width)).append(" 0 0 ").append(PaperPoints(height))
+        .append(" ").append(PaperPoints(placed.left - padLeft)).append(" ")
+        .append(PaperPoints(page.height - (placed.top - padTop) - height))
+        .append(" cm /G").append(std::to_string(name)).append(" Do Q\n");
+  }
+  const int pageObject = NewObject(), contentsObject = NewObject();
 
   std::map<int, int> fonts;
-  const std::string contents =
-      "q " + width + " 0 0 " + height + " 0 0 cm 0 g /Sheet Do Q\n" + TextLayer(page, fonts);
+  const std::string contents = drawn + TextLayer(page, fonts);
+  std::string resources;
+  for (const auto& [name, object] : used)
+    resources += "/G" + std::to_string(name) + " " + std::to_string(object) + " 0 R ";
   std::string fontResources;
   for (const auto& [index, object] : fonts)
     fontResources += "/T" + std::to_string(index) + " " + std::to_string(object) + " 0 R ";
 
   BeginObject(pageObject);
   Put("<< /Type /Page /Parent " + std::to_string(PagesObject) + " 0 R /MediaBox [0 0 " + width +
-      " " + height + "] /Resources << /XObject << /Sheet " + std::to_string(imageObject) +
-      " 0 R >>" + (fonts.empty() ? "" : " /Font << " + fontResources + ">>") +
-      " >> /Contents " + std::to_string(contentsObject) + " 0 R >>\nendobj\n");
+      " " + height + "] /Resources <<" +
+      (used.empty() ? std::string() : " /XObject << " + resources + ">>") +
+      (fonts.empty() ? "" : " /Font << " + fontResources + ">>") + " >> /Contents " +
+      std::to_string(contentsObject) + " 0 R >>\nendobj\n");
 
   std::vector<std::uint8_t> deflated;
   if (!Deflate(contents, deflated)) {
@@ -174,17 +216,24 @@ bool PdfWriter::AddPage(const PageBitmap& page) {
   Put("<< /Length " + std::to_string(deflated.size()) + " /Filter /FlateDecode >>\nstream\n");
   Put(deflated.data(), deflated.size());
   Put("\nendstream\nendobj\n");
+  pageObjects_.push_back(pageObject);
+  return !failed_;
+}
 
-  // An image mask paints where its samples are 1 with Decode [1 0]: the ink, black in the code.
-  BeginObject(imageObject);
-  Put("<< /Type /XObject /Subtype /Image /Width " + std::to_string(page.width) + " /Height " +
-      std::to_string(page.height) + " /ImageMask true /BitsPerComponent 1 /Decode [1 0]" +
-      " /Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " + std::to_string(page.width) +
-      " /Rows " + std::to_string(page.height) + " /BlackIs1 true >> /Length " +
-      std::to_string(coded_.size()) + " >>\nstream\n");
+// An image mask paints where its samples are 1 with Decode [1 0]: the ink, black in the code.
+bool PdfWriter::WritePicture(int object, const GlyphPicture& picture) {
+  if (!CodeG4(picture.bits.data(), picture.width, picture.height, picture.rowBytes, coded_)) {
+    failed_ = true;
+    return false;
+  }
+  BeginObject(object);
+  Put("<< /Type /XObject /Subtype /Image /Width " + std::to_string(picture.width) + " /Height " +
+      std::to_string(picture.height) + " /ImageMask true /BitsPerComponent 1 /Decode [1 0]" +
+      " /Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " +
+      std::to_string(picture.width) + " /Rows " + std::to_string(picture.height) +
+      " /BlackIs1 true >> /Length " + std::to_string(coded_.size()) + " >>\nstream\n");
   Put(coded_.data(), coded_.size());
   Put("\nendstream\nendobj\n");
-  pageObjects_.push_back(pageObject);
   return !failed_;
 }
 

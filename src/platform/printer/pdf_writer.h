@@ -1,6 +1,7 @@
-// A PDF of printed pages, written by the program itself: each page one 1-bit image mask coded
-// CCITT G4 and painted black over the sheet, under an invisible text layer of the page's words
-// (so a viewer's search, a copy and pdftotext find them). Pages are written as they come, so
+// A PDF of printed pages, written by the program itself: each glyph the job prints is one 1-bit
+// image mask coded CCITT G4, written once and painted black wherever a page prints it (dot for
+// dot the page the virtual printer drew), under an invisible text layer of the page's words (so
+// a viewer's search, a copy and pdftotext find them). Pages are written as they come, so
 // only one page is held in memory; the bytes depend on the pages alone (no clock, no
 // identifier). The viewer is asked to print the pages at their size, never fitted to the paper.
 #pragma once
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,7 @@ class PdfWriter {
   std::string TextLayer(const PageBitmap& page, std::map<int, int>& fonts);
   std::pair<int, std::uint8_t> CodeOf(char32_t letter);
   void WriteFont(const TextFont& font);
+  bool WritePicture(int object, const GlyphPicture& picture);
 
   Output output_;
   bool failed_ = false;
@@ -55,7 +58,9 @@ class PdfWriter {
   std::vector<std::uint8_t> coded_;
   std::vector<TextFont> fonts_;
   std::map<char32_t, std::pair<int, std::uint8_t>> codes_;  // font index, code
-  int spacingProc_ = 0, markProc_ = 0;  // the fonts' two empty glyphs: a cell wide, and none
+  int spacingProc_ = 0, markProc_ = 0;
+  // Each glyph picture written so far, by its key: its name (/G1, /G2 ...) and object.
+  std::unordered_map<std::uint64_t, std::pair<int, int>> pictures_;  // the fonts' two empty glyphs: a cell wide, and none
 };
 
 }  // namespace tabian

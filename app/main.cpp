@@ -8,6 +8,7 @@
 #include "one_copy.h"
 #include "own_files.h"
 #include "platform/backends/backend.h"
+#include "platform/host/desktop.h"
 #include "platform/host/home_folder.h"
 #include "platform/formats/key_script.h"
 #include "platform/host/process_start.h"
@@ -23,12 +24,16 @@
 
 namespace {
 
+// What the run is: the program itself, or a notice that ends it before any file is touched.
+enum class RunKind { Program, FolderInUse, StartedFromZip };
+
 // The run itself, its end turned into the exit code.
-int Run(const tabian::CommandLine& line, tabian::Backend& backend, bool folderInUse) {
+int Run(const tabian::CommandLine& line, tabian::Backend& backend, RunKind kind) {
   using namespace tabian;
   try {
     if (!line.showcaseDirectory.empty()) return RunShowcase(line.showcaseDirectory);
-    if (folderInUse) return RunFolderInUse();
+    if (kind == RunKind::FolderInUse) return RunFolderInUse();
+    if (kind == RunKind::StartedFromZip) return RunStartedFromZip();
     if (line.printOffset) SavePrintOffset(*line.printOffset);
     if (line.printTestPage) {
       std::string printout;
@@ -141,15 +146,27 @@ int main(int argc, char** argv) {
   // the records when it opens a year and write over what the first adds, so a copy that finds
   // the folder locked ends before it touches a file: in the window after a notice left with
   // Enter. The showcase touches none of the program's files.
+  // A copy started from inside a zip works in the folder the desktop unpacked it to for the
+  // moment, and the register it keeps there is cleared away with it: said before any file is made.
+  if (!line.home && !line.backend.headless && line.showcaseDirectory.empty() &&
+      InTemporaryFolder(CurrentFolder())) {
+    std::cerr << "tabian: started from inside a zip (" << CurrentFolder()
+              << " is the system's temporary folder): unpack the zip into a folder first\n";
+    Run(line, *backend, RunKind::StartedFromZip);
+    return 2;
+  }
   bool folderInUse = false;
   if (line.showcaseDirectory.empty()) {
     const int refused = LockFolder(lock, FolderLockKind::Exclusive);
     folderInUse = refused == FolderInUseExitCode && !line.backend.headless;
     if (refused != 0 && !folderInUse) return refused;
+    // Where the system can, the copy at work comes to the front instead: that is the window
+    // the clerk was looking for.
+    if (folderInUse && BringWorkingCopyToFront(CurrentFolder())) return FolderInUseExitCode;
   }
   // However the notice is left (Enter, the window closed), the run did not happen.
-  const int code = folderInUse ? (Run(line, *backend, true), FolderInUseExitCode)
-                               : Run(line, *backend, false);
+  const int code = folderInUse ? (Run(line, *backend, RunKind::FolderInUse), FolderInUseExitCode)
+                               : Run(line, *backend, RunKind::Program);
   // The backend writes the sound file as it ends: a failure there is the run's failure too.
   backend.reset();
   if (code == 0 && SpeakerWavFailed()) return 1;

@@ -292,6 +292,17 @@ window_test() {
     esac
     xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || { echo "the window has no icon"; exit 1; }
     picture window.png
+    # A second copy in the same folder brings the first one's window to the front and leaves,
+    # opening none of its own.
+    (cd "$folder" && exec "$wine64" "$build/cross/app/tabian.exe" > "$work/second.log" 2>&1) &
+    local second=$!
+    ended "$second"
+    [ "$code" = 3 ] || { echo "the second copy ended with $code, not 3"; cat "$work/second.log"; exit 1; }
+    [ "$(xdotool search --name '^tabian' 2> /dev/null | wc -l)" -le 1 ] ||
+      { echo "the second copy opened a window of its own"; exit 1; }
+    [ "$(xdotool getwindowfocus 2> /dev/null)" = "$window" ] ||
+      { echo "the second copy did not bring the first one's window to the front"; exit 1; }
+    say "a second copy in the folder brings the first one's window to the front and ends with 3"
     # Esc through the opening, the menu and its exit question, until the program ends.
     for i in $(seq 15); do
       sleep 2
@@ -314,6 +325,21 @@ window_test() {
     ended "$program"
     [ "$code" = 2 ] || { echo "the run without a console ended with $code, not 2"; exit 1; }
     say "started as from its shortcut, tabian.exe says in a message box why it stops"
+
+    # Started from inside a zip, Explorer runs the copy it unpacked into %TEMP%: the register
+    # would go with it, so the copy says so and ends before it makes a file.
+    local unpacked="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Temp/Temp1_tabian.zip/tabian"
+    mkdir -p "$unpacked"
+    cp "$build/cross/app/tabian.exe" "$build/cross/LOGO.PIC" "$build/cross/HELP.VGA" "$unpacked/"
+    (cd "$unpacked" && exec "$wine64" "$unpacked/tabian.exe" > "$work/zip.log" 2>&1) &
+    program=$!
+    window=$(window_named '^tabian') || { echo "the copy from a zip opened no window"; cat "$work/zip.log"; exit 1; }
+    picture started-from-zip.png
+    answer "$window" "$program"
+    ended "$program"
+    [ "$code" = 2 ] || { echo "the copy from a zip ended with $code, not 2"; cat "$work/zip.log"; exit 1; }
+    [ ! -e "$unpacked/NAME.DAT" ] || { echo "the copy from a zip made its register in %TEMP%"; exit 1; }
+    say "a copy started from inside a zip says the register would be lost, and makes no file"
 
   )
 }

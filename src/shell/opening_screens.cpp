@@ -80,6 +80,11 @@ void ShowFolderInUse() {
   ShowStopNotice(texts.FolderInUseLine1, texts.FolderInUseLine2);
 }
 
+void ShowStartedFromZip() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  ShowStopNotice(texts.StartedFromZipLine1, texts.StartedFromZipLine2);
+}
+
 void ShowSchoolFileUnusable() {
   const ShellTextCatalogue& texts = ShellTexts();
   ShowNotice(texts.SchoolFileLine1, texts.SchoolFileLine2, texts.GoOnLabel);

@@ -18,6 +18,8 @@ bool CheckLogoFile();
 void ShowLogoError();
 // Says another copy of the program works in this folder; returns on Enter.
 void ShowFolderInUse();
+// The copy runs from inside a zip: its register would be lost; left with Enter.
+void ShowStartedFromZip();
 // The credit box and the logo, drawn on page 0 and then shown; takes CreditImage.
 void ShowOpeningScreen();
 void ShowCreditBox();

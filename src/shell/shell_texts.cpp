@@ -55,6 +55,8 @@ ShellTextCatalogue BuildCatalogue() {
   t.LogoEnterLabel = FromUtf8("ออกจากโปรแกรม");
   t.FolderInUseLine1 = FromUtf8("โปรแกรมอีกชุดหนึ่งใช้งานโฟลเดอร์นี้อยู่");
   t.FolderInUseLine2 = FromUtf8("ปิดโปรแกรมชุดนั้นก่อน แล้วจึงเปิดใหม่");
+  t.StartedFromZipLine1 = FromUtf8("เปิดจากในไฟล์ zip แฟ้มทะเบียนจะหายไป");
+  t.StartedFromZipLine2 = FromUtf8("แตกไฟล์ zip ลงโฟลเดอร์ก่อน แล้วจึงเปิด");
   t.SchoolFileLine1 = FromUtf8("แฟ้ม SCHOOL.DAT อ่านไม่ได้ จึงใช้ชื่อเดิม");
   t.SchoolFileLine2 = FromUtf8("ตั้งชื่อโรงเรียนใหม่ได้ที่ Alt-F9");
   t.GoOnLabel = FromUtf8("ทำงานต่อ");

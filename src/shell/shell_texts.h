@@ -36,6 +36,9 @@ struct ShellTextCatalogue {
   // Another copy of the program works in the folder: the same box, two lines.
   CountedString FolderInUseLine1;
   CountedString FolderInUseLine2;
+  // The copy was started from inside a zip: the same box, two lines.
+  CountedString StartedFromZipLine1;
+  CountedString StartedFromZipLine2;
   // SCHOOL.DAT cannot be used: the same box, two lines, and Enter goes on (at most 36 cells).
   CountedString SchoolFileLine1;
   CountedString SchoolFileLine2;

@@ -128,6 +128,15 @@ int RunFolderInUse() {
   return 3;
 }
 
+int RunStartedFromZip() {
+  GraphicsOpen graphics;
+  OpenGraphics();
+  SetViewPort(MonoMode ? 40 : 0, 0, GetMaxX(), GetMaxY(), true);
+  ClearViewPort();
+  ShowStartedFromZip();
+  return 2;
+}
+
 namespace {
 
 int RunStages(const std::string& argument, bool homeStart) {

@@ -12,6 +12,9 @@ int RunTabian(const std::string& argument, bool homeStart = false);
 // The run of a copy that finds another copy working in the folder: the notice on the screen,
 // left with Enter, and no file touched. Returns the exit code (3).
 int RunFolderInUse();
+// The run of a copy started from inside a zip: the notice that the register would be lost with
+// the desktop's temporary folder, left with Enter, and no file touched. Returns the exit code (2).
+int RunStartedFromZip();
 
 // Detects the adapter, sets MonoMode, opens graphics and sets a solid fill style.
 void OpenGraphics();

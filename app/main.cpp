@@ -162,7 +162,10 @@ int main(int argc, char** argv) {
     if (refused != 0 && !folderInUse) return refused;
     // Where the system can, the copy at work comes to the front instead: that is the window
     // the clerk was looking for.
-    if (folderInUse && BringWorkingCopyToFront(CurrentFolder())) return FolderInUseExitCode;
+    if (folderInUse && BringWorkingCopyToFront(CurrentFolder())) {
+      std::cerr << "tabian: the window of the copy at work is brought to the front\n";
+      return FolderInUseExitCode;
+    }
   }
   // However the notice is left (Enter, the window closed), the run did not happen.
   const int code = folderInUse ? (Run(line, *backend, RunKind::FolderInUse), FolderInUseExitCode)

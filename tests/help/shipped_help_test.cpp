@@ -5,6 +5,8 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,51 @@ TEST(ShippedHelp, TheContentsListsEveryPage) {
   for (std::size_t k = 2; k <= pages; ++k) expected.push_back(static_cast<int>(k));
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, expected);
+}
+
+// The keys a page names, as the help writes them (Ctrl-P, Alt-F1, Shift+Q, Enter ...).
+std::set<std::string> KeysNamedOnPage(int page) {
+  std::ifstream in(TABIAN_SOURCE_DIR "/assets/help.txt");
+  static const std::regex key(
+      R"((Ctrl|Alt|Shift)[-+][A-Za-z0-9]+|\bF[0-9]+\b|Enter|Esc|PgUp|PgDn|Home|End|Space|Backspace|Tab)");
+  std::set<std::string> named;
+  int at = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] == '=') ++at;
+    if (at != page || line.empty() || line[0] == '=' || line[0] == '#') continue;
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), key); m != std::sregex_iterator(); ++m)
+      named.insert(m->str());
+  }
+  return named;
+}
+
+// Every key a screen's page names works on that screen, or is the main menu's key that opens a
+// screen (a page says how it is reached). The keys each screen takes, as its code reads them.
+TEST(ShippedHelp, EveryKeyAScreensPageNamesWorksThere) {
+  const std::set<std::string> menu = {"F1", "Alt-F1", "Alt-F9", "Alt-F10", "Enter", "Esc"};
+  // Every field takes Enter, Backspace, Space, the Thai switch and Shift with a letter.
+  const std::set<std::string> field = {"Enter", "Backspace", "Space", "Shift+Q", "Shift-Q"};
+  const struct {
+    HelpTopic topic;
+    std::set<std::string> keys;
+  } screens[] = {
+      {HelpTopic::Contents, {"Enter", "PgDn", "PgUp", "Home", "End", "Esc", "Backspace"}},
+      {HelpTopic::RecordForm, {"Ctrl-C"}},
+      {HelpTopic::Search, {"Ctrl-P", "Ctrl-Q", "Ctrl-C"}},
+      {HelpTopic::PrintRun, {"Ctrl-P", "Esc"}},
+      {HelpTopic::CertificateDialog, {"Esc", "Alt-F1"}},
+      {HelpTopic::CertificateDate, {}},
+      {HelpTopic::SignatoryNames, {}},
+      {HelpTopic::YearFiles, {}},
+      {HelpTopic::SchoolSettings, {"Esc"}},
+  };
+  for (const auto& screen : screens) {
+    const int page = HelpPageOf(screen.topic);
+    for (const std::string& key : KeysNamedOnPage(page)) {
+      const bool works = screen.keys.count(key) > 0 || field.count(key) > 0 || menu.count(key) > 0;
+      EXPECT_TRUE(works) << "page " << page << " [" << HelpTagOf(screen.topic) << "] names " << key;
+    }
+  }
 }
 
 TEST(ShippedHelp, EveryPageDrawsInsideItsCellsAndRows) {

@@ -43,14 +43,25 @@ BOOL CALLBACK LookAt(HWND window, LPARAM data) {
   return FALSE;
 }
 
+// The path in its long form: GetTempPath may give a user's folder by its short 8.3 name.
+std::wstring LongForm(const std::wstring& path) {
+  const DWORD length = ::GetLongPathNameW(path.c_str(), nullptr, 0);
+  if (length == 0) return path;
+  std::wstring full(length, L'\0');
+  const DWORD written = ::GetLongPathNameW(path.c_str(), full.data(), length);
+  if (written == 0 || written >= length) return path;
+  full.resize(written);
+  return full;
+}
+
 }  // namespace
 
 bool InTemporaryFolder(const std::string& folder) {
   wchar_t temporary[MAX_PATH + 1] = {};
   const DWORD length = ::GetTempPathW(MAX_PATH + 1, temporary);
   if (length == 0 || length > MAX_PATH) return false;
-  const std::wstring base = Lower(std::wstring(temporary, length));
-  const std::wstring here = Lower(host::Wide(folder));
+  const std::wstring base = Lower(LongForm(std::wstring(temporary, length)));
+  const std::wstring here = Lower(LongForm(host::Wide(folder)));
   return here.size() > base.size() && here.compare(0, base.size(), base) == 0 &&
          here[base.size()] == L'\\';
 }

@@ -146,8 +146,9 @@ int main(int argc, char** argv) {
   // the records when it opens a year and write over what the first adds, so a copy that finds
   // the folder locked ends before it touches a file: in the window after a notice left with
   // Enter. The showcase touches none of the program's files.
-  // A copy started from inside a zip works in the folder the desktop unpacked it to for the
-  // moment, and the register it keeps there is cleared away with it: said before any file is made.
+  // Departure: DOS had no zip to run a program from. A copy started from inside one works in the
+  // folder the desktop unpacked it to for the moment, and the register it keeps there is cleared
+  // away with it: said before any file is made.
   if (!line.home && !line.backend.headless && line.showcaseDirectory.empty() &&
       InTemporaryFolder(CurrentFolder())) {
     std::cerr << "tabian: started from inside a zip (" << CurrentFolder()
@@ -160,8 +161,8 @@ int main(int argc, char** argv) {
     const int refused = LockFolder(lock, FolderLockKind::Exclusive);
     folderInUse = refused == FolderInUseExitCode && !line.backend.headless;
     if (refused != 0 && !folderInUse) return refused;
-    // Where the system can, the copy at work comes to the front instead: that is the window
-    // the clerk was looking for.
+    // Departure: DOS had one program on the screen. Where the system can, the copy at work comes
+    // to the front instead of a notice: that is the window the clerk was looking for.
     if (folderInUse && BringWorkingCopyToFront(CurrentFolder())) {
       std::cerr << "tabian: the window of the copy at work is brought to the front\n";
       return FolderInUseExitCode;

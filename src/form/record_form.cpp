@@ -15,6 +15,7 @@
 #include "records/records_texts.h"
 #include "records/register_files.h"
 #include "screen/counting.h"
+#include "screen/disk_error.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
 #include "screen/ink.h"
@@ -393,6 +394,16 @@ void ChangeFields(PersonRecord& record, int n, IndexRecord& index) {
     Cursor(f.markerX, f.y, true);
     InkWhite();
     if (KeyAscii == KeyCode::Space) EditFormField(record, index, k, f.markerX, f.y);
+  }
+  // The change is to the record read before: when another copy holds the folder, or may have
+  // changed the year while the lock file was gone, it is not written, and the files stand
+  // where the write would have left them.
+  if (!FolderStillOurs(Lapse::Refuse)) {
+    DataFile.Reset(PersonRecordSize);
+    IndexFile.Reset(IndexRecordSize);
+    DataFile.Seek(n);
+    IndexFile.Seek(n);
+    return;
   }
   WriteRecordPair(record, index, n);
 }

@@ -7,6 +7,7 @@
 #include "records/records_texts.h"
 #include "records/register_files.h"
 #include "screen/counting.h"
+#include "screen/disk_error.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
 #include "screen/help_topic.h"
@@ -104,6 +105,8 @@ void EditSignatoryNames() {
     else
       SignatoryNames[k - 1] = entry;
   }
+  // The whole file is replaced: a lock taken again after a lapse is enough.
+  if (!FolderStillOurs(Lapse::Reread)) return;
   SaveSignatoryNames();
 }
 

@@ -130,10 +130,20 @@ void ShowRoomLeft() {
   Delay(2000);
 }
 
-bool AppendRecordPair(const PersonRecord& person, const IndexRecord& index, int n) {
+bool AppendRecordPair(const PersonRecord& person, const IndexRecord& index, int& n) {
   const PersonRecordBytes personBytes = EncodePersonRecord(person);
   const IndexRecordBytes indexBytes = EncodeIndexRecord(index);
   for (;;) {
+    bool retaken = false;
+    if (!FolderStillOurs(Lapse::Reread, &retaken)) return false;
+    if (retaken) {
+      // Departure: the PC counted the records once, when adding began. Records another copy
+      // added while the lock file was gone are kept: this one goes behind them.
+      std::int32_t count = 0;
+      if (!OpenAtTheirEnds(count)) return false;
+      if (count >= MaxYearRecords) return false;
+      n = count;
+    }
     if (WritePair(personBytes, indexBytes, n) == DosError::None) return true;
     // Departure: the PC's appends were not checked, so a full disk could leave the data file
     // one record longer than the index. Both files go back to the n records they held, and the

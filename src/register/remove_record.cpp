@@ -115,7 +115,9 @@ bool RemoveRecord(int k) {
   while (key != KeyCode::CtrlC && key != KeyCode::Escape);
 
   bool removed = false;
-  if (key == KeyCode::CtrlC) {
+  // The record to remove is the one read before: when another copy holds the folder, or may
+  // have changed the year while the lock file was gone, nothing is removed.
+  if (key == KeyCode::CtrlC && FolderStillOurs(Lapse::Refuse)) {
     for (;;) {
       ShowWorkingNotice();
       removed = RemoveFromYearFiles(k, IoMode::Reporting);

@@ -3,6 +3,7 @@
 
 #include "platform/pc/critical_error.h"
 #include "platform/pc/dosfile.h"
+#include "platform/pc/folder_lock.h"
 #include "platform/pc/keyboard.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
@@ -93,7 +94,43 @@ char DiskErrorPrompt() {
   return key;
 }
 
+namespace {
+
+void FolderNotice(const CountedString& line1, const CountedString& line2) {
+  const ScreenTextCatalogue& texts = ScreenTexts();
+  Beep();
+  InsetPanel(165, 80, 475, 240, 7, 15, 0, 6);
+  SetInk(15);
+  PutText(CentredX(ScreenCellCount(line1)), 115, line1);
+  PutText(CentredX(ScreenCellCount(line2)), 140, line2);
+  SetInk(14);
+  PutText(CentredX(ScreenCellCount(texts.AnyKeyLine)), 190, texts.AnyKeyLine);
+  ReadChar();
+}
+
+}  // namespace
+
+bool FolderStillOurs(Lapse lapse, bool* retaken) {
+  if (retaken != nullptr) *retaken = false;
+  const ScreenTextCatalogue& texts = ScreenTexts();
+  switch (CheckFolderLock()) {
+    case FolderLockCheck::Held:
+      return true;
+    case FolderLockCheck::Retaken:
+      if (retaken != nullptr) *retaken = true;
+      if (lapse == Lapse::Reread) return true;
+      FolderNotice(texts.FolderLapsedLine1, texts.FolderLapsedLine2);
+      return false;
+    case FolderLockCheck::Lost:
+      break;
+  }
+  FolderNotice(texts.FolderTakenLine1, texts.FolderTakenLine2);
+  return false;
+}
+
 bool DiskReadyProbe() {
+  // An operation starts by reading the year afresh: a lock taken again is enough.
+  if (!FolderStillOurs(Lapse::Reread)) return false;
   for (;;) {
     TextFile probe("DUMMY.FIL");
     int outcome = probe.Rewrite(IoMode::Reporting);

@@ -24,8 +24,16 @@ void InstallErrorHandler();
 void RemoveErrorHandler();
 // 'R' (retry), 'A' (give up), or ' ' when no critical error was recorded (nothing shown).
 char DiskErrorPrompt();
+// Before an operation writes: whether this copy still holds the folder alone (folder_lock.h).
+// When another copy holds it now, a notice says nothing was written (a key leaves it) and the
+// answer is false. When the lock had been lost for a while and is taken again, the files may
+// have changed meanwhile: with Lapse::Reread the caller reads again what it relies on and the
+// answer is true; with Lapse::Refuse (a change to a record read before) the notice says so and
+// the answer is false.
+enum class Lapse { Reread, Refuse };
+bool FolderStillOurs(Lapse lapse, bool* retaken = nullptr);
 // Creates the empty DUMMY.FIL in the current directory (with the prompt and retry); false when
-// the operator gives up or the failure was not a disk fault.
+// the operator gives up, the failure was not a disk fault, or another copy holds the folder.
 bool DiskReadyProbe();
 
 }  // namespace tabian

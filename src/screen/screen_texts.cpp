@@ -39,6 +39,11 @@ ScreenTextCatalogue BuildCatalogue() {
   t.GiveUpCaption = CountedString::Ascii("  A  ");
   t.RetryLabel = FromUtf8("ลองใหม่");
   t.GiveUpLabel = FromUtf8("ยกเลิก");
+  t.FolderTakenLine1 = FromUtf8("โปรแกรมอีกชุดหนึ่งใช้แฟ้มในโฟลเดอร์นี้อยู่");
+  t.FolderTakenLine2 = FromUtf8("จึงไม่ได้บันทึกสิ่งใด");
+  t.FolderLapsedLine1 = FromUtf8("แฟ้มล็อกถูกลบไประหว่างทำงาน ข้อมูลอาจเปลี่ยน");
+  t.FolderLapsedLine2 = FromUtf8("จึงไม่ได้บันทึก โปรดทำรายการนี้ใหม่");
+  t.AnyKeyLine = FromUtf8("กดแป้นใดก็ได้");
   return t;
 }
 

@@ -31,6 +31,15 @@ struct ScreenTextCatalogue {
   CountedString GiveUpCaption;     // "  A  "
   CountedString RetryLabel;
   CountedString GiveUpLabel;
+
+  // The notices of an operation that writes nothing because the folder's lock is not this
+  // copy's (another copy holds it), or was lost for a while (the files may have changed); each
+  // two lines of at most 36 cells, and the key that leaves.
+  CountedString FolderTakenLine1;
+  CountedString FolderTakenLine2;
+  CountedString FolderLapsedLine1;
+  CountedString FolderLapsedLine2;
+  CountedString AnyKeyLine;
 };
 
 // Built once, on first use.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <linux/lp.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include "support/scratch_directory.h"
 #include "platform/pc/printer.h"
@@ -53,11 +54,29 @@ TEST_F(PrinterPortTest, FilePortAppendsRawBytesAndIsAlwaysReady) {
   EXPECT_EQ(port->Destination(), "PRINTER.PRN");
 }
 
-TEST_F(PrinterPortTest, NothingIsCreatedBeforeOpen) {
+// A run that prints nothing leaves no file: opening LPT1 at start and asking for its status
+// only look whether the file could be written.
+TEST_F(PrinterPortTest, NothingIsCreatedBeforeTheFirstByte) {
   auto port = MakePrinterPort("LATER.PRN");
-  EXPECT_FALSE(Exists("LATER.PRN"));
   ASSERT_TRUE(port->Open());
-  EXPECT_TRUE(Exists("LATER.PRN"));
+  EXPECT_EQ(port->Status(), 144);
+  EXPECT_EQ(port->Initialise(), 144);
+  EXPECT_FALSE(Exists("LATER.PRN"));
+  const std::uint8_t byte = 'x';
+  ASSERT_TRUE(port->Write(&byte, 1));
+  EXPECT_EQ(ReadFile("LATER.PRN"), "x");
+}
+
+// A link made to one of the register's files after the command line was checked is caught on
+// the open file: nothing is appended to it, and the printer is in error.
+TEST_F(PrinterPortTest, AFileThatIsOneOfTheRegistersIsNeverAppendedTo) {
+  WriteFile("NAME.DAT", std::string(216, 'n'));
+  auto port = MakePrinterPort("lp.out");
+  ASSERT_EQ(::link("NAME.DAT", "lp.out"), 0);
+  const std::uint8_t byte = 'x';
+  EXPECT_FALSE(port->Write(&byte, 1));
+  EXPECT_EQ(port->Status() & 0x08, 0x08);
+  EXPECT_EQ(ReadFile("NAME.DAT"), std::string(216, 'n'));
 }
 
 TEST_F(PrinterPortTest, DestinationThatCannotBeOpenedIsNotReady) {

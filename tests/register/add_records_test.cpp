@@ -144,7 +144,8 @@ TEST_F(AddRecordsTest, AFailureAtAnyStepOfAnAppendLeavesBothFilesInStep) {
     WriteRecords(2);
     OpenAtEnd(2);
     ResetFileSteps();
-    ASSERT_TRUE(AppendRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), 2));
+    int n = 2;
+    ASSERT_TRUE(AppendRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), n));
     steps = FileStepsTaken();
   }
   ASSERT_GE(steps, 4);
@@ -159,7 +160,8 @@ TEST_F(AddRecordsTest, AFailureAtAnyStepOfAnAppendLeavesBothFilesInStep) {
         WriteRecords(2);
         OpenAtEnd(2);
         ArmFileFault({FileFault::Kind::Fail, k, failure});
-        const bool added = AppendRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), 2);
+        int n = 2;
+        const bool added = AppendRecordPair(Person("Z"), MakeIndexRecord(Person("Z")), n);
         ClearFileFault();
         DataFile.Close(IoMode::Reporting);
         IndexFile.Close(IoMode::Reporting);

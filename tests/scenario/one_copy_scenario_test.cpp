@@ -191,6 +191,117 @@ TEST_F(OneCopy, TheWindowSaysSoInThaiAndWaitsForEnter) {
   testing::ReferenceRun("folder-in-use").ExpectFile("in-use.png", dir_.Shot("in-use.png"));
 }
 
+// The first names of a year's records, as the index holds them.
+std::vector<std::string> FirstNames(const ScenarioDir& dir) {
+  const std::string index = dir.ReadFile("M3Y2540.IDX");
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at + 52 <= index.size(); at += 52)
+    names.push_back(index.substr(at + 1, static_cast<unsigned char>(index[at])));
+  return names;
+}
+
+// Someone removes TABIAN.LCK while a copy sits at the record form; another copy starts and adds
+// five records. The first copy's record then goes behind them when the other has gone, and is
+// not written while the other still works there: no record is written over, none lost unsaid.
+TEST_F(OneCopy, ALockFileRemovedUnderARunningCopyLetsNoRecordBeWrittenOver) {
+  // At the form of menu item 1, the record typed only after the others have had their turn;
+  // the key after it leaves the notice, if one is shown, and Esc Esc the program.
+  const std::string record = "\"`Late\" Enter \"lkp\" Enter \"=\" Enter \"4417\" Enter \"12\" Enter "
+                             "\"dk\" Enter \"2530\" Enter \"okp\" Enter \"'kp\" Enter \",!$\" Enter ";
+  for (const bool otherStillThere : {false, true}) {
+    SCOPED_TRACE(otherStillThere ? "the other copy still works there" : "the other copy has gone");
+    ScenarioDir dir;
+    dir.WriteFile("../class.csv", ClassList("Anan", 3));
+    dir.WriteFile("../more.csv", ClassList("More", 5));
+    ASSERT_EQ(RunProgram(dir, Command({"--import", "M3Y2540", "../class.csv"})).exitCode, 0);
+    const std::string shot = dir.Shot("form.png");
+    const StartedProgram first = StartProgram(
+        dir, InWindow("Space Enter shot:" + shot + " wait:8000 " + record +
+                      (otherStillThere ? "Space Esc Esc" : "Ctrl-C \"Q\" Enter Esc Esc")));
+    ASSERT_TRUE(WaitForFile(shot, first));
+    ASSERT_TRUE(FolderLocked(dir));
+    ASSERT_EQ(::unlink(dir.PathOf("TABIAN.LCK").c_str()), 0);
+    const RunResult more = RunProgram(dir, Command({"--import", "M3Y2540", "../more.csv"}));
+    ASSERT_EQ(more.exitCode, 0) << more.standardError;
+    StartedProgram other;
+    if (otherStillThere) {
+      RunOptions menu = InWindow("Space");
+      menu.tag = "-other";
+      other = StartProgram(dir, menu);
+      ASSERT_TRUE(WaitUntilLocked(dir, other));
+    }
+    const RunResult done = FinishProgram(first, 60);
+    if (otherStillThere) Kill(other);
+    EXPECT_EQ(done.exitCode, 0) << done.standardError;
+    std::vector<std::string> expected = {"Anan0", "Anan1", "Anan2", "More0", "More1",
+                                         "More2", "More3", "More4"};
+    if (!otherStillThere) expected.push_back("Late");
+    EXPECT_EQ(FirstNames(dir), expected);
+    EXPECT_EQ(RecordsOf(dir), expected.size());
+  }
+}
+
+// A lock that could only be shared, or none where the year can be written, is refused with a
+// line that says why and what to do; a folder where nothing can be written still opens to read.
+TEST(OneCopyPermissions, ACopyThatWillWriteHoldsTheLockAloneOrDoesNotStart) {
+  struct Case {
+    const char* name;
+    mode_t folder, files, lockFile;  // lockFile 0: none
+    bool writersRefused;
+    const char* says;
+  } cases[] = {
+      {"a read-only lock file", 0755, 0644, 0444, true, "TABIAN.LCK cannot be written"},
+      {"a read-only folder with writable files", 0555, 0666, 0, true, "folder cannot be written"},
+      {"a read-only folder, a read-only lock file, writable files", 0555, 0666, 0444, true,
+       "TABIAN.LCK cannot be written"},
+      {"a read-only folder with read-only files", 0555, 0444, 0, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScenarioDir dir;
+    dir.WriteFile("../class.csv", ClassList("Anan", 3));
+    dir.WriteFile("../more.csv", ClassList("More", 2));
+    ASSERT_EQ(RunProgram(dir, Command({"--import", "M3Y2540", "../class.csv"})).exitCode, 0);
+    ASSERT_EQ(RunProgram(dir, Keys("Esc Esc Esc")).exitCode, 0);
+    if (c.lockFile != 0) dir.WriteFile("TABIAN.LCK", "");
+    GiveToOrdinaryUser(dir);
+    for (const std::string& name : dir.Names())
+      ::chmod(dir.PathOf(name).c_str(), name == "TABIAN.LCK" ? c.lockFile : c.files);
+    ::chmod(dir.Work().c_str(), c.folder);
+    const Snapshot before = Take(dir);
+    const auto asUser = [](RunOptions options) {
+      options.ordinaryUser = true;
+      return options;
+    };
+    const std::vector<std::pair<std::string, RunOptions>> writers = {
+        {"the screens", asUser(Keys("Esc Esc Esc"))},
+        {"an import", asUser(Command({"--import", "M3Y2540", "../more.csv"}))},
+    };
+    for (const auto& [what, options] : writers) {
+      SCOPED_TRACE(what);
+      const RunResult run = RunProgram(dir, options, 30);
+      if (c.writersRefused) {
+        EXPECT_EQ(run.exitCode, 1) << run.standardError;
+        EXPECT_NE(run.standardError.find(c.says), std::string::npos) << run.standardError;
+        EXPECT_EQ(run.standardError.find('\n'), run.standardError.size() - 1) << run.standardError;
+        EXPECT_EQ(Changed(before, Take(dir)), "");
+      } else {
+        // What the files allow is the file layer's to say (a read-only file is refused as DOS
+        // refused it), never the lock's.
+        EXPECT_EQ(run.standardError.find("cannot be locked"), std::string::npos) << run.standardError;
+      }
+    }
+    // Reading is never refused for the lock's sake.
+    const RunResult exported = RunProgram(dir, asUser(Command({"--export", "M3Y2540"})), 30);
+    EXPECT_EQ(exported.standardError.find("cannot be locked"), std::string::npos);
+    if ((c.files & 0200) != 0) {
+      EXPECT_EQ(exported.exitCode, 0) << exported.standardError;
+      EXPECT_NE(exported.standardOutput.find("Anan2"), std::string::npos);
+    }
+    ::chmod(dir.Work().c_str(), 0755);
+  }
+}
+
 // Stops a program once a new file whose name begins with `prefix` stands in the work directory
 // (its temporary: the program is half way through writing), or lets it end. True when it was
 // stopped; `seen` keeps the file numbers of temporaries met, so the next program's is new.

@@ -81,5 +81,68 @@ TEST(OwnFiles, ACommandLineSlipNeverWritesOverTheProgramsFiles) {
   EXPECT_EQ(good.exitCode, 0) << good.standardError;
 }
 
+// A link under a name of the operator's own choosing, hard or symbolic, in the folder or beside
+// it: every output is refused by the file it is, not by its name, and writes nothing through it.
+TEST(OwnFiles, AnOutputLinkedToTheProgramsFilesIsRefusedByTheFileItIs) {
+  ScenarioDir dir;
+  dir.WriteFile("../class.csv", "Anan,Boon,,1021,9,,2556,,,1/2\r\n");
+  ASSERT_EQ(RunProgram(dir, Command({"--import", "M3Y2540", "../class.csv"})).exitCode, 0);
+  ASSERT_EQ(RunProgram(dir, Keys("Esc Esc Esc")).exitCode, 0);
+  dir.WriteFile("../job.prn", "Certificate\r\n\f");
+  struct Link {
+    const char* how;
+    const char* target;
+    std::string name;
+  };
+  const std::vector<Link> links = {
+      {"a hard link in the folder", "M3Y2540.DTA", "out.png"},
+      {"a hard link beside it", "NAME.DAT", "../out.png"},
+      {"a symbolic link beside it", "M3Y2540.IDX", "../out.png"},
+  };
+  for (const Link& link : links) {
+    const std::string path = dir.PathOf(link.name);
+    ::unlink(path.c_str());
+    const std::string target = dir.PathOf(link.target);
+    ASSERT_EQ(link.how[2] == 'h' ? ::link(target.c_str(), path.c_str())
+                                 : ::symlink(target.c_str(), path.c_str()),
+              0);
+    const Snapshot before = Take(dir);
+    RunOptions lpt1 = Screens({});
+    lpt1.environment.push_back({"LPT1", link.name});
+    const std::vector<std::pair<std::string, RunOptions>> cases = {
+        {"--wav", Screens({"--wav", link.name})},
+        {"--printer", Screens({"--printer", link.name})},
+        {"LPT1", lpt1},
+        {"--export", Command({"--export", "M3Y2540", link.name})},
+        {"--print-file OUT", Command({"--print-file", "../job.prn", link.name})},
+    };
+    for (const auto& [what, options] : cases) {
+      SCOPED_TRACE(std::string(link.how) + " to " + link.target + ", " + what);
+      const RunResult run = RunProgram(dir, options, 20);
+      EXPECT_EQ(run.exitCode, 2) << run.standardError;
+      EXPECT_NE(run.standardError.find(link.target), std::string::npos) << run.standardError;
+      EXPECT_TRUE(Take(dir) == before) << "nothing written";
+    }
+    // A key script's picture is refused where it is taken; the run goes on and ends as usual.
+    SCOPED_TRACE(std::string(link.how) + " to " + link.target + ", a key script's shot");
+    const RunResult shot = RunProgram(dir, Keys("shot:" + link.name + " Esc Esc Esc"), 20);
+    EXPECT_EQ(shot.exitCode, 0) << shot.standardError;
+    EXPECT_NE(shot.standardError.find("could not be written"), std::string::npos)
+        << shot.standardError;
+    EXPECT_TRUE(Take(dir) == before) << "nothing written";
+  }
+  // A sound or a picture under a link to one of the operator's files replaces the link, and
+  // never writes into the file it led to.
+  dir.WriteFile("../notes.txt", "keep");
+  ASSERT_EQ(::link(dir.PathOf("../notes.txt").c_str(), dir.PathOf("../tune.wav").c_str()), 0);
+  ASSERT_EQ(::link(dir.PathOf("../notes.txt").c_str(), dir.PathOf("../menu.png").c_str()), 0);
+  RunOptions both = Keys("shot:../menu.png Esc Esc Esc");
+  both.arguments = {"--wav", "../tune.wav"};
+  ASSERT_EQ(RunProgram(dir, both).exitCode, 0);
+  EXPECT_EQ(dir.ReadFile("../notes.txt"), "keep");
+  EXPECT_EQ(dir.ReadFile("../tune.wav").substr(0, 4), "RIFF");
+  EXPECT_EQ(dir.ReadFile("../menu.png").substr(1, 3), "PNG");
+}
+
 }  // namespace
 }  // namespace tabian::scenario

@@ -2,7 +2,9 @@
 #include "scenario/scenario_support.h"
 
 #include <png.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,9 @@ namespace tabian::scenario {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The user ordinaryUser runs as: nobody.
+constexpr uid_t OrdinaryUser = 65534;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -124,6 +129,9 @@ StartedProgram StartProgram(const ScenarioDir& dir, const RunOptions& options) {
     if (out == nullptr || err == nullptr) _exit(126);
     dup2(fileno(out), 1);
     dup2(fileno(err), 2);
+    if (options.ordinaryUser && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(OrdinaryUser) != 0 || setuid(OrdinaryUser) != 0))
+      _exit(126);
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -132,6 +140,14 @@ StartedProgram StartProgram(const ScenarioDir& dir, const RunOptions& options) {
   }
   started.process = child;
   return started;
+}
+
+void GiveToOrdinaryUser(const ScenarioDir& dir) {
+  if (geteuid() != 0) return;
+  ::chmod(dir.Root().c_str(), 0755);
+  ::chown(dir.Work().c_str(), OrdinaryUser, OrdinaryUser);
+  for (const std::string& name : dir.Names())
+    ::lchown(dir.PathOf(name).c_str(), OrdinaryUser, OrdinaryUser);
 }
 
 RunResult FinishProgram(const StartedProgram& started, int timeoutSeconds) {

@@ -57,7 +57,14 @@ struct RunOptions {
   // directory and never the build's installed data.
   std::vector<std::pair<std::string, std::optional<std::string>>> environment;
   std::string tag;                                 // tells apart the outputs of runs at once
+  // Runs as the user nobody when the tests run as root, so that file permissions hold (root
+  // writes any file); the work directory must then be that user's (GiveToOrdinaryUser).
+  bool ordinaryUser = false;
 };
+
+// Makes the work directory and its files the user's that ordinaryUser runs as, and the scratch
+// root readable to that user.
+void GiveToOrdinaryUser(const ScenarioDir& dir);
 
 // The options of a run with this key script (and --mono when asked), the defaults otherwise.
 RunOptions Keys(const std::string& script, bool mono = false);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/formats/png.h"
+#include "platform/pc/own_files.h"
 #include "platform/printer/printer_port.h"
 #include "platform/services/printer_status.h"
 #include "platform/pc/program_end.h"
@@ -174,7 +175,8 @@ class ScriptedKeyboard : public Keyboard {
     const Surface* surface = display_.Shown();
     if (surface == nullptr) {
       std::cerr << "tabian: shot " << file << " not saved: graphics is not open\n";
-    } else if (!SavePng(*surface, file)) {
+    } else if (NamesOwnFile(file) || !SavePng(*surface, file)) {
+      // One of the register's own files (a link to a year under the picture's name) is refused.
       std::cerr << "tabian: shot " << file << " could not be written\n";
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/host/process_start.h"
 #include "platform/host/local_time.h"
 #include "platform/formats/png.h"
+#include "platform/pc/own_files.h"
 #include "platform/printer/printer_port.h"
 #include "platform/pc/program_end.h"
 #include "platform/services/services.h"
@@ -257,7 +258,7 @@ class WindowBackend : public Backend, Display, Keyboard, Clock, Speaker {
     return [this](const std::string& file) {
       if (surface_ == nullptr)
         std::cerr << "tabian: shot " << file << " not saved: graphics is not open\n";
-      else if (!SavePng(*surface_, file))
+      else if (NamesOwnFile(file) || !SavePng(*surface_, file))
         std::cerr << "tabian: shot " << file << " could not be written\n";
     };
   }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/formats/file_beside.h"
 #include "platform/services/surface.h"
 
 namespace tabian {
@@ -30,7 +31,13 @@ bool SavePng(const Surface& surface, const std::string& path, int scale) {
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  png_alloc_size_t size = 0;
+  if (png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr) == 0) return false;
+  std::vector<std::uint8_t> bytes(size);
+  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) == 0)
+    return false;
+  FileBeside file;
+  return file.Begin(path) && file.Write(bytes.data(), size) && file.Finish();
 }
 
 }  // namespace tabian

@@ -2,7 +2,8 @@
 #include "platform/formats/wav.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "platform/formats/file_beside.h"
 
 namespace tabian {
 
@@ -46,18 +47,20 @@ bool WriteSpeakerWav(const std::vector<SpeakerEvent>& events, std::int64_t endMi
   const std::int64_t samples =
       std::clamp<std::int64_t>(std::max<std::int64_t>(endMilliseconds, 0) * WavSampleRate / 1000,
                                0, MaxSamples);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    wavFailed = true;
-    return false;
-  }
-  out << Header(static_cast<std::uint32_t>(samples * BytesPerSample));
+  // Written beside the name and renamed over it: a link under the name (even a hard link to a
+  // year) is replaced, never written through.
+  FileBeside file;
+  bool written = file.Begin(path);
+  const auto put = [&](const std::string& bytes) {
+    written = written && file.Write(bytes.data(), bytes.size());
+  };
+  put(Header(static_cast<std::uint32_t>(samples * BytesPerSample)));
 
   std::string chunk;
   std::size_t next = 0;
   int hertz = 0;
   double phase = 0;
-  for (std::int64_t n = 0; n < samples; ++n) {
+  for (std::int64_t n = 0; n < samples && written; ++n) {
     // The event in force at this sample is the last one at or before its time.
     while (next < events.size() && events[next].atMilliseconds * WavSampleRate <= n * 1000) {
       hertz = std::max(events[next].hertz, 0);
@@ -71,14 +74,16 @@ bool WriteSpeakerWav(const std::vector<SpeakerEvent>& events, std::int64_t endMi
     }
     PutLittle(chunk, static_cast<std::uint16_t>(value), BytesPerSample);
     if (chunk.size() >= 1 << 16) {
-      out << chunk;
+      put(chunk);
       chunk.clear();
     }
   }
-  out << chunk;
-  out.close();
-  if (!out) wavFailed = true;
-  return static_cast<bool>(out);
+  put(chunk);
+  if (!written || !file.Finish()) {
+    wavFailed = true;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tabian

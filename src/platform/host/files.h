@@ -145,10 +145,17 @@ FileStatus LookAt(Handle handle);
 // True when both names lead (links followed) to one existing file: the same file of the same
 // drive, however each is spelled.
 bool SameFile(const std::string& first, const std::string& second);
+// True when the open file is the one the name leads to (links followed).
+bool SameFileAt(Handle handle, const std::string& path);
+// Whether this process may write the existing file (its permissions, a read-only medium).
+bool FileWritable(const std::string& path);
 // The path with its links, dots and doubled separators resolved, from the root; empty when it
 // leads to nothing.
 std::string ResolvedPath(const std::string& path);
 HostError SetPermissions(Handle handle, std::uint32_t permissions);
+
+// True when c separates the folders of a path ('/' everywhere, '\\' on Windows too).
+bool IsSeparator(char c);
 
 // The names in folder ("." and ".." left out), in the order the system gives them.
 HostError ListFolder(const std::string& folder, std::vector<std::string>& names);

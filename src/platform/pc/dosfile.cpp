@@ -123,6 +123,7 @@ int RecordFile::Rewrite(int recordSize, IoMode mode) {
   if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None) {
     return Fail(ErrorOfFailure(injected, Step::Open), mode);
   }
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   // An existing file of the name in another case is the one DOS would have truncated.
   const std::string path = ResolveFileName(name_);
   if (const HostError refused = Inspect(path, false); refused.Failed()) return Fail(refused, mode);
@@ -197,6 +198,7 @@ int RecordFile::WriteBytes(const void* data, std::int64_t count, IoMode mode) {
   if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None) {
     return Fail(ErrorOfFailure(injected, Step::Write), mode);
   }
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   if (protectedMedium_) return Fail(file_calls::WriteProtectedWrite(), mode);
   readAhead_.clear();
   // The offset DOS made of a negative position lay far beyond any disk.
@@ -261,6 +263,7 @@ int RecordFile::Close(IoMode mode) {
 int RecordFile::Truncate(IoMode mode) {
   if (!IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (protectedMedium_) return Fail(file_calls::WriteProtectedWrite(), mode);
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   if (position_ < 0) return Fail(Refusal(DosError::DiskWriteFailed, Words::Invalid), mode);
   readAhead_.clear();
   if (const HostError error = file_calls::Truncate(handle_, position_); error.Failed())
@@ -288,6 +291,7 @@ int RecordFile::Erase(IoMode mode) {
   if (status.kind == host::Kind::Directory)
     return Fail(Refusal(DosError::AccessDenied, Words::Directory), mode);
   if (status.readOnly) return Fail(Refusal(DosError::AccessDenied, Words::PermissionDenied), mode);
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   if (const HostError error = file_calls::Remove(path); error.Failed()) return Fail(error, mode);
   return DosError::None;
 }
@@ -297,6 +301,7 @@ int RecordFile::Rename(const std::string& newName, IoMode mode) {
   if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None) {
     return Fail(ErrorOfFailure(injected, Step::Other), mode);
   }
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   if (file_calls::OutsideCurrentDirectory(name_) || file_calls::OutsideCurrentDirectory(newName))
     return Fail(Refusal(DosError::PathNotFound, Words::NoSuchFile), mode);
   const std::string path = ResolveFileName(name_);

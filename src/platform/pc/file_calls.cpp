@@ -4,6 +4,7 @@
 #include "platform/pc/critical_error.h"
 #include "platform/pc/dosfile.h"
 #include "platform/pc/file_steps.h"
+#include "platform/pc/folder_lock.h"
 
 namespace tabian::file_calls {
 
@@ -123,6 +124,11 @@ HostError Refusal(int dosError, const char* words) {
   error.dosError = dosError;
   error.reason = words;
   return error;
+}
+
+HostError FolderLockGuard() {
+  if (CheckFolderLock() == FolderLockCheck::Lost) return Refusal(DosError::AccessDenied, Words::LockLost);
+  return {};
 }
 
 HostError WriteProtectedWrite() {

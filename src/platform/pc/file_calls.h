@@ -56,7 +56,11 @@ constexpr const char* NoSpace = "No space left on device";
 constexpr const char* Invalid = "Invalid argument";
 constexpr const char* Link = "a symbolic link, which the program does not follow";
 constexpr const char* NotRegular = "not a regular file";
+constexpr const char* LockLost = "another copy of tabian holds the folder's lock now";
 }  // namespace Words
+// Before every write to the program's files: fails with access denied when another copy holds
+// the folder's lock now (its file was removed and made again under this copy, folder_lock.h).
+HostError FolderLockGuard();
 // A write to a file opened read-only because its medium is: what a write-protected disk gave.
 HostError WriteProtectedWrite();
 

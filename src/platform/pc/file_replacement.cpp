@@ -42,6 +42,7 @@ int FileReplacement::Begin(IoMode mode) {
   renamed_ = false;
   if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None)
     return Fail(ErrorOfFailure(injected, Step::Open), mode);
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   target_ = ResolveFileName(name_);
   if (const HostError refused = file_calls::Inspect(target_, false); refused.Failed())
     return Fail(refused, mode);
@@ -120,6 +121,7 @@ int FileReplacement::Commit(IoMode mode) {
   if (!staged_.Staged()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None)
     return Fail(ErrorOfFailure(injected, Step::Other), mode);
+  if (const HostError lost = file_calls::FolderLockGuard(); lost.Failed()) return Fail(lost, mode);
   const HostError error = staged_.PutInPlace(target_);
   prepared_ = false;
   renamed_ = staged_.Placed();

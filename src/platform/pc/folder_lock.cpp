@@ -2,14 +2,18 @@
 #include "platform/pc/folder_lock.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/host/environment.h"
+#include "platform/pc/own_files.h"
 
 namespace tabian {
 
 namespace {
 
 int exclusiveHolders = 0;
+// The lock that CheckFolderLock keeps: the last one taken exclusively and not let go.
+FolderLock* writersLock = nullptr;
 
 // The test seam: the environment lets every copy past the lock.
 bool BypassRequested() {
@@ -22,6 +26,30 @@ bool BypassRequested() {
 // went in between, so a few rounds are plenty.
 constexpr int Rounds = 8;
 
+// True when one of the register's files here can be written: a copy that will write must then
+// hold the lock alone.
+bool SomeOwnFileWritable() {
+  std::vector<std::string> names;
+  if (host::ListFolder(".", names).Failed()) return true;
+  for (const std::string& name : names)
+    if (IsOwnFileName(name) && host::Look(name).kind == host::Kind::Regular &&
+        host::FileWritable(name))
+      return true;
+  return false;
+}
+
+std::string ReadOnlyLockFile() {
+  return std::string(FolderLockName) +
+         " cannot be written, so this copy cannot hold the folder alone; give it write "
+         "permission, or remove it while no copy of tabian runs here";
+}
+
+std::string FolderNotWritable() {
+  return std::string("the folder cannot be written, so no ") + FolderLockName +
+         " can be made here, yet the register's files can be changed; make the folder "
+         "writable, or make its files read-only to only read them";
+}
+
 }  // namespace
 
 FolderLockOutcome FolderLock::Take(FolderLockKind kind) {
@@ -32,6 +60,12 @@ FolderLockOutcome FolderLock::Take(FolderLockKind kind) {
   for (int round = 0; round < Rounds; ++round) {
     switch (host::OpenLockFile(FolderLockName, handle_, reason_)) {
       case host::LockOpening::Unwritable:
+        // Departure: a folder nobody may write was taken as one nobody could change, even where
+        // its files could be written; two copies then wrote at once.
+        if (exclusive && SomeOwnFileWritable()) {
+          reason_ = FolderNotWritable();
+          return FolderLockOutcome::Failed;
+        }
         return FolderLockOutcome::Taken;
       case host::LockOpening::Failed:
         reason_ = std::string(FolderLockName) + ": " + reason_;
@@ -39,8 +73,14 @@ FolderLockOutcome FolderLock::Take(FolderLockKind kind) {
       case host::LockOpening::Opened:
         break;
     }
-    // A lock file that can only be read is on a folder nobody here can write: a shared lock
-    // still keeps this copy from reading while another writes.
+    // A lock file that can only be read allows only a shared lock, which keeps no other writer
+    // out: it serves only where nothing here can be written, and keeps this copy from reading
+    // while another writes.
+    if (exclusive && !handle_.writable && SomeOwnFileWritable()) {
+      host::CloseLockFile(handle_);
+      reason_ = ReadOnlyLockFile();
+      return FolderLockOutcome::Failed;
+    }
     const bool takeExclusive = exclusive && handle_.writable;
     switch (host::TryLock(handle_, takeExclusive, reason_)) {
       case host::Locking::Taken:
@@ -58,7 +98,10 @@ FolderLockOutcome FolderLock::Take(FolderLockKind kind) {
     }
     if (host::StillNamed(handle_, FolderLockName)) {
       exclusive_ = takeExclusive;
-      if (exclusive_) ++exclusiveHolders;
+      if (exclusive_) {
+        ++exclusiveHolders;
+        writersLock = this;
+      }
       return FolderLockOutcome::Taken;
     }
     host::CloseLockFile(handle_);
@@ -78,8 +121,35 @@ void FolderLock::Release() {
   if (alone && host::StillNamed(handle_, FolderLockName))
     host::Remove(FolderLockName);
   if (exclusive_) --exclusiveHolders;
+  if (writersLock == this) writersLock = nullptr;
   exclusive_ = false;
   host::CloseLockFile(handle_);
+}
+
+bool FolderLock::StillHeld(bool& retaken) {
+  retaken = false;
+  if (!exclusive_ || host::StillNamed(handle_, FolderLockName)) return true;
+  // The old lock is kept until the new one is held: a copy that cannot take it again keeps
+  // writing nothing, and tries again before its next write.
+  host::LockFile fresh;
+  std::string ignored;
+  if (host::OpenLockFile(FolderLockName, fresh, ignored) != host::LockOpening::Opened) return false;
+  if (!fresh.writable || host::TryLock(fresh, true, ignored) != host::Locking::Taken ||
+      !host::StillNamed(fresh, FolderLockName)) {
+    host::CloseLockFile(fresh);
+    return false;
+  }
+  host::CloseLockFile(handle_);
+  handle_ = fresh;
+  retaken = true;
+  return true;
+}
+
+FolderLockCheck CheckFolderLock() {
+  if (writersLock == nullptr) return FolderLockCheck::Held;
+  bool retaken = false;
+  if (!writersLock->StillHeld(retaken)) return FolderLockCheck::Lost;
+  return retaken ? FolderLockCheck::Retaken : FolderLockCheck::Held;
 }
 
 bool FolderLockedByThisCopy() { return exclusiveHolders > 0; }

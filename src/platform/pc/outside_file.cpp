@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "platform/host/dos_error.h"
 #include "platform/host/files.h"
-#include "platform/pc/staged_file.h"
 
 namespace tabian {
 
@@ -88,7 +88,7 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
   }
   // Hidden beside the target, so a listing of the folder does not show a half-written file.
   StagedFile staged(StagedFile::Steps::Uncounted);
-  host::HostError error = staged.CreateUnique(FolderOf(path), "." + NameOf(path) + ".", "");
+  host::HostError error = StageBeside(staged, path);
   // The new file keeps the old one's permissions, or has the usual ones for a new file.
   if (!error.Failed() && exists) error = staged.SetPermissions(status.permissions);
   if (!error.Failed()) error = staged.Write(bytes.data(), bytes.size());
@@ -99,6 +99,18 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
     return false;
   }
   return true;
+}
+
+host::HostError StageBeside(StagedFile& staged, const std::string& path) {
+  // A device or a folder under the name is never renamed over.
+  const host::Kind kind = host::LookThrough(path).kind;
+  if (kind != host::Kind::Missing && kind != host::Kind::Unknown && kind != host::Kind::Regular) {
+    host::HostError refused;
+    refused.dosError = DosError::AccessDenied;
+    refused.reason = "not a regular file";
+    return refused;
+  }
+  return staged.CreateUnique(FolderOf(path), "." + NameOf(path) + ".", "");
 }
 
 std::string FolderOf(const std::string& path) {

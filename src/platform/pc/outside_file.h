@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/pc/staged_file.h"
+
 namespace tabian {
 
 // Why a bounded read of an outside file gave nothing.
@@ -30,6 +32,11 @@ bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string
                      std::string& message);
 // bytes as the whole new content of path; false with a message, the old file untouched.
 bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::string& message);
+
+// Begins a whole new file for path: its temporary, hidden beside it (to be written and put in place
+// as staged_file.h says). A link under the name is then replaced, never written through; a
+// device or a folder under it is refused.
+host::HostError StageBeside(StagedFile& staged, const std::string& path);
 
 // The folder a path names its file in ("." when none; "/" for the root), trailing slashes aside.
 std::string FolderOf(const std::string& path);

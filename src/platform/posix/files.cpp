@@ -210,6 +210,17 @@ bool SameFile(const std::string& first, const std::string& second) {
          one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
+bool SameFileAt(Handle handle, const std::string& path) {
+  struct stat open;
+  struct stat named;
+  return ::fstat(DescriptorOf(handle), &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool IsSeparator(char c) { return c == '/'; }
+
+bool FileWritable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
 std::string ResolvedPath(const std::string& path) {
   char* resolved = ::realpath(path.c_str(), nullptr);
   if (resolved == nullptr) return std::string();

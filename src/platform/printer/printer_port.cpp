@@ -7,6 +7,8 @@
 #include "platform/host/files.h"
 #include "platform/host/printer_device.h"
 #include "platform/host/print_service.h"
+#include "platform/pc/outside_file.h"
+#include "platform/pc/own_files.h"
 #include "platform/printer/raw_printer_port.h"
 #include "platform/printer/system_printer_port.h"
 #include "platform/printer/virtual_printer.h"
@@ -25,7 +27,7 @@ class HandlePort : public PrinterPort {
     if (handle_ != host::NoHandle) host::Close(handle_);
   }
   bool Write(const std::uint8_t* bytes, std::size_t count) override {
-    if (handle_ == host::NoHandle && !Open()) return false;
+    if (handle_ == host::NoHandle && !OpenHandle()) return false;
     return !host::WriteAll(handle_, bytes, count).Failed();
   }
   // Nothing is held back in the program, so what was written is already at the destination.
@@ -33,11 +35,21 @@ class HandlePort : public PrinterPort {
   std::string Destination() const override { return destination_; }
 
  protected:
+  // Opens the destination for the bytes to come.
+  virtual bool OpenHandle() = 0;
   // Opening never waits: a FIFO nobody reads from, or a device that holds the open, is a printer
   // that is switched off. Once open, writes wait for the destination as a printer's port does.
   bool OpenWith(host::Opening opening) {
     if (handle_ != host::NoHandle) return true;
-    return !host::Open(destination_, opening, handle_).Failed();
+    if (host::Open(destination_, opening, handle_).Failed()) return false;
+    // A link made to one of the register's files after the command line was checked is caught
+    // on the open file itself: the printer never appends to a year or the names.
+    if (!OwnFileOpened(handle_).empty()) {
+      host::Close(handle_);
+      handle_ = host::NoHandle;
+      return false;
+    }
+    return true;
   }
 
   std::string destination_;
@@ -47,17 +59,31 @@ class HandlePort : public PrinterPort {
 class FilePrinterPort : public HandlePort {
  public:
   using HandlePort::HandlePort;
-  bool Open() override { return OpenWith(host::Opening::AppendOutside); }
-  // A file is always ready once it is open; one that cannot be opened is a printer in error.
+  // The file is made with the first byte printed: a run that prints nothing leaves no file.
+  bool Open() override { return handle_ != host::NoHandle || CouldOpen(); }
+  // A file is always ready when it can be written; one that cannot is a printer in error.
   std::uint8_t Status() override { return Open() ? PrinterStatus::Ready : IoError; }
   std::uint8_t Initialise() override { return Status(); }
+
+ private:
+  bool OpenHandle() override { return OpenWith(host::Opening::AppendOutside); }
+  bool CouldOpen();
 };
+
+bool FilePrinterPort::CouldOpen() {
+  const host::FileStatus status = host::LookThrough(destination_);
+  if (status.kind == host::Kind::Missing) return host::FolderWritable(FolderOf(destination_));
+  if (status.kind == host::Kind::Regular)
+    return host::FileWritable(destination_) && !NamesOwnFile(destination_);
+  // A FIFO is ready while someone reads it: only opening it tells.
+  return OpenHandle();
+}
 
 class DevicePrinterPort : public HandlePort {
  public:
   using HandlePort::HandlePort;
   bool IsPrinter() const override { return true; }
-  bool Open() override { return OpenWith(host::Opening::WriteDevice); }
+  bool Open() override { return OpenHandle(); }
   std::uint8_t Status() override {
     if (!Open()) return IoError;
     return host::PrinterDeviceStatus(handle_).value_or(IoError);
@@ -68,6 +94,9 @@ class DevicePrinterPort : public HandlePort {
     if (Open()) host::ResetPrinterDevice(handle_);
     return Status();
   }
+
+ private:
+  bool OpenHandle() override { return OpenWith(host::Opening::WriteDevice); }
 };
 
 // A destination the Thai set is loaded into: once at the start of each print job, before its

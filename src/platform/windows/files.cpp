@@ -394,6 +394,33 @@ bool SameFile(const std::string& first, const std::string& second) {
   return same;
 }
 
+bool SameFileAt(Handle handle, const std::string& path) {
+  const HANDLE named = OpenToLook(path);
+  if (named == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION a;
+  BY_HANDLE_FILE_INFORMATION b;
+  const bool same = ::GetFileInformationByHandle(Native(handle), &a) &&
+                    ::GetFileInformationByHandle(named, &b) &&
+                    a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                    a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  ::CloseHandle(named);
+  return same;
+}
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool FileWritable(const std::string& path) {
+  // The read-only attribute, then the access rights: a file opened to write and closed at once.
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return false;
+  const HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, ShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  ::CloseHandle(file);
+  return true;
+}
+
 std::string ResolvedPath(const std::string& path) {
   const HANDLE file = OpenToLook(path);
   if (file == INVALID_HANDLE_VALUE) return std::string();

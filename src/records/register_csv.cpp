@@ -283,7 +283,9 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
         {0, 0, "the file has no rows: put in place of the year's records, it would empty the year"});
     return outcome;
   }
-  if (kind == ImportKind::Add && held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
+  // A file without rows brings nothing to find room for, however many records the year holds.
+  if (kind == ImportKind::Add && !people.empty() &&
+      held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
     // A data file made elsewhere may hold more than a year can: then no row has room.
     const std::size_t room = static_cast<std::size_t>(std::max(0, MaxYearRecords - held));
     outcome.refusals.push_back(
@@ -303,8 +305,9 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
   const bool yearThere = dataThere || FileExists(indexName);
   if (people.empty()) {
     // Nothing to add: a year that is there is left alone, one that is not is made empty, as the
-    // year screen makes it.
+    // year screen makes it; the count said is the year's own.
     if (!yearThere) PrepareYearFiles();
+    outcome.held = held;
     return outcome;
   }
   outcome.held = WriteRecords(dataName, indexName, yearThere, people, kind);

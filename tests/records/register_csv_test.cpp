@@ -223,6 +223,23 @@ TEST_F(RegisterCsvTest, AFileWithoutRowsMakesAMissingYearAndLeavesAYearAlone) {
     EXPECT_TRUE(outcome.refusals.empty());
     EXPECT_EQ(ReadFile("M3Y2541.DTA"), "a partial record");
   }
+  // The count said is the year's, even when nothing comes; a data file made elsewhere that
+  // holds more than a year can is left alone, with no row to find room for.
+  const std::string one = Bytes(EncodePersonRecord(Record({"A", "", "", "", "", "", "", "", "", ""})));
+  for (const int records : {3, MaxYearRecords + 1}) {
+    std::string data;
+    for (int k = 0; k < records; ++k) data += one;
+    WriteFile("M3Y2540.DTA", data);
+    WriteFile("M3Y2540.IDX", IndexFor(data));
+    for (const std::string& csv : {std::string(), HeaderLine()}) {
+      SCOPED_TRACE(::testing::Message() << records << " records, " << csv.size() << " bytes of CSV");
+      const ImportOutcome outcome = ImportYear("M3Y2540", csv);
+      EXPECT_TRUE(outcome.refusals.empty());
+      EXPECT_EQ(outcome.rows, 0);
+      EXPECT_EQ(outcome.held, records);
+      EXPECT_EQ(ReadFile("M3Y2540.DTA"), data);
+    }
+  }
 }
 
 TEST_F(RegisterCsvTest, TheHeaderIsKnownInEachOfItsForms) {

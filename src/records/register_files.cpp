@@ -152,12 +152,14 @@ bool PrepareYearFiles(IoMode mode) {
   // Departure: the PC created both files afresh when either would not open, emptying the one
   // that was there. Here the data file is the source of truth: a missing index is rebuilt from
   // it, and an index without its data file is moved aside before a fresh pair is made.
-  const bool dataOpens = Opens(DataFile, PersonRecordSize);
+  const int dataOpened = DataFile.Reset(PersonRecordSize, IoMode::Reporting);
+  if (dataOpened == DosError::None) DataFile.Close();
   const bool indexOpens = Opens(IndexFile, IndexRecordSize);
-  if (dataOpens) return RebuildIndex(DataFile, IndexFile, mode);
-  if (FileExists(DataFile.Name())) {
-    // A data file that is there but cannot be opened is never replaced: the open's own error
-    // stops the program (or is reported).
+  if (dataOpened == DosError::None) return RebuildIndex(DataFile, IndexFile, mode);
+  if (dataOpened != DosError::FileNotFound || FileExists(DataFile.Name())) {
+    // A data file that is there but cannot be opened is never replaced, nor is anything that
+    // stands under its name (a folder, a FIFO, a link): the open's own error stops the program
+    // (or is reported), and the index stays where it is.
     return DataFile.Reset(PersonRecordSize, mode) == DosError::None && DataFile.Close(mode) == 0;
   }
   if (indexOpens || FileExists(IndexFile.Name())) {

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,28 @@ TEST_F(VirtualPrinterPosixTest, AFifoWithNoReaderIsAPrinterSwitchedOffAndOpening
   EXPECT_EQ(::read(reader, got, sizeof got), 4);
   EXPECT_EQ(std::string(got, 4), bytes);
   ::close(reader);
+}
+
+// A printout the disk cannot take (a small file system of its own, which only root can make):
+// the print run goes on, the notice says the disk is full, and what was written stays.
+TEST_F(VirtualPrinterPosixTest, AFullDiskIsSaidAndTheRunGoesOn) {
+  fs::create_directory("PRINTOUT");
+  if (::geteuid() != 0 || ::mount("tabian", "PRINTOUT", "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "a small file system needs root";
+  {
+    VirtualPrinterPort port(DefaultPrintoutFolder, [] { return std::string("stamp"); });
+    std::string pages;
+    for (int k = 0; k < 200; ++k) pages += "Certificate number " + std::to_string(k) + "\r\n\f";
+    EXPECT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(pages.data()), pages.size()));
+    EXPECT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(pages.data()), pages.size()));
+    port.EndJob();
+    const std::string notice = port.TakeNotice();
+    EXPECT_NE(notice.find("No space left on device"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(".partial"), std::string::npos) << notice;
+    EXPECT_EQ(port.TakeNotice(), "") << "said once";
+    EXPECT_EQ(port.LastPrintout(), "");
+  }
+  ::umount("PRINTOUT");
 }
 
 // The program's own PRINTOUT is never followed through a link: the printer is then not ready,

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/pc/file_steps.h"
 #include "platform/printer/printer_port.h"
 #include "support/scratch_directory.h"
 
@@ -131,6 +132,25 @@ TEST_F(VirtualPrinterTest, AJobBecomesOnePdfNamedByItsStartOnlyWhenItEnds) {
   struct stat status;
   ASSERT_EQ(::stat("PRINTOUT/2026-12-23_09-05-07.pdf", &status), 0);
   EXPECT_NE(status.st_mode & 0044, 0u) << "a printout others may read, as any file the user makes";
+}
+
+// A FAT stick (through FUSE too) has neither the rename that refuses a taken name nor hard links:
+// the printouts still land, each under a name of its own, none lost and nothing left behind.
+TEST_F(VirtualPrinterTest, OnAFileSystemWithoutNoReplaceRenamesEachJobStillLands) {
+  SimulateFatRenames(true);
+  VirtualPrinterPort port("PRINTOUT/", [] { return std::string("2026-12-23_09-05-07"); });
+  const std::string page = "Certificate\r\n\f";
+  for (const char* expected : {"PRINTOUT/2026-12-23_09-05-07.pdf", "PRINTOUT/2026-12-23_09-05-07-2.pdf"}) {
+    ASSERT_TRUE(port.Write(reinterpret_cast<const std::uint8_t*>(page.data()), page.size()));
+    port.EndJob();
+    EXPECT_EQ(port.LastPrintout(), expected);
+  }
+  SimulateFatRenames(false);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("PRINTOUT"))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 2u) << "no .partial left";
+  EXPECT_EQ(port.TakeNotice(), "");
 }
 
 // As a spooler does: a job the printer has had no byte for in 15 s is over, and the next byte

@@ -41,6 +41,9 @@ struct HostError {
   std::string reason;
   // A rename that must not replace found the name taken.
   bool nameTaken = false;
+  // The file system has no rename that refuses a taken name, nor hard links (FAT, through FUSE
+  // too): the caller may look at the name and rename.
+  bool noReplaceUnsupported = false;
 
   bool Failed() const { return dosError != 0; }
   bool WriteProtected() const { return criticalCode == CriticalCode::WriteProtected; }
@@ -107,7 +110,8 @@ HostError CreateTemporary(const std::string& folder, const std::string& prefix,
 
 // Replaces a file already under to, in one step.
 HostError Rename(const std::string& from, const std::string& to);
-// Fails with nameTaken when to exists: a taken name is never overwritten.
+// Fails with nameTaken when to exists: a taken name is never overwritten. Fails with
+// noReplaceUnsupported, nothing moved, where the file system cannot refuse a taken name.
 HostError RenameNoReplace(const std::string& from, const std::string& to);
 HostError Remove(const std::string& path);
 // Makes a rename in folder survive a power cut (a host without folder syncs has nothing to do).

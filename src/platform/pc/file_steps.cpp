@@ -31,6 +31,7 @@ int stepsTaken = 0;
 int operationsTaken = 0;
 std::optional<FileFault> armed;
 bool logging = false;
+bool fatRenames = false;
 std::vector<FileStepKind> stepLog;
 
 std::string Malformed(const std::string& text) {
@@ -148,9 +149,17 @@ std::optional<FileFault> ParseFileFault(const std::string& text, std::string& er
   return fault;
 }
 
+void SimulateFatRenames(bool on) { fatRenames = on; }
+
+bool FatRenamesSimulated() { return fatRenames; }
+
 bool ArmFileFaultFromEnvironment(std::string& error) {
   const std::optional<std::string> text = host::Variable("TABIAN_FILE_FAULT");
   if (!text || text->empty()) return true;
+  if (*text == "fat") {
+    SimulateFatRenames(true);
+    return true;
+  }
   const auto fault = ParseFileFault(*text, error);
   if (!fault) return false;
   ArmFileFault(*fault);

@@ -18,7 +18,7 @@
 //
 // The fault can also be armed from outside, for runs of the whole program, with the environment
 // variable TABIAN_FILE_FAULT: "fail:K" or "fail:K:FAILURE" (FAILURE one of the words below, the
-// failing drive by default), or "cut:K".
+// failing drive by default), or "cut:K"; "fat" instead sets SimulateFatRenames.
 #pragma once
 
 #include <optional>
@@ -78,6 +78,12 @@ void ResetFileSteps();
 std::optional<FileFault> ParseFileFault(const std::string& text, std::string& error);
 // Arms the fault the environment asks for; false with a message when the variable is malformed.
 bool ArmFileFaultFromEnvironment(std::string& error);
+
+// The seam for a file system without a no-replace rename or hard links (a FAT stick through
+// FUSE): while set, every no-replace rename meets what such a file system answers. The
+// environment sets it with TABIAN_FILE_FAULT=fat.
+void SimulateFatRenames(bool on);
+bool FatRenamesSimulated();
 
 enum class FileStepKind { Open, Write, Truncate, Sync, Close, Rename, Remove, SyncDirectory };
 

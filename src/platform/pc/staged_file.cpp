@@ -3,6 +3,7 @@
 
 #include "platform/pc/dosfile.h"
 #include "platform/pc/file_calls.h"
+#include "platform/pc/file_steps.h"
 #include "platform/pc/outside_file.h"
 
 namespace tabian {
@@ -77,7 +78,22 @@ HostError StagedFile::PutInPlace(const std::string& target, Placing placing) {
   if (!Staged()) return file_calls::Refusal(DosError::FileNotOpen);
   HostError error;
   if (placing == Placing::NeverReplace) {
-    error = host::RenameNoReplace(temporary_, target);
+    if (FatRenamesSimulated()) {
+      error = file_calls::Refusal(DosError::AccessDenied, "Operation not permitted");
+      error.noReplaceUnsupported = true;
+    } else {
+      error = host::RenameNoReplace(temporary_, target);
+    }
+    if (error.noReplaceUnsupported) {
+      // A file system that cannot refuse a taken name (FAT) gets a checked rename: the name is
+      // looked at first, and only a free one is renamed to.
+      if (host::Look(target).kind != host::Kind::Missing) {
+        error = file_calls::Refusal(DosError::AccessDenied, "File exists");
+        error.nameTaken = true;
+      } else {
+        error = host::Rename(temporary_, target);
+      }
+    }
   } else {
     error = counted_ ? file_calls::Rename(temporary_, target) : host::Rename(temporary_, target);
   }
@@ -86,6 +102,20 @@ HostError StagedFile::PutInPlace(const std::string& target, Placing placing) {
   placed_ = true;
   const std::string folder = FolderOf(target);
   return counted_ ? file_calls::SyncFolder(folder) : host::SyncFolder(folder);
+}
+
+std::string StagedFile::Keep() {
+  if (IsOpen()) {
+    if (counted_) {
+      file_calls::CloseHandle(handle_);
+    } else {
+      host::Close(handle_);
+    }
+    handle_ = host::NoHandle;
+  }
+  std::string kept = temporary_;
+  temporary_.clear();
+  return kept;
 }
 
 void StagedFile::Abandon() {

@@ -45,6 +45,8 @@ class StagedFile {
   host::HostError PutInPlace(const std::string& target, Placing placing = Placing::Replace);
   // Gives the file up: the temporary is closed and removed.
   void Abandon();
+  // Gives the file up but keeps the temporary where it is (its bytes can still serve); its name.
+  std::string Keep();
 
   bool IsOpen() const { return handle_ != host::NoHandle; }
   // True while there is a temporary to put in place.

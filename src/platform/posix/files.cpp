@@ -164,6 +164,12 @@ HostError RenameNoReplace(const std::string& from, const std::string& to) {
     // A file system without the no-replace rename: a hard link fails on a taken name too.
     result = ::link(from.c_str(), to.c_str());
     if (result == 0) ::unlink(from.c_str());
+    if (result != 0 && (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS)) {
+      // Nor hard links (FAT): the caller decides.
+      HostError error = Failure(Step::Other, to);
+      error.noReplaceUnsupported = true;
+      return error;
+    }
   }
   if (result != 0) return Failure(Step::Other, to);
   return {};

@@ -130,6 +130,8 @@ struct VirtualPrinterPort::Job {
             offset) {}
   std::string stamp;
   PrintoutFile file;
+  // The printout could not be written (a full disk): the rest of the job is dropped.
+  bool failed = false;
   std::shared_ptr<KeptPages> pages = std::make_shared<KeptPages>();
   VirtualPrinter printer;
   // A job of the typeset style sets its pages in the typeface instead.
@@ -173,8 +175,30 @@ bool VirtualPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {
   if (job_ && job_->typeset) EndJob();
   if (!job_ && !BeginJob()) return false;
   lastByteAt_ = clock_();
+  if (job_->failed) return true;
   job_->printer.Feed({bytes, count});
-  return !job_->printer.Failed();
+  if (job_->printer.Failed()) {
+    // Departure: a printer that failed a write ended the PC's program with a run-time error.
+    // A printout the disk cannot take (full, failing) is said, what was written of it is kept,
+    // and the program goes on: the operator prints again once there is room.
+    job_->failed = true;
+    SayFailed(job_->file.error, job_->file.file.Keep());
+  }
+  return true;
+}
+
+void VirtualPrinterPort::SayFailed(const host::HostError& error, const std::string& kept) {
+  std::string notice = "the printout could not be written in " + WithoutTrailingSlashes(folder_) +
+                       ": " + (error.reason.empty() ? "the disk refused it" : error.reason);
+  if (!kept.empty()) notice += "; what was written of it is kept in " + kept;
+  notices_.push_back(notice);
+}
+
+std::string VirtualPrinterPort::TakeNotice() {
+  if (notices_.empty()) return std::string();
+  std::string notice = notices_.front();
+  notices_.erase(notices_.begin());
+  return notice;
 }
 
 bool VirtualPrinterPort::WriteSetPage(const SetPage& page) {
@@ -183,7 +207,10 @@ bool VirtualPrinterPort::WriteSetPage(const SetPage& page) {
     std::string error;
     if (!path.empty()) typeface_ = Typeface::Load(path, error);
     if (!typeface_) {
-      notice_ = "ไม่พบแบบอักษร Laksaman: ใบรับรองพิมพ์แบบจุด (the Laksaman typeface was not found: printed in the dot style)";
+      const std::string notice =
+          "ไม่พบแบบอักษร Laksaman: ใบรับรองพิมพ์แบบจุด (the Laksaman typeface was not found: printed in the dot style)";
+      // Said once, however many pages come.
+      if (notices_.empty() || notices_.back() != notice) notices_.push_back(notice);
       return false;
     }
   }
@@ -214,8 +241,13 @@ std::optional<std::int64_t> VirtualPrinterPort::JobEndDue() const {
 void VirtualPrinterPort::EndJob() {
   if (!job_) return;
   std::unique_ptr<Job> job = std::move(job_);
+  if (job->failed) return;
   // A job that put nothing on paper leaves no file.
-  if (!(job->typeset ? job->typeset->Finish() : job->printer.EndJob())) return;
+  const bool finished = job->typeset ? job->typeset->Finish() : job->printer.EndJob();
+  if (!finished) {
+    if (!job->typeset && job->printer.Failed()) SayFailed(job->file.error, job->file.file.Keep());
+    return;
+  }
   for (int attempt = 1; attempt < 1000; ++attempt) {
     std::string name = job->stamp;
     if (attempt > 1) name.append("-").append(std::to_string(attempt));
@@ -226,8 +258,10 @@ void VirtualPrinterPort::EndJob() {
       lastPages_ = keepPages_ ? std::move(job->pages) : nullptr;
       return;
     }
-    if (!job->file.error.nameTaken) return;
+    if (!job->file.error.nameTaken) break;
   }
+  // The finished printout stays whole under its temporary name, and the operator is told.
+  SayFailed(job->file.error, job->file.file.Keep());
 }
 
 int PrintFileToPdf(const std::string& in, const std::string& out, std::string& message,

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/printer/escp_printer.h"
 #include "platform/host/files.h"
@@ -82,9 +83,10 @@ class VirtualPrinterPort : public PrinterPort {
   // A page of the typeset style: a job of its own, in the typeface found where FindTypeface
   // looks (false, with a notice, when there is none).
   bool WriteSetPage(const SetPage& page) override;
-  std::string TakeNotice() override { return std::exchange(notice_, std::string()); }
   // Where the typeface is looked for (FindTypeface unless told otherwise).
   void FindTypefaceWith(std::function<std::string()> finder) { findTypeface_ = std::move(finder); }
+  // A job that could not be written or put in place, said once each.
+  std::string TakeNotice() override;
   // Keeps every job's pages as pictures too, for a print service that draws them itself.
   void KeepPages() { keepPages_ = true; }
   // The pages of the job LastPrintout() holds; null unless kept.
@@ -96,6 +98,7 @@ class VirtualPrinterPort : public PrinterPort {
   struct Job;
   bool BeginJob();
   host::Kind FolderKind() const;
+  void SayFailed(const host::HostError& error, const std::string& kept);
 
   std::string folder_;
   JobStamp stamp_;
@@ -108,7 +111,7 @@ class VirtualPrinterPort : public PrinterPort {
   std::shared_ptr<const KeptPages> lastPages_;
   std::function<std::string()> findTypeface_ = FindTypeface;
   std::shared_ptr<const Typeface> typeface_;
-  std::string notice_;
+  std::vector<std::string> notices_;
 };
 
 // `tabian --print-file IN OUT.pdf [--bare-printer]`: renders a captured raw stream into one PDF,

@@ -63,7 +63,7 @@ run: demo
 
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: setup
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABIAN_SANITIZE=ON -DTABIAN_BENCH=OFF
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABIAN_SANITIZE=ON -DTABIAN_BENCH=OFF -DTABIAN_TEST_SEAMS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
 
@@ -79,7 +79,7 @@ release: setup
 FUZZ_TARGETS := key_script_fuzz record_codecs_fuzz logo_fuzz escp_printer_fuzz csv_import_fuzz
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DTABIAN_SANITIZE=ON -DTABIAN_FUZZ=ON -DTABIAN_TESTS=OFF -DTABIAN_BENCH=OFF
+	  -DTABIAN_SANITIZE=ON -DTABIAN_FUZZ=ON -DTABIAN_TESTS=OFF -DTABIAN_BENCH=OFF -DTABIAN_TEST_SEAMS=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@failed=0; pids=""; for t in $(FUZZ_TARGETS); do \
 	  seeds=$(CURDIR)/tests/fuzz/corpus/$${t%_fuzz}; found=$(abspath $(FUZZ_BUILD))/corpus/$${t%_fuzz}; \
@@ -95,7 +95,7 @@ fuzz: setup
 # The sanitizer build run SOAK_RUNS times on random keys, the files checked after each run; a
 # failing run is kept in $(TEST_BUILD)/soak-failures.
 soak: setup
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABIAN_SANITIZE=ON -DTABIAN_BENCH=OFF
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTABIAN_SANITIZE=ON -DTABIAN_BENCH=OFF -DTABIAN_TEST_SEAMS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target tabian soak logo_pic
 	$(TEST_BUILD)/tools/soak $(TEST_BUILD)/app/tabian $(TEST_BUILD)/LOGO.PIC --runs $(SOAK_RUNS) \
 	  --keys $(SOAK_KEYS) --jobs $(JOBS) --keep $(TEST_BUILD)/soak-failures

@@ -32,7 +32,7 @@ cross() {
   cmake -S "$root" -B "$build/cross" -DCMAKE_TOOLCHAIN_FILE="$root/windows/mingw-w64.cmake" \
     -DTABIAN_WINDOWS_PREFIX="$build/libraries/prefix" -DTABIAN_WINEPREFIX="$WINEPREFIX" \
     -DTABIAN_GENERATORS="$build/native/generators.cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DTABIAN_BENCH=OFF -DTABIAN_TESTS="$1" > "$build/cross.log" 2>&1 || { tail -n 40 "$build/cross.log"; return 1; }
+    -DTABIAN_BENCH=OFF -DTABIAN_TESTS="$1" -DTABIAN_TEST_SEAMS="$1" > "$build/cross.log" 2>&1 || { tail -n 40 "$build/cross.log"; return 1; }
   shift
   cmake --build "$build/cross" -j "$jobs" "$@" >> "$build/cross.log" 2>&1 ||
     { tail -n 40 "$build/cross.log"; return 1; }

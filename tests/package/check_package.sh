@@ -18,6 +18,11 @@ done
 lintian --fail-on error "$deb"
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "the package does not recommend cups"
 [[ $(dpkg-deb -f "$deb" Maintainer) != *example.org* ]] || fail "a made-up maintainer"
+# The test seams are built into the test builds alone, never into the program that ships.
+for seam in TABIAN_SKIP_FOLDER_LOCK TABIAN_FILE_FAULT; do
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/tabian | grep -aq "$seam" &&
+    fail "the packaged program holds the test seam $seam"
+done
 version=$(dpkg-deb -f "$deb" Version)
 manual=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/tabian.1.gz | gzip -dc | head -1)
 grep -q "\"tabian $version\"" <<< "$manual" || fail "the manual page names another version: $manual"

@@ -40,7 +40,7 @@ std::string Malformed(const std::string& text) {
     if (!words.empty()) words += ", ";
     words += name.word;
   }
-  return "TABIAN_FILE_FAULT must be fail:K, fail:K:FAILURE (" + words + ") or cut:K, not " + text;
+  return "the file fault must be fail:K, fail:K:FAILURE (" + words + "), cut:K or fat, not " + text;
 }
 
 std::optional<DiskFailure> FailureOfWord(const std::string& word) {
@@ -154,6 +154,7 @@ void SimulateFatRenames(bool on) { fatRenames = on; }
 bool FatRenamesSimulated() { return fatRenames; }
 
 bool ArmFileFaultFromEnvironment(std::string& error) {
+#if TABIAN_TEST_SEAMS
   const std::optional<std::string> text = host::Variable("TABIAN_FILE_FAULT");
   if (!text || text->empty()) return true;
   if (*text == "fat") {
@@ -164,6 +165,11 @@ bool ArmFileFaultFromEnvironment(std::string& error) {
   if (!fault) return false;
   ArmFileFault(*fault);
   return true;
+#else
+  // A build that ships takes no fault from its environment.
+  (void)error;
+  return true;
+#endif
 }
 
 void StartFileStepLog() {

@@ -16,9 +16,10 @@
 // turns it into the DOS number and the critical error a real failure of its kind gives, the same
 // on every host.
 //
-// The fault can also be armed from outside, for runs of the whole program, with the environment
-// variable TABIAN_FILE_FAULT: "fail:K" or "fail:K:FAILURE" (FAILURE one of the words below, the
-// failing drive by default), or "cut:K"; "fat" instead sets SimulateFatRenames.
+// The fault can also be armed from outside, for runs of the whole program (in the builds made for
+// the tests only, TABIAN_TEST_SEAMS), with the environment variable TABIAN_FILE_FAULT: "fail:K"
+// or "fail:K:FAILURE" (FAILURE one of the words below, the failing drive by default), or
+// "cut:K"; "fat" instead sets SimulateFatRenames.
 #pragma once
 
 #include <optional>

@@ -15,10 +15,14 @@ int exclusiveHolders = 0;
 // The lock that CheckFolderLock keeps: the last one taken exclusively and not let go.
 FolderLock* writersLock = nullptr;
 
-// The test seam: the environment lets every copy past the lock.
+// The test seam: the environment lets every copy past the lock (in builds for the tests only).
 bool BypassRequested() {
+#if TABIAN_TEST_SEAMS
   const std::optional<std::string> value = host::Variable("TABIAN_SKIP_FOLDER_LOCK");
   return value && !value->empty() && *value != "0";
+#else
+  return false;
+#endif
 }
 
 // A copy that opened the file just before the copy holding it removed it and left locks a file

@@ -23,8 +23,9 @@
 // another copy holds that, the operation writes nothing (CheckFolderLock, and the file layer's
 // own check before every write).
 //
-// Test seam: TABIAN_SKIP_FOLDER_LOCK=1 in the environment lets every copy past the lock, so the
-// tests can show what two copies at once do to the files.
+// Test seam, in the builds made for the tests only (TABIAN_TEST_SEAMS): TABIAN_SKIP_FOLDER_LOCK=1
+// in the environment lets every copy past the lock, so the tests can show what two copies at
+// once do to the files.
 #pragma once
 
 #include <string>

@@ -14,12 +14,19 @@ std::string Because(const std::string& path, const host::HostError& error) {
   return "cannot write " + path + ": " + error.reason;
 }
 
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// The last separator of a path, or npos.
+std::size_t LastSeparator(const std::string& path) {
+  for (std::size_t k = path.size(); k > 0; --k)
+    if (host::IsSeparator(path[k - 1])) return k - 1;
+  return std::string::npos;
 }
 
 }  // namespace
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = LastSeparator(path);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 ReadRefusal ReadBounded(const std::string& path, std::int64_t maxBytes, std::string& bytes) {
   bytes.clear();
@@ -115,10 +122,10 @@ host::HostError StageBeside(StagedFile& staged, const std::string& path) {
 
 std::string FolderOf(const std::string& path) {
   std::string trimmed = path;
-  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
-  const std::size_t slash = trimmed.rfind('/');
+  while (trimmed.size() > 1 && host::IsSeparator(trimmed.back())) trimmed.pop_back();
+  const std::size_t slash = LastSeparator(trimmed);
   if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : trimmed.substr(0, slash);
+  return slash == 0 ? trimmed.substr(0, 1) : trimmed.substr(0, slash);
 }
 
 

@@ -38,6 +38,9 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
 // device or a folder under it is refused.
 host::HostError StageBeside(StagedFile& staged, const std::string& path);
 
+// The name of a path's file, without its folder.
+std::string NameOf(const std::string& path);
+
 // The folder a path names its file in ("." when none; "/" for the root), trailing slashes aside.
 std::string FolderOf(const std::string& path);
 

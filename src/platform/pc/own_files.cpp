@@ -17,13 +17,8 @@ std::string Upper(std::string text) {
 }
 
 std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  while (path.size() > 1 && host::IsSeparator(path.back())) path.pop_back();
   return path;
-}
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The folder's own files as they stand now.
@@ -38,7 +33,7 @@ std::vector<std::string> OwnFilesHere() {
 
 // An own name in the register folder, whether the file is there yet or not.
 bool OwnNameHere(const std::string& path) {
-  return IsOwnFileName(BaseName(path)) && host::SameFile(FolderOf(path), ".");
+  return IsOwnFileName(NameOf(path)) && host::SameFile(FolderOf(path), ".");
 }
 
 }  // namespace
@@ -59,9 +54,9 @@ bool IsOwnFileName(const std::string& name) {
 std::string OwnFileUnder(const std::string& path) {
   const std::string trimmed = WithoutTrailingSlashes(path);
   if (trimmed.empty()) return std::string();
-  if (OwnNameHere(trimmed)) return BaseName(trimmed);
+  if (OwnNameHere(trimmed)) return NameOf(trimmed);
   const std::string resolved = host::ResolvedPath(trimmed);
-  if (!resolved.empty() && OwnNameHere(resolved)) return BaseName(resolved);
+  if (!resolved.empty() && OwnNameHere(resolved)) return NameOf(resolved);
   // A hard link has a name of its own: only the file it is tells it.
   for (const std::string& own : OwnFilesHere())
     if (host::SameFile(trimmed, own)) return own;

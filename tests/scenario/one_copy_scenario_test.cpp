@@ -207,7 +207,7 @@ TEST_F(OneCopy, ALockFileRemovedUnderARunningCopyLetsNoRecordBeWrittenOver) {
   // At the form of menu item 1, the record typed only after the others have had their turn;
   // the key after it leaves the notice, if one is shown, and Esc Esc the program.
   const std::string record = "\"`Late\" Enter \"lkp\" Enter \"=\" Enter \"4417\" Enter \"12\" Enter "
-                             "\"dk\" Enter \"2530\" Enter \"okp\" Enter \"'kp\" Enter \",!$\" Enter ";
+                             "\",uok\" Enter \"2530\" Enter \"okp\" Enter \"'kp\" Enter \",!$\" Enter ";
   for (const bool otherStillThere : {false, true}) {
     SCOPED_TRACE(otherStillThere ? "the other copy still works there" : "the other copy has gone");
     ScenarioDir dir;

@@ -85,7 +85,10 @@ TEST(OwnFiles, ACommandLineSlipNeverWritesOverTheProgramsFiles) {
 // it: every output is refused by the file it is, not by its name, and writes nothing through it.
 TEST(OwnFiles, AnOutputLinkedToTheProgramsFilesIsRefusedByTheFileItIs) {
   ScenarioDir dir;
-  dir.WriteFile("../class.csv", "Anan,Boon,,1021,9,,2556,,,1/2\r\n");
+  // One record, born 9 มีนาคม 2556.
+  dir.WriteFile("../class.csv",
+                "Anan,Boon,,1021,9,\xE0\xB8\xA1\xE0\xB8\xB5\xE0\xB8\x99\xE0\xB8\xB2"
+                "\xE0\xB8\x84\xE0\xB8\xA1,2556,,,1/2\r\n");
   ASSERT_EQ(RunProgram(dir, Command({"--import", "M3Y2540", "../class.csv"})).exitCode, 0);
   ASSERT_EQ(RunProgram(dir, Keys("Esc Esc Esc")).exitCode, 0);
   dir.WriteFile("../job.prn", "Certificate\r\n\f");

@@ -6,6 +6,7 @@
 
 #include "one_copy.h"
 #include "platform/pc/file_steps.h"
+#include "platform/pc/leftovers.h"
 #include "platform/pc/outside_file.h"
 #include "platform/pc/program_end.h"
 #include "records/register_csv.h"
@@ -114,6 +115,7 @@ int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding
   FolderLock lock;
   if (const int refused = LockFolder(lock, FolderLockKind::Exclusive); refused != 0)
     return refused;
+  ClearLeftovers();
   std::string csv;
   if (!ReadOutsideFile(file, MaxCsvBytes, csv, error)) {
     std::cerr << "tabian: " << error << "\n";

@@ -12,6 +12,7 @@
 #include "platform/host/home_folder.h"
 #include "platform/formats/key_script.h"
 #include "platform/host/process_start.h"
+#include "platform/pc/leftovers.h"
 #include "platform/pc/program_end.h"
 #include "platform/formats/wav.h"
 #include "platform/printer/virtual_printer.h"
@@ -167,6 +168,8 @@ int main(int argc, char** argv) {
       std::cerr << "tabian: the window of the copy at work is brought to the front\n";
       return FolderInUseExitCode;
     }
+    // Alone in the folder: what cut-off runs left of their own making goes.
+    if (refused == 0) ClearLeftovers();
   }
   // However the notice is left (Enter, the window closed), the run did not happen.
   const int code = folderInUse ? (Run(line, *backend, RunKind::FolderInUse), FolderInUseExitCode)

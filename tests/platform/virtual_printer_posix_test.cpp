@@ -57,7 +57,7 @@ TEST_F(VirtualPrinterPosixTest, AFullDiskIsSaidAndTheRunGoesOn) {
     port.EndJob();
     const std::string notice = port.TakeNotice();
     EXPECT_NE(notice.find("No space left on device"), std::string::npos) << notice;
-    EXPECT_NE(notice.find(".partial"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(".unfinished"), std::string::npos) << notice;
     EXPECT_EQ(port.TakeNotice(), "") << "said once";
     EXPECT_EQ(port.LastPrintout(), "");
   }

@@ -411,5 +411,44 @@ TEST_F(OneCopy, TwoCopiesForcedPastTheLockNeverLeaveAMixedYear) {
   }
 }
 
+// What cut-off runs leave of the program's own making (a removal's temporaries, unfinished
+// printouts, an export's hidden file) goes once a copy holds the folder alone; files the program
+// does not make stay, and a link is removed, never followed.
+TEST_F(OneCopy, LeftoversOfACutOffRunAreClearedByTheNextCopy) {
+  dir_.WriteFile("../old.csv", ClassList("Old", 3000));
+  ASSERT_EQ(RunProgram(dir_, Command({"--import", "M3Y2540", "../old.csv"})).exitCode, 0);
+  const std::string year = dir_.ReadFile("M3Y2540.DTA");
+  // A removal killed while it copies the year into TEMP.NME.
+  std::set<std::uintmax_t> seen;
+  const StartedProgram removal =
+      StartProgram(dir_, Keys("Space Right Right Enter \"`Old0\" Enter Ctrl-Q Ctrl-C"));
+  ASSERT_TRUE(StopWhenWriting(dir_, removal, "TEMP.NME", seen));
+  Kill(removal);
+  ASSERT_TRUE(dir_.Exists("TEMP.NME"));
+  // And what other runs left.
+  dir_.WriteFile("../outside.txt", "keep");
+  ASSERT_EQ(::symlink("../outside.txt", dir_.PathOf("TEMP.DTA").c_str()), 0);
+  fs::create_directory(dir_.PathOf("PRINTOUT"));
+  dir_.WriteFile("PRINTOUT/2026-03-05_09-00-00-a1B2c3.partial", "%PDF-1.4 Anan");
+  dir_.WriteFile("PRINTOUT/mine.partial", "the operator's");
+  dir_.WriteFile("PRINTOUT/2026-03-05_09-00-00.pdf", "%PDF-1.4 done");
+  dir_.WriteFile("../.out.csv.Zz9y8X", "half an export");
+  dir_.WriteFile("../.out.csv.keep", "the operator's");
+
+  const RunResult next = RunProgram(dir_, Keys("Esc Esc Esc"));
+  ASSERT_EQ(next.exitCode, 0) << next.standardError;
+  EXPECT_FALSE(dir_.Exists("TEMP.NME"));
+  EXPECT_FALSE(fs::is_symlink(dir_.PathOf("TEMP.DTA")));
+  EXPECT_EQ(dir_.ReadFile("../outside.txt"), "keep");
+  EXPECT_FALSE(dir_.Exists("PRINTOUT/2026-03-05_09-00-00-a1B2c3.partial"));
+  EXPECT_EQ(dir_.ReadFile("PRINTOUT/mine.partial"), "the operator's");
+  EXPECT_EQ(dir_.ReadFile("PRINTOUT/2026-03-05_09-00-00.pdf"), "%PDF-1.4 done");
+  EXPECT_EQ(dir_.ReadFile("M3Y2540.DTA"), year) << "the cut-off removal changed nothing";
+
+  ASSERT_EQ(RunProgram(dir_, Command({"--export", "M3Y2540", "../out.csv"})).exitCode, 0);
+  EXPECT_FALSE(dir_.Exists("../.out.csv.Zz9y8X"));
+  EXPECT_EQ(dir_.ReadFile("../.out.csv.keep"), "the operator's");
+}
+
 }  // namespace
 }  // namespace tabian::scenario

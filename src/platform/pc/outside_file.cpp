@@ -5,6 +5,7 @@
 
 #include "platform/host/dos_error.h"
 #include "platform/host/files.h"
+#include "platform/pc/leftovers.h"
 
 namespace tabian {
 
@@ -93,6 +94,8 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
     message = "cannot write " + path + ": not a regular file";
     return false;
   }
+  // What an earlier write of this file cut off (killed) left beside it goes first.
+  ClearTemporariesBeside(path);
   // Hidden beside the target, so a listing of the folder does not show a half-written file.
   StagedFile staged(StagedFile::Steps::Uncounted);
   host::HostError error = StageBeside(staged, path);

@@ -187,7 +187,14 @@ bool VirtualPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {
   return true;
 }
 
-void VirtualPrinterPort::SayFailed(const host::HostError& error, const std::string& kept) {
+void VirtualPrinterPort::SayFailed(const host::HostError& error, std::string kept) {
+  // Kept under a name of its own: the next start clears unfinished .partial files as a cut-off
+  // run's, and this one the operator was told of.
+  const std::string partial = ".partial";
+  if (kept.ends_with(partial)) {
+    const std::string unfinished = kept.substr(0, kept.size() - partial.size()) + ".unfinished";
+    if (!host::RenameNoReplace(kept, unfinished).Failed()) kept = unfinished;
+  }
   std::string notice = "the printout could not be written in " + WithoutTrailingSlashes(folder_) +
                        ": " + (error.reason.empty() ? "the disk refused it" : error.reason);
   if (!kept.empty()) notice += "; what was written of it is kept in " + kept;

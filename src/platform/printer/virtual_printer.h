@@ -98,7 +98,7 @@ class VirtualPrinterPort : public PrinterPort {
   struct Job;
   bool BeginJob();
   host::Kind FolderKind() const;
-  void SayFailed(const host::HostError& error, const std::string& kept);
+  void SayFailed(const host::HostError& error, std::string kept);
 
   std::string folder_;
   JobStamp stamp_;

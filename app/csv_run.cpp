@@ -86,7 +86,10 @@ int RunExport(const std::string& typedStem, const std::string& file) {
     }
     if (file.empty()) {
       std::cout << csv << std::flush;
-      return std::cout ? 0 : 1;
+      if (std::cout) return 0;
+      std::cerr << "tabian: the export of " << stem
+                << " could not be written to standard output (a full disk, a closed pipe)\n";
+      return 1;
     }
     // The byte order mark lets spreadsheet programs that would guess another code page see
     // UTF-8 when the file is opened directly.

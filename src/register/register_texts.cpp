@@ -13,6 +13,7 @@ RegisterTextCatalogue BuildCatalogue() {
   t.RoomUnit = FromUtf8(" ราย");
   t.NextStepPrompt = FromUtf8("Ctrl-C = เพิ่มคนต่อไป     Enter = แก้ไขคนที่เพิ่งเพิ่ม");
   t.YearFull = FromUtf8("แฟ้มปีนี้เต็มแล้ว (32767 ราย) เพิ่มอีกไม่ได้   กดแป้นใดก็ได้");
+  t.YearNotRemembered = FromUtf8("ใช้แฟ้มปีนี้แล้ว แต่จำไว้ให้ครั้งหน้าไม่ได้ (ดิสก์เต็ม?)   กดแป้นใดก็ได้");
 
   t.YearTitle = FromUtf8("เปลี่ยนแฟ้มข้อมูล");
   t.YearExplanation = FromUtf8("ตัวอย่าง: แฟ้มของชั้น ม.3 พิมพ์ M3Y");

@@ -17,6 +17,9 @@ struct RegisterTextCatalogue {
   CountedString NextStepPrompt;
   // A year that holds the most records a year can hold; names no key but asks for one.
   CountedString YearFull;
+  // A year chosen for this run that YEAR.DAT could not keep for the next start (a full disk);
+  // names no key but asks for one.
+  CountedString YearNotRemembered;
 
   // The year-files screen.
   CountedString YearTitle;        // 17 codes

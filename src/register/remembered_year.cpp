@@ -16,10 +16,10 @@ constexpr int StemLength = 7;
 
 }  // namespace
 
-void RememberYear(const CountedString& stem) {
+bool RememberYear(const CountedString& stem) {
   const std::string bytes = stem.Bytes() + "\r\n";
-  ReplaceFile(RememberedYearFileName, bytes.data(), static_cast<std::int64_t>(bytes.size()),
-              IoMode::Reporting);
+  return ReplaceFile(RememberedYearFileName, bytes.data(), static_cast<std::int64_t>(bytes.size()),
+                     IoMode::Reporting) == DosError::None;
 }
 
 CountedString RememberedYear() {

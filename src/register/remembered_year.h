@@ -13,9 +13,9 @@ namespace tabian {
 
 inline constexpr const char* RememberedYearFileName = "YEAR.DAT";
 
-// Writes the stem; a failure (a full or read-only disk) leaves the former file and is passed
-// over, as the choice of year itself has succeeded.
-void RememberYear(const CountedString& stem);
+// Writes the stem; false when it could not be written (a full or read-only disk): the former
+// file stays, and the caller says so, as the choice of year itself has succeeded.
+bool RememberYear(const CountedString& stem);
 // The stem YEAR.DAT names when it is a year stem with its data file or its index in the current
 // directory; empty otherwise.
 CountedString RememberedYear();

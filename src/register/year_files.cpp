@@ -7,6 +7,7 @@
 #include "platform/pc/clock.h"
 #include "platform/pc/dosdir.h"
 #include "platform/pc/graph.h"
+#include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"
@@ -178,8 +179,15 @@ void ChooseYear() {
     if (SwitchTo(stem)) {
       TitleText = YearTitleOf(stem);
       // Departure: the PC started on M3Y2540 every time; the year chosen here is opened at the
-      // next start.
-      RememberYear(stem);
+      // next start. A disk that cannot keep it (full) is said: this run has the year, the next
+      // start will not.
+      if (!RememberYear(stem)) {
+        const CountedString& text = RegisterTexts().YearNotRemembered;
+        Beep();
+        SetInk(14);
+        MessageBox(ScreenCellCount(text), 4, 204, 635, 234, text);
+        ReadChar();
+      }
       return;
     }
     // The screen is drawn again on the page shown, and the stem asked again.

@@ -95,7 +95,18 @@ TEST_F(EnvironmentTest, RegisterFolderFromTheEnvironmentAndTheDesktop) {
   ASSERT_TRUE(RegisterHomeFolder(folder, error)) << error;
   EXPECT_EQ(folder, "/srv/office/register");
 
+  // The root and the system's folders are refused, however spelled; HOME that is no path from
+  // the root is said as such, not as missing.
+  for (const char* system : {"/", "//", "/etc/", "/usr/../", "/proc/self", "/home"}) {
+    Set("TABIAN_HOME", system);
+    EXPECT_FALSE(RegisterHomeFolder(folder, error)) << system;
+    EXPECT_NE(error.find("not a place for the register"), std::string::npos) << error;
+  }
   Set("TABIAN_HOME", nullptr);
+  Set("HOME", "relative/home");
+  EXPECT_FALSE(RegisterHomeFolder(folder, error));
+  EXPECT_NE(error.find("relative/home"), std::string::npos) << error;
+  EXPECT_EQ(error.find("not set"), std::string::npos) << error;
   Set("HOME", nullptr);
   EXPECT_FALSE(RegisterHomeFolder(folder, error));
   EXPECT_NE(error.find("TABIAN_HOME"), std::string::npos) << error;

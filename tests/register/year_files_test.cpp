@@ -11,7 +11,9 @@
 #include "records/globals.h"
 #include "records/register_files.h"
 #include "register/register_texts.h"
+#include "register/remembered_year.h"
 #include "register/year_files.h"
+#include "screen/counting.h"
 #include "screen/disk_error.h"
 #include "screen/ink.h"
 #include "support/screen_rig.h"
@@ -150,6 +152,23 @@ TEST_F(YearFilesTest, AnExistingPairIsOpenedAsItIs) {
   EXPECT_EQ(DataFileName, CountedString::Ascii("M6Y2599.DTA"));
   EXPECT_EQ(FileBytes("M6Y2599.DTA"), std::string(174, 'x'));
   EXPECT_EQ(FileBytes("M6Y2599.IDX"), std::string(52, 'x'));
+}
+
+// The year is chosen for this run all the same; that the next start will not open it is said,
+// and a key leaves the notice.
+TEST_F(YearFilesTest, AYearTheDiskCannotRememberIsSaid) {
+  Rig rig({.keys = "\"M6Y2599\" Enter Space"});
+  Touch("M6Y2599.DTA");
+  Touch("M6Y2599.IDX");
+  fs::create_directory(RememberedYearFileName);  // YEAR.DAT cannot be written
+  ChooseYear();
+  EXPECT_EQ(DataFileName, CountedString::Ascii("M6Y2599.DTA"));
+  EXPECT_EQ(Beeps(rig), 1);
+  // The notice stands in the key read after the stem's Enter.
+  const auto& reads = rig.Reads();
+  ASSERT_FALSE(reads.empty());
+  const CountedString& notice = RegisterTexts().YearNotRemembered;
+  ExpectText(reads.back(), CentredX(ScreenCellCount(notice)), 215, notice, 0, "the notice");
 }
 
 TEST_F(YearFilesTest, RefusedStemsBeepThriceShowTheErrorAndAskAgain) {

@@ -192,6 +192,20 @@ TEST(CsvScenario, TheCommandsOwnMistakes) {
                                                    "list.csv"}));
 }
 
+// Standard output that takes nothing (a full disk) is said, not passed over with exit 1 alone.
+TEST(CsvScenario, AnExportToAFullStandardOutputIsSaid) {
+  ScenarioDir dir;
+  dir.WriteFile("M3Y2540.DTA", "");
+  dir.WriteFile("M3Y2540.IDX", "");
+  const std::string command = "cd '" + dir.Work() + "' && '" + TABIAN_BINARY +
+                              "' --export M3Y2540 > /dev/full 2> '" + dir.Root() + "/err.txt'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string said = dir.ReadFile("../err.txt");
+  EXPECT_NE(said.find("could not be written to standard output"), std::string::npos) << said;
+}
+
 std::string Field(const std::string& text, std::size_t bytes) {
   std::string field(1, static_cast<char>(text.size()));
   field += text;

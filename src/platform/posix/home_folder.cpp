@@ -33,6 +33,19 @@ std::string ReadSmallFile(const std::string& path) {
   return text.str();
 }
 
+// The root and the folders the system keeps for itself (and what lies under its live ones), as
+// the path reads once its links and dots are resolved.
+bool SystemFolder(const std::string& path) {
+  char resolved[PATH_MAX];
+  const std::string real = ::realpath(path.c_str(), resolved) != nullptr ? resolved : path;
+  for (const char* system : {"/", "/bin", "/boot", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
+                             "/sbin", "/usr", "/var", "/opt", "/srv", "/mnt", "/media", "/home"})
+    if (real == system) return true;
+  for (const char* live : {"/dev", "/proc", "/sys", "/run"})
+    if (real == live || real.starts_with(std::string(live) + "/")) return true;
+  return false;
+}
+
 }  // namespace
 
 bool RegisterHomeFolder(std::string& folder, std::string& error) {
@@ -48,12 +61,23 @@ bool RegisterHomeFolder(std::string& folder, std::string& error) {
       error = "TABIAN_HOME=" + chosen + ": a relative path; give the whole path, from /";
       return false;
     }
+    // The register's files are written there: the root or a folder of the system is no place
+    // for them, however it is spelled.
+    if (SystemFolder(chosen)) {
+      error = "TABIAN_HOME=" + chosen +
+              " is the root or a folder of the system, not a place for the register; name a "
+              "folder of your own";
+      return false;
+    }
     folder = chosen;
     return true;
   }
   const std::string home = Environment("HOME");
   if (home.empty() || home[0] != '/') {
-    error = "no register folder: HOME is not set; set TABIAN_HOME to the folder to work in";
+    error = home.empty()
+                ? "no register folder: HOME is not set; set TABIAN_HOME to the folder to work in"
+                : "no register folder: HOME (" + home +
+                      ") is not a path from the root; set TABIAN_HOME to the folder to work in";
     return false;
   }
   std::string configuration = Environment("XDG_CONFIG_HOME");

@@ -5,8 +5,12 @@
 // CUPS server.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -260,6 +264,29 @@ TEST(SystemPrinter, AMissingQueueIsRefusedAtStartInOneLine) {
             "tabian: the printer Laser is not known to the system's print service (its printers: "
             "office)\n");
   EXPECT_FALSE(dir.Exists("NAME.DAT")) << "refused before anything is touched";
+}
+
+// A print server that takes the connection and never answers (a socket that listens and reads
+// nothing): the run is not held by it, at start or at its end.
+TEST(SystemPrinter, AServerThatNeverAnswersHoldsNothing) {
+  ScenarioDir dir;
+  const std::string path = dir.Root() + "/silent";
+  const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::copy(path.begin(), path.end(), address.sun_path);
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(silent, 16), 0);
+  for (const char* printer : {"system:office", "system", "raw:dotmatrix"}) {
+    SCOPED_TRACE(printer);
+    const auto started = std::chrono::steady_clock::now();
+    const RunResult run = RunProgram(dir, OnTheOfficePrinter("Esc Esc Esc", printer, path), 60);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+  }
+  ::close(silent);
 }
 
 // No print service at all (none answers where CUPS_SERVER points): needs no cupsd.

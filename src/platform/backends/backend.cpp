@@ -16,6 +16,7 @@
 #include "platform/pc/program_end.h"
 #include "platform/printer/raw_printer_port.h"
 #include "platform/printer/system_printer_port.h"
+#include "platform/printer/timed_print_service.h"
 #include "platform/backends/window.h"
 
 namespace tabian {
@@ -150,11 +151,11 @@ std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
   // A printer named that the system does not have is said at once, not at the first certificate.
   const std::string printer = PrinterDestination(options.printerPath);
   if (const auto queue = SystemQueueOf(printer)) {
-    if (std::string error; !CheckSystemQueue(*CreatePrintService(), *queue, error))
+    if (std::string error; !CheckSystemQueue(*CreateTimedPrintService(), *queue, error))
       throw ProgramEnd(2, error);
   }
   if (const auto queue = RawQueueOf(printer)) {
-    if (std::string error; !CheckRawQueue(*CreatePrintService(), *queue, error))
+    if (std::string error; !CheckRawQueue(*CreateTimedPrintService(), *queue, error))
       throw ProgramEnd(2, error);
   }
   if (!options.headless) return CreateWindowBackend(options, std::move(script));

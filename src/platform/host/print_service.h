@@ -25,6 +25,7 @@ enum class QueueState {
   Missing,       // no such queue, or no default destination
   Stopped,       // held by the administrator (cupsdisable), or paused
   NotAccepting,  // refuses new jobs (cupsreject), or offline, out of paper, in error
+  NotAnswering,  // the print server did not answer in time (printer/timed_print_service.h)
 };
 
 // One printed page as the virtual printer made it: the sheet at `dotsPerInch` across and down,

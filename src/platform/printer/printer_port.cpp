@@ -11,6 +11,7 @@
 #include "platform/pc/own_files.h"
 #include "platform/printer/raw_printer_port.h"
 #include "platform/printer/system_printer_port.h"
+#include "platform/printer/timed_print_service.h"
 #include "platform/printer/virtual_printer.h"
 #include "platform/services/printer_status.h"
 
@@ -146,9 +147,9 @@ class ThaiSetLoadingPort : public PrinterPort {
 
 std::unique_ptr<PrinterPort> PortFor(const std::string& destination) {
   if (const std::optional<std::string> queue = SystemQueueOf(destination))
-    return std::make_unique<SystemPrinterPort>(*queue, CreatePrintService());
+    return std::make_unique<SystemPrinterPort>(*queue, CreateTimedPrintService());
   if (const std::optional<std::string> queue = RawQueueOf(destination))
-    return std::make_unique<RawPrinterPort>(*queue, CreatePrintService());
+    return std::make_unique<RawPrinterPort>(*queue, CreateTimedPrintService());
   const host::Kind kind = host::LookThrough(destination).kind;
   if (destination.ends_with('/') || kind == host::Kind::Directory) {
     return std::make_unique<VirtualPrinterPort>(destination);

@@ -13,6 +13,7 @@ namespace {
 
 using PrinterStatus::IoError;
 using PrinterStatus::Ready;
+using PrinterStatus::TimeOut;
 
 }  // namespace
 
@@ -44,7 +45,9 @@ std::string RawPrinterPort::NotReadyReason() {
 }
 
 std::uint8_t RawPrinterPort::Status() {
-  return service_->StateOf(queue_) == QueueState::Ready ? Ready : IoError;
+  const QueueState state = service_->StateOf(queue_);
+  if (state == QueueState::NotAnswering) return IoError | TimeOut;
+  return state == QueueState::Ready ? Ready : IoError;
 }
 
 bool RawPrinterPort::Write(const std::uint8_t* bytes, std::size_t count) {

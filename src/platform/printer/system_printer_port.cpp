@@ -11,6 +11,7 @@ namespace tabian {
 namespace {
 
 using PrinterStatus::IoError;
+using PrinterStatus::TimeOut;
 
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -50,8 +51,10 @@ SystemPrinterPort::SystemPrinterPort(std::string queue, std::unique_ptr<PrintSer
 SystemPrinterPort::~SystemPrinterPort() { Drain(); }
 
 bool SystemPrinterPort::HasPrinter() {
-  return queue_.empty() ? !service_->DefaultQueue().empty()
-                        : service_->StateOf(queue_) != QueueState::Missing;
+  // A server that does not answer may have the printer: asked for, it says it does not answer.
+  if (queue_.empty())
+    return !service_->DefaultQueue().empty() || service_->StateOf("") == QueueState::NotAnswering;
+  return service_->StateOf(queue_) != QueueState::Missing;
 }
 
 std::string SystemPrinterPort::NotReadyReason() {
@@ -63,7 +66,9 @@ std::uint8_t SystemPrinterPort::Status() {
   const std::uint8_t folder = printout_.Status();
   // Without a printer the jobs are PDFs only, and the PDFs are what must be ready.
   if (folder == IoError || !HasPrinter()) return folder;
-  return service_->StateOf(queue_) == QueueState::Ready ? folder : IoError;
+  const QueueState state = service_->StateOf(queue_);
+  if (state == QueueState::NotAnswering) return IoError | TimeOut;
+  return state == QueueState::Ready ? folder : IoError;
 }
 
 std::string SystemPrinterPort::Named() {

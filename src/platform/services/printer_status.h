@@ -7,6 +7,8 @@
 
 namespace tabian::PrinterStatus {
 
+// Time-out: here, a print server that did not answer in time (printer/timed_print_service.h).
+constexpr std::uint8_t TimeOut = 0x01;
 constexpr std::uint8_t IoError = 0x08;
 constexpr std::uint8_t Selected = 0x10;
 constexpr std::uint8_t OutOfPaper = 0x20;

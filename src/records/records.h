@@ -13,6 +13,8 @@ constexpr int PersonRecordSize = 174;
 constexpr int IndexRecordSize = 52;
 constexpr int NameFileRecordSize = 216;
 constexpr int SignatoryNameCapacity = 35;
+// The most records a year holds: record numbers and counts are signed 16-bit numbers.
+constexpr int MaxYearRecords = 32767;
 
 struct PersonRecord {
   CountedString FirstName;   // 25

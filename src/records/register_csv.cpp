@@ -251,6 +251,11 @@ bool ExportYear(const std::string& stem, std::string& csv, int& records, std::st
   if (opened != DosError::None) data.Reset(PersonRecordSize);
   std::int32_t count = 0;
   data.FileSize(count);
+  if (count > MaxYearRecords) {
+    data.Close();
+    message = DataNameOf(stem) + ": " + OverfullYear(count);
+    return false;
+  }
   csv = CsvLine(CsvHeader());
   std::vector<std::string> values(Columns.size());
   for (std::int32_t k = 0; k < count; ++k) {

@@ -15,11 +15,9 @@
 #include <vector>
 
 #include "records/csv_encoding.h"
+#include "records/records.h"
 
 namespace tabian {
-
-// The largest number of records a year holds: record numbers are signed 16-bit.
-constexpr int MaxYearRecords = 32767;
 
 // The header row's text for each field, FirstName first: the record form's label and the
 // field's name.

@@ -1,6 +1,9 @@
 // The year files and NAME.DAT on disk.
 #include "records/register_files.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/pc/dosdir.h"
 #include "platform/pc/file_replacement.h"
 #include "platform/pc/program_end.h"
@@ -24,6 +27,8 @@ bool RebuildIndex(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
   FileReplacement index(indexFile.Name(), IndexRecordSize);
   std::int32_t count = 0;
   bool ok = dataFile.FileSize(count, mode) == DosError::None && index.Begin(mode) == DosError::None;
+  // A year holds no more: what lies beyond is never read, nor indexed.
+  count = std::min<std::int32_t>(count, MaxYearRecords);
   for (std::int32_t k = 0; ok && k < count; ++k) {
     PersonRecordBytes person{};
     ok = dataFile.Read(person.data(), mode) == DosError::None;
@@ -94,6 +99,12 @@ void PutBack(RecordFile& file, int recordSize, const void* record, int position)
 
 }  // namespace
 
+std::string OverfullYear(std::int32_t records) {
+  return "it holds " + std::to_string(records) + " records, more than the " +
+         std::to_string(MaxYearRecords) +
+         " a year can hold (it was not made by this program); move it out of the folder";
+}
+
 bool YearFilesPresent(RecordFile& dataFile, RecordFile& indexFile) {
   if (dataFile.Reset(PersonRecordSize, IoMode::Reporting) != DosError::None) return false;
   dataFile.Close();
@@ -116,6 +127,14 @@ bool MendYearPair(RecordFile& dataFile, RecordFile& indexFile, IoMode mode) {
   const std::int32_t data = RecordCount(dataFile, PersonRecordSize);
   const std::int32_t index = RecordCount(indexFile, IndexRecordSize);
   if (data < 0 || index < 0) return false;
+  // Departure: the PC's counts were 16-bit and wrapped on a larger file. A data file holding more
+  // than a year can (made elsewhere, or a sparse file of nothing) is refused as it is, before a
+  // rebuild would write an index of millions of records.
+  if (data > MaxYearRecords) {
+    if (mode == IoMode::Stopping)
+      throw RunTimeError(DosError::AccessDenied, dataFile.Name(), OverfullYear(data));
+    return false;
+  }
   // Departure: the PC never compared the two; a pair out of step (an append or a rebuild cut off
   // half way, a file changed outside the program) would show and remove the wrong names.
   // Departure (as for the counts): a change cut off between its two writes leaves the counts

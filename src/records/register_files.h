@@ -15,9 +15,12 @@ bool CreateYearFiles(RecordFile& dataFile, RecordFile& indexFile, IoMode mode = 
 // The pair's check whenever it is opened: when the two record counts differ, or an IndexRecord
 // names other than its PersonRecord (a change cut off between its two writes), the index is
 // rebuilt from the data file (the source of truth; the index only repeats its names) through a
-// safe replacement. Both files are closed afterwards. False when a file does not open or the
-// rebuild fails (in stopping mode a failed rebuild stops the program, the old index intact).
+// safe replacement. Both files are closed afterwards. False when a file does not open, the data
+// file holds more records than a year can (in stopping mode: stops, saying so), or the rebuild
+// fails (in stopping mode a failed rebuild stops the program, the old index intact).
 bool MendYearPair(RecordFile& dataFile, RecordFile& indexFile, IoMode mode = IoMode::Stopping);
+// Why a data file of more records than a year holds is refused (MendYearPair, the export).
+std::string OverfullYear(std::int32_t records);
 // What every operation does to open the current year: the pair is checked and mended, then
 // DataFile and IndexFile are opened at record 0 and left open. In stopping mode a failure stops
 // the program; in reporting mode it returns false with both closed.

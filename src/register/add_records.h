@@ -8,8 +8,6 @@
 
 namespace tabian {
 
-// The most records a year holds: record numbers and counts are signed 16-bit numbers.
-constexpr int MaxYearRecords = 32767;
 // The most the room-left panel shows: its line has room for five digits, and a year holds fewer.
 constexpr std::int64_t MaxRoomShown = 99999;
 

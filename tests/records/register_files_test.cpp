@@ -5,6 +5,7 @@
 
 #include "platform/pc/program_end.h"
 #include "records/globals.h"
+#include "records/register_csv.h"
 #include "records/register_files.h"
 #include "support/scratch_directory.h"
 
@@ -98,6 +99,33 @@ TEST_F(RegisterFilesTest, IndexWithoutDataIsKeptAsideAndAFreshPairMade) {
   EXPECT_TRUE(PrepareYearFiles());
   EXPECT_EQ(Read("M3Y2540.IX1"), std::string(104, 'i')) << "an earlier backup is not replaced";
   EXPECT_EQ(Read("M3Y2540.IX2"), std::string(52, 'j'));
+}
+
+// A data file of more records than a year holds (a 2 GB sparse file, nothing on the disk) is
+// refused as it is, saying why: no index of millions of records is written, no export held.
+TEST_F(RegisterFilesTest, ADataFileOfMoreThanAYearHoldsIsRefusedAsItIs) {
+  Write("M3Y2540.IDX", "");
+  for (const std::uintmax_t bytes :
+       {std::uintmax_t{MaxYearRecords + 1} * 174, std::uintmax_t{2} << 30}) {
+    SCOPED_TRACE(bytes);
+    Write("M3Y2540.DTA", "");
+    fs::resize_file("M3Y2540.DTA", bytes);
+    EXPECT_FALSE(PrepareYearFiles(IoMode::Reporting));
+    try {
+      PrepareYearFiles();
+      ADD_FAILURE() << "a stop was expected";
+    } catch (const RunTimeError& stop) {
+      EXPECT_NE(stop.Reason().find("more than the 32767 a year can hold"), std::string::npos)
+          << stop.Reason();
+    }
+    EXPECT_EQ(fs::file_size("M3Y2540.IDX"), 0u) << "no index written";
+    EXPECT_EQ(fs::file_size("M3Y2540.DTA"), bytes);
+    std::string csv, message;
+    int records = 0;
+    EXPECT_FALSE(ExportYear("M3Y2540", csv, records, message));
+    EXPECT_NE(message.find("more than the 32767"), std::string::npos) << message;
+    EXPECT_TRUE(csv.empty());
+  }
 }
 
 TEST_F(RegisterFilesTest, WriteRecordPairRewritesInPlaceAndLeavesBothOpenBehindIt) {

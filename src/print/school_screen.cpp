@@ -37,6 +37,15 @@ CountedString AsHeadingPiece(const CountedString& typed) {
   return CountedString::Ascii(" ") + typed;
 }
 
+// Spaces alone are no name: a Space pressed once too often (past the opening screen, into the
+// first run's school screen) would leave every certificate without the school's name or the
+// signatory's role. The second piece may be cleared so, on purpose: a school without one.
+bool OnlySpaces(const CountedString& entry) {
+  for (int i = 0; i < entry.Length(); ++i)
+    if (entry[i] != ' ') return false;
+  return true;
+}
+
 }  // namespace
 
 void SchoolScreen() {
@@ -80,7 +89,7 @@ SchoolScreenEnd EditSchoolTexts(bool alwaysSave) {
     if (EditField(FieldMode::Text, EntryX, EntryY(k), EntryLimit, entry, options) ==
         FieldEnd::Escape)
       end = SchoolScreenEnd::Left;
-    if (entry.Empty()) {
+    if (entry.Empty() || (k != 2 && OnlySpaces(entry))) {
       if (end == SchoolScreenEnd::Through) PutText(EntryX, EntryY(k), value);
       continue;
     }

@@ -48,6 +48,21 @@ TEST(SchoolScreen, EscKeepsWhatWasTypedAndLeavingAtOnceWritesNothing) {
   EXPECT_FALSE(untouched.Exists("SCHOOL.DAT"));
 }
 
+TEST(SchoolScreen, SpacesAloneKeepTheNameAndTheRoleAsEnterAloneDoes) {
+  // A Space too many typed into the name and the role: the file is the one Enter alone writes.
+  ScenarioDir spaces;
+  RunResult run = RunProgram(spaces, Keys(std::string("Space Alt-F9 \"  \" Enter ") +
+                                          OtherSchoolPieceKeys + " Enter \" \" Enter Esc Esc"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  ScenarioDir enter;
+  run = RunProgram(enter, Keys(std::string("Space Alt-F9 Enter ") + OtherSchoolPieceKeys +
+                               " Enter Enter Esc Esc"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  ASSERT_EQ(enter.ReadFile("SCHOOL.DAT").size(), 243u);
+  EXPECT_EQ(spaces.ReadFile("SCHOOL.DAT"), enter.ReadFile("SCHOOL.DAT"));
+  EXPECT_EQ(enter.ReadFile("SCHOOL.DAT").substr(81, 81), CountedField(OtherSchoolPiece, 80));
+}
+
 TEST(SchoolScreen, AFileThatCannotBeUsedIsSaidOnTheScreenBeforeTheMenu) {
   ScenarioDir dir;
   dir.WriteFile("SCHOOL.DAT", std::string(242, '\0'));

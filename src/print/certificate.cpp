@@ -27,6 +27,8 @@ constexpr int NumberColumn = 52;
 constexpr int FatherColumn = 45;
 constexpr int ClassColumn = 45;
 constexpr int ClassCodeIndex = 2;
+// Where the signature block's outline begins on the test page: the deputy's line's column.
+constexpr int SignatureZoneColumn = 36;
 
 // The text as a whole number of the PC's 16-bit range; anything else counts as 0.
 int ValueOf(const CountedString& text) {
@@ -151,25 +153,30 @@ PrintLayout LayOutCertificate(const PersonRecord& record, CertificateKind kind) 
   AddSetup(layout, 10, 36);
   AddStep(layout, PrintStep::Kind::HeadingsOn);
   AddLine(layout, CentredHeading(kind == CertificateKind::P ? t.HeadingP : t.HeadingQ),
-          LineRole::Heading);
-  AddLine(layout, CentredHeading(HeadingText1 + HeadingText2), LineRole::Heading);
+          LineRole::Heading, {{0, u8"หัวเรื่อง (ชนิดใบรับรอง)"}});
+  AddLine(layout, CentredHeading(HeadingText1 + HeadingText2), LineRole::Heading,
+          {{0, u8"ชื่อโรงเรียน จังหวัด"}});
   AddStep(layout, PrintStep::Kind::HeadingsOff);
   AddSetup(layout, 10, 19);
   AddEmptyLines(layout, 3);
   if (kind == CertificateKind::P) AddSetup(layout, 12, 19);
-  AddLine(layout, CertificateLine1(record));
+  AddLine(layout, CertificateLine1(record), LineRole::Body,
+          {{8, u8"คำนำหน้า ชื่อ สกุล"}, {NumberColumn, u8"เลขประจำตัว"}});
   AddEmptyLines(layout, 1);
-  AddLine(layout, CertificateLine2(record));
+  AddLine(layout, CertificateLine2(record), LineRole::Body,
+          {{0, u8"วันเดือนปีเกิด"}, {FatherColumn, u8"บิดา"}});
   AddEmptyLines(layout, 1);
-  AddLine(layout, CertificateLine3(record));
+  AddLine(layout, CertificateLine3(record), LineRole::Body,
+          {{0, u8"มารดา"}, {ClassColumn, u8"ชั้น"}});
   AddEmptyLines(layout, 1);
   if (kind == CertificateKind::Q) {
-    AddLine(layout, Bracketed(t.ConductLine, Emphasis), LineRole::Emphasised);
+    AddLine(layout, Bracketed(t.ConductLine, Emphasis), LineRole::Emphasised,
+            {{0, u8"ความประพฤติ (ใบ Q)"}});
     AddEmptyLines(layout, 2);
   } else {
     AddEmptyLines(layout, 1);
   }
-  AddLine(layout, CertificateDateLine());
+  AddLine(layout, CertificateDateLine(), LineRole::Body, {{8, u8"วันที่ออกใบรับรอง"}});
   AddEmptyLines(layout, 5);
   AddSignatureBlock(layout, SignatureKind);
   AddPhotoFrameBlock(layout);
@@ -187,23 +194,28 @@ void PrintCertificate(const PersonRecord& record, CertificateKind kind) {
 
 void AddSignatureBlock(PrintLayout& layout, int kind) {
   if (kind < 1 || kind > 5) return;
-  AddLine(layout, CentredOnSignatureColumn(InParentheses(SignatoryNames[kind - 1])));
-  if (kind > 1) AddLine(layout, Spaces(42) + CertificateTexts().OnBehalfLine);
-  AddLine(layout, CentredOnSignatureColumn(PositionLineText));
+  const std::vector<LineZone> signer = {{SignatureZoneColumn, u8"ผู้ลงนาม"}};
+  AddLine(layout, CentredOnSignatureColumn(InParentheses(SignatoryNames[kind - 1])),
+          LineRole::Body, signer);
+  if (kind > 1) AddLine(layout, Spaces(42) + CertificateTexts().OnBehalfLine, LineRole::Body, signer);
+  AddLine(layout, CentredOnSignatureColumn(PositionLineText), LineRole::Body, signer);
 }
 
 void AddPhotoFrameBlock(PrintLayout& layout) {
   const CountedString edge = CountedString::Ascii(" + - - - - - - - +");
   const CountedString side = CountedString::Ascii(" |               |");
   AddEmptyLines(layout, 2);
-  AddLine(layout, edge, LineRole::FrameTop);
-  for (int i = 0; i < 5; ++i) AddLine(layout, side, LineRole::FrameSide);
-  AddLine(layout, edge, LineRole::FrameBottom);
+  const std::vector<LineZone> frame = {{1, u8"กรอบรูปถ่าย"}};
+  AddLine(layout, edge, LineRole::FrameTop, frame);
+  for (int i = 0; i < 5; ++i) AddLine(layout, side, LineRole::FrameSide, frame);
+  AddLine(layout, edge, LineRole::FrameBottom, frame);
   AddEmptyLines(layout, 2);
-  AddLine(layout, InParentheses(SignatoryNames[5]));
-  AddLine(layout, Spaces(5) + PrintTexts().PhotoSignatoryLabel);
+  const std::vector<LineZone> registrar = {{0, u8"นายทะเบียน"}};
+  AddLine(layout, InParentheses(SignatoryNames[5]), LineRole::Body, registrar);
+  AddLine(layout, Spaces(5) + PrintTexts().PhotoSignatoryLabel, LineRole::Body, registrar);
   AddEmptyLines(layout, 2);
-  AddLine(layout, Spaces(20) + CertificateTexts().RemarkLine);
+  AddLine(layout, Spaces(20) + CertificateTexts().RemarkLine, LineRole::Body,
+          {{20, u8"หมายเหตุ"}});
   AddStep(layout, PrintStep::Kind::FormFeed);
 }
 

@@ -24,10 +24,12 @@ void AddEmptyLines(PrintLayout& layout, int count) {
   layout.push_back(step);
 }
 
-void AddLine(PrintLayout& layout, const CountedString& text, LineRole role) {
+void AddLine(PrintLayout& layout, const CountedString& text, LineRole role,
+             std::vector<LineZone> zones) {
   PrintStep step;
   step.text = text;
   step.role = role;
+  step.zones = std::move(zones);
   layout.push_back(step);
 }
 

@@ -22,6 +22,13 @@ enum class LineRole {
   FrameBottom, // its last edge
 };
 
+// A named part of a line, from its column to the next part's (or the line's end): what the
+// alignment test page outlines and names where the line prints.
+struct LineZone {
+  int column = 0;
+  const char8_t* name = u8"";
+};
+
 struct PrintStep {
   enum class Kind {
     Setup,         // PrinterSetup(margin, spacing)
@@ -38,6 +45,7 @@ struct PrintStep {
   int count = 0;
   CountedString text;
   LineRole role = LineRole::Body;
+  std::vector<LineZone> zones;
 };
 
 using PrintLayout = std::vector<PrintStep>;
@@ -45,7 +53,8 @@ using PrintLayout = std::vector<PrintStep>;
 // The steps, each appended to a layout.
 void AddSetup(PrintLayout& layout, int margin, int spacing);
 void AddEmptyLines(PrintLayout& layout, int count);
-void AddLine(PrintLayout& layout, const CountedString& text, LineRole role = LineRole::Body);
+void AddLine(PrintLayout& layout, const CountedString& text, LineRole role = LineRole::Body,
+             std::vector<LineZone> zones = {});
 // A step that is its kind alone (the set-up program, the heading mode, the form feed).
 void AddStep(PrintLayout& layout, PrintStep::Kind kind);
 

@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "platform/pc/printer.h"
+#include "platform/printer/escp_printer.h"
+#include "print/certificate.h"
 #include "print/printer_file.h"
+#include "print/typeset_page.h"
+#include "records/globals.h"
+#include "records/records_texts.h"
+#include "records/school_file.h"
 #include "screen/font.h"
 #include "text/display_code.h"
 
@@ -114,76 +120,81 @@ void DrawRulersAndGrid(Sheet& sheet) {
     for (int x = 20; x < 200; x += 10) sheet.Text(Number(square++), ColumnOfMm(x) + 3, RowOfMm(y) + 3, 1);
 }
 
-// Where the certificate's lines print, followed from its steps as the printer moves: positions
-// in dots of 1/360 in from the printer's first column and line.
-struct CertificateLayout {
-  int y = 0;
-  int spacing = 38;  // 19/180 in
-  void Empty(int lines) { y += lines * spacing; }
-  // A text line's three rows: gives the top of its middle row, the letters'.
-  int Line() {
-    const int letters = y + spacing;
-    y += 3 * spacing;
-    return letters;
-  }
-};
+constexpr int ColumnDots = 30;  // a column of 12 cpi, in 1/360 in
 
-constexpr int MarginDots = 10 * 30;  // 10 columns of 12 cpi
-constexpr int ColumnDots = 30;
-
-// An outline around columns [first, last) of the line whose letters stand at `letters` (1/360
-// in), `height` high, named above its top-left corner.
-void Outline(Sheet& sheet, const char8_t* name, int first, int last, int letters, int height,
-             int lines = 1, int spacing = 38) {
-  const int c1 = (MarginDots + first * ColumnDots) / 2 - 2;
-  const int c2 = (MarginDots + last * ColumnDots) / 2 + 2;
-  const int r1 = (letters - spacing / 2) / 2;
-  const int r2 = (letters + (lines - 1) * 3 * spacing + height + spacing / 2) / 2;
+// An outline around columns [first, last) of the lines whose letters' rows stand from `top` to
+// `bottom` (1/360 in from the printer's first column and line, the margin's edge at `margin`),
+// each `height` high, named above its top-left corner.
+void Outline(Sheet& sheet, const char8_t* name, int margin, int first, int last, int top,
+             int bottom, int height, int pad) {
+  const int c1 = (margin + first * ColumnDots) / 2 - 2;
+  const int c2 = (margin + last * ColumnDots) / 2 + 2;
+  const int r1 = (top - pad) / 2;
+  const int r2 = (bottom + height + pad) / 2;
   sheet.Clear(c1 + 1, r1 + 1, c2 - 1, r2 - 1);
   sheet.Box(c1, r1, c2, r2);
   sheet.Text(FromUtf8(name), c1 + 4, r1 + 3, 2);
 }
 
+// A Q certificate's fields of a usual length, signed by the first signatory: what the outlines
+// stand around.
+PersonRecord Sample() {
+  PersonRecord r;
+  r.FirstName = FromUtf8(u8"สมชาย");
+  r.LastName = FromUtf8(u8"ใจดี");
+  r.Sex = FromUtf8(u8"ชาย");
+  r.NumberText = CountedString::Ascii("12345");
+  r.BirthDay = CountedString::Ascii("17");
+  r.BirthMonth = FromUtf8(u8"กุมภาพันธ์");
+  r.BirthYear = CountedString::Ascii("2555");
+  r.LongText1 = FromUtf8(u8"นายสมศักดิ์ ใจดี");
+  r.LongText2 = FromUtf8(u8"นางสมศรี ใจดี");
+  r.ClassText = FromUtf8(u8"ม.3");
+  return r;
+}
+
+bool SameZones(const PrintStep& a, const PrintStep& b) {
+  if (a.zones.size() != b.zones.size()) return false;
+  for (std::size_t z = 0; z < a.zones.size(); ++z)
+    if (a.zones[z].column != b.zones[z].column ||
+        std::u8string_view(a.zones[z].name) != std::u8string_view(b.zones[z].name))
+      return false;
+  return true;
+}
+
+// The certificate's named parts, outlined where its own layout puts them: lines that carry the
+// same parts (the signature block, the photo frame) make one outline.
 void DrawCertificate(Sheet& sheet) {
-  CertificateLayout at;
-  at.Empty(6 + 2);
-  at.spacing = 72;  // the headings: 36/180 in, in double height
-  const int heading1 = at.Line(), heading2 = at.Line();
-  Outline(sheet, u8"หัวเรื่อง (ชนิดใบรับรอง)", 0, 76, heading1, 96, 1, 72);
-  Outline(sheet, u8"ชื่อโรงเรียน จังหวัด", 0, 76, heading2, 96, 1, 72);
-  at.spacing = 38;
-  at.Empty(3);
-  const int line1 = at.Line();
-  Outline(sheet, u8"คำนำหน้า ชื่อ สกุล", 8, 52, line1, 48);
-  Outline(sheet, u8"เลขประจำตัว", 52, 74, line1, 48);
-  at.Empty(1);
-  const int line2 = at.Line();
-  Outline(sheet, u8"วันเดือนปีเกิด", 0, 45, line2, 48);
-  Outline(sheet, u8"บิดา", 45, 80, line2, 48);
-  at.Empty(1);
-  const int line3 = at.Line();
-  Outline(sheet, u8"มารดา", 0, 45, line3, 48);
-  Outline(sheet, u8"ชั้น", 45, 84, line3, 48);
-  at.Empty(1);
-  const int conduct = at.Line();
-  Outline(sheet, u8"ความประพฤติ (ใบ Q)", 0, 37, conduct, 48);
-  at.Empty(2);
-  const int date = at.Line();
-  Outline(sheet, u8"วันที่ออกใบรับรอง", 8, 58, date, 48);
-  at.Empty(5);
-  const int signer = at.Line();
-  at.Line();
-  Outline(sheet, u8"ผู้ลงนาม", 36, 78, signer, 48, 2);
-  at.Empty(2);
-  const int frame = at.Line();
-  for (int i = 0; i < 6; ++i) at.Line();
-  Outline(sheet, u8"กรอบรูปถ่าย", 1, 18, frame, 48, 7);
-  at.Empty(2);
-  const int registrar = at.Line();
-  at.Line();
-  Outline(sheet, u8"นายทะเบียน", 0, 18, registrar, 48, 2);
-  at.Empty(2);
-  Outline(sheet, u8"หมายเหตุ", 20, 70, at.Line(), 48);
+  const int signer = SignatureKind;
+  SignatureKind = 1;
+  const PrintLayout layout = LayOutCertificate(Sample(), CertificateKind::Q);
+  SignatureKind = signer;
+  const std::vector<PlacedLine> lines = PlaceLines(layout);
+  for (std::size_t i = 0; i < lines.size();) {
+    const PrintStep& step = *lines[i].step;
+    std::size_t j = i + 1;
+    while (j < lines.size() && SameZones(*lines[j].step, step)) ++j;
+    if (step.zones.empty()) {
+      i = j;
+      continue;
+    }
+    // From where the text begins (a centred heading begins well into its line) to where it ends.
+    int begin = lines[i].firstColumn, end = 0;
+    for (std::size_t k = i; k < j; ++k)
+      begin = std::min(begin, lines[k].firstColumn), end = std::max(end, lines[k].lastColumn);
+    const PlacedLine& first = lines[i];
+    const int margin = static_cast<int>(first.left) - PrintableLeftDots;
+    const int height = first.doubleHeight ? 96 : 48;
+    const int pad = first.doubleHeight ? 36 : 19;
+    for (std::size_t z = 0; z < step.zones.size(); ++z) {
+      const int from = z == 0 ? std::max(step.zones[z].column, begin) : step.zones[z].column;
+      const int to = z + 1 < step.zones.size() ? step.zones[z + 1].column : std::max(end, from + 1);
+      Outline(sheet, step.zones[z].name, margin, from, to,
+              static_cast<int>(first.letters) - TopOfFormDots,
+              static_cast<int>(lines[j - 1].letters) - TopOfFormDots, height, pad);
+    }
+    i = j;
+  }
 }
 
 // `dots` of 1/180 in fed as ESC J, 255 at most each.
@@ -236,6 +247,10 @@ std::string TestPageStream(PrintOffset inForce, PrintOffset offset) {
 bool PrintTestPage(std::string& printout) {
   OpenPrinterDevice();
   LoadPrintOffset();
+  // The school's own headings, as its certificates print them, for their outlines.
+  const RecordTextCatalogue& builtIn = RecordTexts();
+  UseSchoolTexts({builtIn.HeadingText1, builtIn.HeadingText2, builtIn.PositionLabel});
+  LoadSchoolTexts();
   const std::string stream = TestPageStream(PrintOffsetInForce(), PrintOffsetInStream());
   const bool sent = PrinterWrite(stream);
   EndPrintJob();

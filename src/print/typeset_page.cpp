@@ -50,15 +50,18 @@ struct Run {
 
 // The line's stretches of text between gaps of two or more blanks, each with the column its first
 // letter stands at. Mode codes take no column and are no text.
-std::vector<Run> RunsOf(const CountedString& line) {
+std::vector<Run> RunsOf(const CountedString& line, int* endColumn = nullptr) {
   std::vector<Run> runs;
   int column = 0;
   int blanks = 0;
+  bool wide = false;  // code 5 switches double width on and off: two columns a code
   for (int i = 0; i < line.Length(); ++i) {
     const std::uint8_t code = line[i];
+    if (code == 5) wide = !wide;
+    const int step = wide ? 2 : 1;
     if (IsBlank(code)) {
       ++blanks;
-      ++column;
+      column += step;
       continue;
     }
     if (TakesColumn(code)) {
@@ -66,7 +69,8 @@ std::vector<Run> RunsOf(const CountedString& line) {
       else if (blanks == 1) runs.back().codes.Append(' ');
       blanks = 0;
       runs.back().codes.Append(code);
-      ++column;
+      column += step;
+      if (endColumn) *endColumn = column;
     } else if (code >= 215 && !runs.empty()) {
       runs.back().codes.Append(code);  // a mark, on the letter before it
     }
@@ -84,12 +88,6 @@ double DotInkLeft(std::uint8_t code) {
   return 0;
 }
 
-// The columns a run's codes take on the dot printer's base row.
-int SpanOf(const CountedString& codes) {
-  int columns = 0;
-  for (int i = 0; i < codes.Length(); ++i) columns += TakesColumn(codes[i]) ? 1 : 0;
-  return columns;
-}
 
 std::string WithThaiDigits(const std::string& text) {
   std::string out;
@@ -102,13 +100,12 @@ std::string WithThaiDigits(const std::string& text) {
 
 }  // namespace
 
-SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
-  SetPage page;
+std::vector<PlacedLine> PlaceLines(const PrintLayout& layout) {
+  std::vector<PlacedLine> lines;
   double y = TopOfFormDots;
   int margin = 10;
   double spacing = PositionsPerSpacingUnit * 19;
   bool doubleHeight = false;
-  std::optional<SetFrame> frame;
   for (const PrintStep& step : layout) {
     switch (step.kind) {
       case PrintStep::Kind::Setup:
@@ -125,73 +122,86 @@ SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
         doubleHeight = false;
         break;
       case PrintStep::Kind::SetUpProgram:
-      case PrintStep::Kind::FormFeed:
         break;
+      case PrintStep::Kind::FormFeed:
+        return lines;
       case PrintStep::Kind::Line: {
         // Three rows: the marks above, the base glyphs, the marks below.
-        const double rowTop = y + spacing;
+        PlacedLine line;
+        line.step = &step;
+        line.letters = y + spacing;
+        line.left = PrintableLeftDots + ColumnWidth * margin;
+        line.column = ColumnWidth;
+        line.doubleHeight = doubleHeight;
+        const std::vector<Run> runs = RunsOf(step.text, &line.lastColumn);
+        if (!runs.empty()) line.firstColumn = runs.front().column;
+        lines.push_back(line);
         y += 3 * spacing;
-        const double left = PrintableLeftDots + ColumnWidth * margin;
-        const double cellScale = doubleHeight ? 2 : 1;
-        if (step.role == LineRole::FrameTop || step.role == LineRole::FrameBottom) {
-          const std::vector<Run> runs = RunsOf(step.text);
-          if (runs.empty()) break;
-          const double middle = rowTop + cellScale * MiddleOfCell;
-          if (step.role == LineRole::FrameTop) {
-            // The frame runs from the middle of its first + to the middle of its last.
-            frame = SetFrame{left + ColumnWidth * (runs.front().column + 0.5), middle, 0, 0,
-                             RuleWeight};
-            int last = runs.back().column + static_cast<int>(runs.back().codes.Length()) - 1;
-            frame->right = left + ColumnWidth * (last + 0.5);
-          } else if (frame) {
-            frame->bottom = middle;
-            page.frames.push_back(*frame);
-            frame.reset();
-          }
-          break;
-        }
-        if (step.role == LineRole::FrameSide) break;
-        std::vector<Run> runs = RunsOf(step.text);
-        // A heading is one text, centred whole, whatever blanks it holds.
-        const bool centred = step.role == LineRole::Heading || step.role == LineRole::Centred;
-        int lastColumn = runs.empty() ? 0 : runs.back().column + SpanOf(runs.back().codes);
-        if (centred && runs.size() > 1) {
-          for (std::size_t r = 1; r < runs.size(); ++r) {
-            runs.front().codes.Append(' ');
-            runs.front().codes += runs[r].codes;
-          }
-          runs.resize(1);
-        }
-        for (std::size_t r = 0; r < runs.size(); ++r) {
-          SetRun set;
-          set.text = ToUtf8(runs[r].codes);
-          if (thaiDigits) set.text = WithThaiDigits(set.text);
-          set.baseline = rowTop + cellScale * BaselineInCell;
-          set.emphasised = step.role == LineRole::Emphasised;
-          if (step.role == LineRole::Heading) {
-            set.size = TypesetHeadingSize;
-            set.centred = true;
-            set.x = left + ColumnWidth * HeadingCentreColumn;
-            set.room = 2 * (RightEdge - set.x);
-          } else if (step.role == LineRole::Centred) {
-            // On the middle of the columns the dot style's text spans.
-            set.size = TypesetBodySize;
-            set.centred = true;
-            set.x = left + ColumnWidth * (runs[r].column + lastColumn) / 2.0;
-            set.room = 2 * std::min(set.x - PrintableLeftDots, RightEdge - set.x);
-          } else {
-            set.size = TypesetBodySize;
-            set.x = left + ColumnWidth * runs[r].column + DotInkLeft(runs[r].codes[0]);
-            // Up to half a column before the next run, or to the line's end.
-            const double end = r + 1 < runs.size()
-                                   ? left + ColumnWidth * (runs[r + 1].column - 0.5)
-                                   : RightEdge;
-            set.room = end - set.x;
-          }
-          page.runs.push_back(set);
-        }
         break;
       }
+    }
+  }
+  return lines;
+}
+
+SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
+  SetPage page;
+  std::optional<SetFrame> frame;
+  for (const PlacedLine& line : PlaceLines(layout)) {
+    const PrintStep& step = *line.step;
+    const double rowTop = line.letters;
+    const double left = line.left;
+    const double cellScale = line.doubleHeight ? 2 : 1;
+    std::vector<Run> runs = RunsOf(step.text);
+    if (step.role == LineRole::FrameTop || step.role == LineRole::FrameBottom) {
+      if (runs.empty()) continue;
+      const double middle = rowTop + cellScale * MiddleOfCell;
+      if (step.role == LineRole::FrameTop) {
+        // The frame runs from the middle of its first + to the middle of its last.
+        frame = SetFrame{left + ColumnWidth * (line.firstColumn + 0.5), middle,
+                         left + ColumnWidth * (line.lastColumn - 0.5), 0, RuleWeight};
+      } else if (frame) {
+        frame->bottom = middle;
+        page.frames.push_back(*frame);
+        frame.reset();
+      }
+      continue;
+    }
+    if (step.role == LineRole::FrameSide) continue;
+    // A centred line is one text, centred whole, whatever blanks it holds.
+    if ((step.role == LineRole::Heading || step.role == LineRole::Centred) && runs.size() > 1) {
+      for (std::size_t r = 1; r < runs.size(); ++r) {
+        runs.front().codes.Append(' ');
+        runs.front().codes += runs[r].codes;
+      }
+      runs.resize(1);
+    }
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      SetRun set;
+      set.text = ToUtf8(runs[r].codes);
+      if (thaiDigits) set.text = WithThaiDigits(set.text);
+      set.baseline = rowTop + cellScale * BaselineInCell;
+      set.emphasised = step.role == LineRole::Emphasised;
+      if (step.role == LineRole::Heading) {
+        set.size = TypesetHeadingSize;
+        set.centred = true;
+        set.x = left + ColumnWidth * HeadingCentreColumn;
+        set.room = 2 * (RightEdge - set.x);
+      } else if (step.role == LineRole::Centred) {
+        // On the middle of the columns the dot style's text spans.
+        set.size = TypesetBodySize;
+        set.centred = true;
+        set.x = left + ColumnWidth * (line.firstColumn + line.lastColumn) / 2.0;
+        set.room = 2 * std::min(set.x - PrintableLeftDots, RightEdge - set.x);
+      } else {
+        set.size = TypesetBodySize;
+        set.x = left + ColumnWidth * runs[r].column + DotInkLeft(runs[r].codes[0]);
+        // Up to half a column before the next run, or to the line's end.
+        const double end = r + 1 < runs.size() ? left + ColumnWidth * (runs[r + 1].column - 0.5)
+                                               : RightEdge;
+        set.room = end - set.x;
+      }
+      page.runs.push_back(set);
     }
   }
   return page;

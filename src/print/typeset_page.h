@@ -19,6 +19,21 @@ namespace tabian {
 inline constexpr double TypesetBodySize = 16 * 0.66 * 5;
 inline constexpr double TypesetHeadingSize = 2 * TypesetBodySize;
 
+// A text line of the layout where the dot printer puts it: the top of its letters' row, its left
+// margin's edge and a column's width (1/360 in, from the sheet's corner), the columns its text
+// spans, and whether it prints at double height.
+struct PlacedLine {
+  const PrintStep* step = nullptr;
+  double letters = 0;
+  double left = 0;
+  double column = 0;
+  int firstColumn = 0;
+  int lastColumn = 0;  // one past its last
+  bool doubleHeight = false;
+};
+// The layout's text lines in the order printed, up to its first form feed.
+std::vector<PlacedLine> PlaceLines(const PrintLayout& layout);
+
 // The layout's lines (one page: what comes after its form feed is not set) as a set page; Thai
 // digits in place of 0-9 where asked.
 SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits);

@@ -154,5 +154,27 @@ TEST_F(TypesetCertificateTest, TheFieldsReadAsTheRecordHoldsThem) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), field), texts.end()) << field;
 }
 
+TEST_F(TypesetCertificateTest, EveryNamedPartOfTheCertificateIsPlacedWhereItsLinePrints) {
+  const PrintLayout layout = LayOutCertificate(Girl(), CertificateKind::Q);
+  const std::vector<PlacedLine> lines = PlaceLines(layout);
+  std::vector<std::u8string> names;
+  double previous = 0;
+  for (const PlacedLine& line : lines) {
+    EXPECT_GT(line.letters, previous) << "lines placed down the page in order";
+    previous = line.letters;
+    for (const LineZone& zone : line.step->zones) {
+      if (names.empty() || names.back() != zone.name) names.push_back(zone.name);
+      EXPECT_GE(line.lastColumn, zone.column) << "text reaches each part";
+    }
+  }
+  // The heading at double height and width: its letters take two columns each, so it spans the
+  // 76-column line's middle, column 38, evenly.
+  EXPECT_TRUE(lines.front().doubleHeight);
+  EXPECT_EQ(lines.front().firstColumn + lines.front().lastColumn, 76);
+  EXPECT_GT(lines.front().lastColumn - lines.front().firstColumn, 20);
+  EXPECT_EQ(names.size(), 14u) << "two headings, the three lines' six parts, conduct, date, "
+                                  "signer, frame, registrar, remark";
+}
+
 }  // namespace
 }  // namespace tabian::testing

@@ -20,6 +20,9 @@ namespace {
 
 constexpr std::uint8_t DoubleWidth = 5;
 constexpr std::uint8_t Emphasis = 2;
+constexpr std::uint8_t Condensed = 3;
+// The double-width letters a heading's line holds from the margin of 10 to the printer's 8 in.
+constexpr int DoubleWidthHeadingColumns = 43;
 constexpr int AdultAge = 15;
 constexpr int HeadingHalfWidth = 38;
 constexpr int SignatureCentreTwice = 113;  // column 56.5
@@ -132,8 +135,18 @@ CountedString CertificateTitle(const PersonRecord& record) {
 
 CountedString CentredHeading(const CountedString& heading) {
   const int n = SpacingCount(heading);
-  return Fillers(n < HeadingHalfWidth ? HeadingHalfWidth - n : 0) +
-         Bracketed(heading, DoubleWidth);
+  // Departure: the PC printed every heading at double width. A school's own name (SCHOOL.DAT)
+  // can be longer than the line holds so: the printer then wrapped it onto the next line, its
+  // marks' row on the wrong one, and spoiled the certificate. Such a heading is printed at
+  // single width, or condensed where even that would not hold it, centred on the same line.
+  if (n <= DoubleWidthHeadingColumns)
+    return Fillers(n < HeadingHalfWidth ? HeadingHalfWidth - n : 0) + Bracketed(heading, DoubleWidth);
+  if (n <= 2 * DoubleWidthHeadingColumns)
+    return Fillers(n < 2 * HeadingHalfWidth ? (2 * HeadingHalfWidth - n) / 2 : 0) + heading;
+  // Condensed, 20 characters an inch where a column is of 12: three fifths of a column each.
+  const int columns = (3 * n + 4) / 5;
+  return Fillers(columns < 2 * HeadingHalfWidth ? (2 * HeadingHalfWidth - columns) / 2 : 0) +
+         Bracketed(heading, Condensed);
 }
 
 void FillToColumn(CountedString& line, int column) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/printer/escp_printer.h"
@@ -133,11 +134,21 @@ TEST_F(CertificateTest, ClassTextFollowsTheThirdCodeOfClassText) {
 
 TEST_F(CertificateTest, HeadingIsCentredOnSeventySixColumnsByFillers) {
   for (const auto& [count, fillers] : std::vector<std::pair<int, int>>{
-           {16, 22}, {18, 20}, {37, 1}, {38, 0}, {45, 0}}) {
+           {16, 22}, {18, 20}, {37, 1}, {38, 0}, {43, 0}}) {
     const CountedString heading = CentredHeading(Repeat('A', count));
     EXPECT_EQ(heading, Repeat(Filler, fillers) + CountedString{5} + Repeat('A', count) +
                            CountedString{5})
         << count;
+  }
+  // Longer than the line holds at double width (a school's own long name): single width, then
+  // condensed (three fifths of a column a letter), centred on the same 76 columns; never wider
+  // than the printer's line, which would wrap it.
+  for (const auto& [count, fillers, mode] : std::vector<std::tuple<int, int, int>>{
+           {44, 16, 0}, {76, 0, 0}, {86, 0, 0}, {87, 11, 3}, {120, 2, 3}, {143, 0, 3}}) {
+    const CountedString letters = Repeat('A', count);
+    const CountedString expected = mode == 0 ? letters
+                                             : CountedString{3} + letters + CountedString{3};
+    EXPECT_EQ(CentredHeading(letters), Repeat(Filler, fillers) + expected) << count;
   }
   // Marks and the extra glyphs take no count, so they do not move the heading.
   const CountedString marked = FromUtf8(u8"ใบรับรองผลการศึกษา");

@@ -11,9 +11,12 @@
 namespace tabian::testing {
 namespace {
 
-class PrintStyleFileTest : public ScratchDirectoryTest {
- protected:
-  void TearDown() override {
+class PrintStyleFileTest : public ScratchDirectoryTest {};
+
+// Declared after the capture, so the style and the offset are put back while its printer is
+// still there.
+struct NoStyleAfterwards {
+  ~NoStyleAfterwards() {
     PrintStyle = CertificateStyle::Dots;
     ThaiDigits = false;
     PrintStyleChosen = false;
@@ -23,6 +26,7 @@ class PrintStyleFileTest : public ScratchDirectoryTest {
 
 TEST_F(PrintStyleFileTest, TheStyleIsKeptBesideTheOffsetAndReadBack) {
   PrinterCapture capture;
+  NoStyleAfterwards reset;
   SavePrintOffset({50, -30});
   EXPECT_EQ(ReadFile("PRINTER.DAT").size(), 4u) << "the dot style: the offset alone";
   PrintStyle = CertificateStyle::Typeset;
@@ -52,6 +56,7 @@ TEST_F(PrintStyleFileTest, TheStyleIsKeptBesideTheOffsetAndReadBack) {
 
 TEST_F(PrintStyleFileTest, AStyleByteNotOfTheProgramCountsAsNoSettingAndIsLeftAlone) {
   PrinterCapture capture;
+  NoStyleAfterwards reset;
   for (const std::string& bad : {std::string("\x32\x00\xE2\xFF\x02\x00", 6),
                                  std::string("\x32\x00\xE2\xFF\x01\x07", 6),
                                  std::string("\x32\x00\xE2\xFF\x01\x00\x00", 7)}) {

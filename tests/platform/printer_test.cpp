@@ -77,6 +77,12 @@ TEST_F(PrinterPortTest, AFileThatIsOneOfTheRegistersIsNeverAppendedTo) {
   EXPECT_FALSE(port->Write(&byte, 1));
   EXPECT_EQ(port->Status() & 0x08, 0x08);
   EXPECT_EQ(ReadFile("NAME.DAT"), std::string(216, 'n'));
+  // Nor through a link that leads to nothing: it would make the year it names.
+  ASSERT_EQ(::symlink("M3Y2541.DTA", "dangling.out"), 0);
+  auto dangling = MakePrinterPort("dangling.out");
+  EXPECT_FALSE(dangling->Write(&byte, 1));
+  EXPECT_EQ(dangling->Status() & 0x08, 0x08);
+  EXPECT_FALSE(Exists("M3Y2541.DTA"));
 }
 
 TEST_F(PrinterPortTest, DestinationThatCannotBeOpenedIsNotReady) {

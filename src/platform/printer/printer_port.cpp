@@ -42,6 +42,10 @@ class HandlePort : public PrinterPort {
   // that is switched off. Once open, writes wait for the destination as a printer's port does.
   bool OpenWith(host::Opening opening) {
     if (handle_ != host::NoHandle) return true;
+    // A link that leads to nothing would make its target, which may be named as a year is.
+    if (host::Look(destination_).kind == host::Kind::Link &&
+        host::LookThrough(destination_).kind == host::Kind::Missing)
+      return false;
     if (host::Open(destination_, opening, handle_).Failed()) return false;
     // A link made to one of the register's files after the command line was checked is caught
     // on the open file itself: the printer never appends to a year or the names.
@@ -73,7 +77,9 @@ class FilePrinterPort : public HandlePort {
 
 bool FilePrinterPort::CouldOpen() {
   const host::FileStatus status = host::LookThrough(destination_);
-  if (status.kind == host::Kind::Missing) return host::FolderWritable(FolderOf(destination_));
+  if (status.kind == host::Kind::Missing)
+    return host::Look(destination_).kind != host::Kind::Link &&
+           host::FolderWritable(FolderOf(destination_));
   if (status.kind == host::Kind::Regular)
     return host::FileWritable(destination_) && !NamesOwnFile(destination_);
   // A FIFO is ready while someone reads it: only opening it tells.

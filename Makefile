@@ -2,7 +2,8 @@
 PACKAGES := cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-utils imagemagick icoutils xkb-data \
             libfreetype-dev zlib1g-dev libtiff-dev fonts-thai-tlwg poppler-utils qpdf \
-            libcups2-dev cups-daemon cups-client libharfbuzz-dev fonts-tlwg-laksaman-ttf
+            libcups2-dev cups-daemon cups-client libharfbuzz-dev fonts-tlwg-laksaman-ttf \
+            libzip-dev libthai-dev
 JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test

@@ -14,7 +14,8 @@ const char* const UsageText =
     "              [--thai-digits] [--wav FILE] [--showcase DIR]\n"
     "              [--print-file IN OUT.pdf [--bare-printer]] [--export STEM [FILE.csv]]\n"
     "              [--import STEM FILE.csv [--encoding NAME] [--replace]] [--print-offset X,Y]\n"
-    "              [--print-test-page] [--verbose] [--help] [--version]\n"
+    "              [--print-test-page] [--backup [FOLDER]] [--restore ZIP] [--print-list STEM]\n"
+    "              [--verbose] [--help] [--version]\n"
     "  N              start-up number 0-6: the start-up tune plays 1 + N times slower\n"
     "  --home         work in the register folder: $TABIAN_HOME, else Tabian in the documents\n"
     "                 folder (made on first start); without it, the current folder\n"
@@ -52,7 +53,13 @@ const char* const UsageText =
     "  --print-offset X,Y  move everything printed X mm right and Y mm down (decimals\n"
     "                 allowed, up to 30 mm; negative: left and up), kept in PRINTER.DAT\n"
     "  --print-test-page  print the alignment test page on LPT1 and end: millimetre rulers,\n"
-    "                 a numbered 10 mm grid, the certificate's lines and photo frame outlined\n";
+    "                 a numbered 10 mm grid, the certificate's lines and photo frame outlined\n"
+    "  --backup [FOLDER]  back the register up into one zip TABIAN-DATE-TIME.zip in FOLDER\n"
+    "                 (default: BACKUP in the register folder), read back and checked, and end\n"
+    "  --restore ZIP  put a backup back, checked whole first, the files as they are backed up\n"
+    "                 into BACKUP before, and end\n"
+    "  --print-list STEM  print the year's list (in Thai dictionary order of the names) where\n"
+    "                 --printer says, and end\n";
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& line,
                       std::string& error) {
@@ -132,6 +139,15 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
         error = "option --import needs a year stem and a spreadsheet file";
         return false;
       }
+    } else if (item == "--backup") {
+      line.backup = true;
+      // The folder is optional: the next word is taken unless it is another option.
+      if (i + 1 < arguments.size() && !arguments[i + 1].empty() && arguments[i + 1][0] != '-')
+        line.backupFolder = arguments[++i];
+    } else if (item == "--print-list") {
+      if (!value(line.printListStem)) return false;
+    } else if (item == "--restore") {
+      if (!value(line.restoreFile)) return false;
     } else if (item == "--replace") {
       line.importReplaces = true;
     } else if (item == "--encoding") {
@@ -169,8 +185,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CommandLine& li
     error = "option --bare-printer goes with --print-file";
     return false;
   }
-  if (!line.exportStem.empty() && !line.importStem.empty()) {
-    error = "options --export and --import: one at a time";
+  const int commands = !line.exportStem.empty() + !line.importStem.empty() + line.backup +
+                       !line.restoreFile.empty() + !line.printListStem.empty();
+  if (commands > 1) {
+    error = "options --export, --import, --backup, --restore and --print-list: one at a time";
     return false;
   }
   if (line.importReplaces && line.importStem.empty()) {
@@ -198,6 +216,8 @@ void AnchorPaths(CommandLine& line, const std::string& base) {
   anchor(line.printFileOut);
   anchor(line.exportFile);
   anchor(line.importFile);
+  anchor(line.backupFolder);
+  anchor(line.restoreFile);
 }
 
 }  // namespace tabian

@@ -39,6 +39,13 @@ struct CommandLine {
   bool typeset = false;
   bool styleNamed = false;
   bool thaiDigits = false;
+  // --print-list STEM: the year's list printed, and end.
+  std::string printListStem;
+  // --backup [FOLDER] and --restore ZIP: the register folder into one zip (in FOLDER, else BACKUP),
+  // or a backup put back, and end.
+  bool backup = false;
+  std::string backupFolder;
+  std::string restoreFile;
   // --encoding NAME: the import reads the file in this encoding instead of guessing.
   CsvEncoding importEncoding = CsvEncoding::Guess;
   // --print-offset X,Y: the printer offset to keep in PRINTER.DAT before the run.

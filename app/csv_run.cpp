@@ -9,6 +9,7 @@
 #include "platform/pc/leftovers.h"
 #include "platform/pc/outside_file.h"
 #include "platform/pc/program_end.h"
+#include "records/backup.h"
 #include "records/register_csv.h"
 #include "register/year_files.h"
 #include "screen/message_box.h"
@@ -41,18 +42,6 @@ std::string Shown(const std::string& word) {
   return word.size() > 40 ? shown + "..." : shown;
 }
 
-// The stem in upper case, as the year screen takes it; empty when it is not a year stem.
-std::string CheckedStem(const std::string& typed) {
-  CountedString stem = CountedString::Ascii(typed);
-  UpperAscii(stem);
-  if (stem.Length() != static_cast<int>(typed.size()) || !CheckYearStem(stem)) {
-    std::cerr << "tabian: not a year stem: " << Shown(typed)
-              << " (M, a level 1 to 6, Y and a year 2534 to 2599, as M3Y2540)\n";
-    return std::string();
-  }
-  return stem.Bytes();
-}
-
 bool EndsWithNoCase(const std::string& text, const std::string& end) {
   if (text.size() < end.size()) return false;
   for (std::size_t k = 0; k < end.size(); ++k) {
@@ -64,6 +53,17 @@ bool EndsWithNoCase(const std::string& text, const std::string& end) {
 }
 
 }  // namespace
+
+std::string CheckedStem(const std::string& typed) {
+  CountedString stem = CountedString::Ascii(typed);
+  UpperAscii(stem);
+  if (stem.Length() != static_cast<int>(typed.size()) || !CheckYearStem(stem)) {
+    std::cerr << "tabian: not a year stem: " << Shown(typed)
+              << " (M, a level 1 to 6, Y and a year 2534 to 2599, as M3Y2540)\n";
+    return std::string();
+  }
+  return stem.Bytes();
+}
 
 int RunExport(const std::string& typedStem, const std::string& file) {
   const std::string stem = CheckedStem(typedStem);
@@ -125,7 +125,19 @@ int RunImport(const std::string& typedStem, const std::string& file, CsvEncoding
     return 1;
   }
   try {
-    const ImportOutcome outcome = ImportYear(stem, csv, encoding, kind);
+    // Checked whole first; only a file that goes in is worth the backup made before it.
+    ImportOutcome outcome = ImportYear(stem, csv, encoding, kind, ImportStep::CheckOnly);
+    if (outcome.refusals.empty()) {
+      BackupMade backup;
+      std::string message;
+      if (!MakeBackup(BackupFolderName, BackupKind::Automatic, backup, message)) {
+        std::cerr << "tabian: " << message << "\n"
+                  << "tabian: nothing imported (no backup of the register could be made first); "
+                  << stem << " is as it was\n";
+        return 1;
+      }
+      outcome = ImportYear(stem, csv, encoding, kind);
+    }
     if (!outcome.refusals.empty()) {
       for (std::size_t k = 0; k < outcome.refusals.size() && k < RefusalsShown; ++k) {
         const CsvRefusal& refusal = outcome.refusals[k];

@@ -9,6 +9,10 @@
 
 namespace tabian {
 
+// The stem in upper case, as the year screen takes it; empty, said on standard error, when it is
+// not a year stem.
+std::string CheckedStem(const std::string& typed);
+
 // Without a file the CSV goes to standard output.
 int RunExport(const std::string& stem, const std::string& file);
 // kind says whether the rows go behind the year's records or in their place.

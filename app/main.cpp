@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "backup_run.h"
 #include "command_line.h"
 #include "csv_run.h"
+#include "list_run.h"
 #include "one_copy.h"
 #include "own_files.h"
 #include "platform/backends/backend.h"
@@ -46,6 +48,7 @@ int Run(const tabian::CommandLine& line, tabian::Backend& backend, RunKind kind)
                 << (printout.empty() ? std::string() : " (" + printout + ")") << "\n";
       return 0;
     }
+    if (!line.printListStem.empty()) return RunPrintList(line.printListStem);
     return RunTabian(line.argument, line.home);
   } catch (const WindowClosed&) {
     // Departure: a DOS screen could not be closed. Closing the window ends the run at once and
@@ -122,7 +125,11 @@ int main(int argc, char** argv) {
   if (!line.exportStem.empty()) return RunExport(line.exportStem, line.exportFile);
   if (!line.importStem.empty()) return RunImport(line.importStem, line.importFile, line.importEncoding,
                                                   line.importReplaces ? ImportKind::Replace : ImportKind::Add);
-  if (!line.showcaseDirectory.empty() || line.printTestPage) line.backend.headless = true;
+  if (line.backup) return RunBackup(line.backupFolder);
+  if (!line.restoreFile.empty()) return RunRestore(line.restoreFile);
+  // The test page and the list print without the screens: no window is opened for them.
+  if (!line.showcaseDirectory.empty() || line.printTestPage || !line.printListStem.empty())
+    line.backend.headless = true;
   if (line.typeset) PrintStyle = CertificateStyle::Typeset;
   ThaiDigits = line.thaiDigits;
   PrintStyleChosen = line.styleNamed || line.thaiDigits;

@@ -4,7 +4,7 @@
 #   windows/build.sh BUILD_DIR test      the icon in the programs, the unit tests under wine, the
 #                                        scenario tests against tabian.exe, the installer
 #                                        installed and removed, the window on a private X server
-# BUILD_DIR holds everything: libraries/ (cross-built SDL2, libpng, libtiff, GoogleTest), native/ (the
+# BUILD_DIR holds everything: libraries/ (cross-built SDL2, libpng, libtiff, libzip, GoogleTest), native/ (the
 # generators, and the scenario tests), cross/ (tabian.exe and the unit tests), wine/ (the wine
 # prefix the tests run in), stage/. JOBS says how many compilers run at once.
 set -euo pipefail

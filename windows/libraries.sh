@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the libraries tabian.exe and its tests link (SDL2, libpng, libtiff, FreeType,
-# HarfBuzz, GoogleTest) into a prefix in the build tree, from Debian's own sources: SDL2, libpng,
-# libtiff, FreeType and HarfBuzz (with its subsetter) from their source packages,
-# GoogleTest from /usr/src/googletest, zlib from libz-mingw-w64-dev. A library already in the
-# prefix is not built again.
+# HarfBuzz, libzip, libthai, GoogleTest) into a prefix in the build tree, from Debian's own
+# sources: SDL2, libpng, libtiff, FreeType, HarfBuzz (with its subsetter), libzip and libthai from
+# their source packages, GoogleTest from /usr/src/googletest, zlib from libz-mingw-w64-dev. A
+# library already in the prefix is not built again.
 #
 #   windows/libraries.sh WORK_DIR JOBS
 # puts the sources in WORK_DIR/sources, builds in WORK_DIR/builds, installs into WORK_DIR/prefix.
@@ -81,6 +81,8 @@ build() {
 sdl2=$(source_of libsdl2)
 png=$(source_of libpng1.6)
 tiff=$(source_of tiff)
+zip=$(source_of libzip)
+thai=$(source_of libthai)
 build sdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 build libpng "$png" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DSKIP_INSTALL_PROGRAMS=ON
@@ -102,4 +104,22 @@ for shared in $(sed -n 's/^#include "\(.*\.cc\)"$/\1/p' "$harfbuzz/src/harfbuzz.
   sed -i "/^HB_SUBSET_sources/,/^\$/{/^\t${shared//./\\.} /d}" "$harfbuzz/src/Makefile.sources"
 done
 build harfbuzz "$harfbuzz" -DBUILD_SHARED_LIBS=OFF -DHB_BUILD_SUBSET=ON
+# The backups' zip files: deflate through zlib only, no encryption, none of the tools.
+build libzip "$zip" -DBUILD_SHARED_LIBS=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF \
+  -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF \
+  -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
+  -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+# libthai's collation alone (th_strcoll, th_strxfrm): four C files that need neither its
+# dictionary nor libdatrie, whose configure wants an iconv mingw lacks.
+if [ ! -e "$prefix/.built-libthai" ]; then
+  rm -rf "$work/builds/libthai" && mkdir -p "$work/builds/libthai" "$prefix/include/thai" "$prefix/lib"
+  for c in src/thcoll/cweight.c src/thcoll/thcoll.c src/thctype/thctype.c src/thctype/wtt.c; do
+    x86_64-w64-mingw32-gcc-posix -O2 -I"$thai/include" -I"$thai/src/thcoll" -c "$thai/$c" \
+      -o "$work/builds/libthai/$(basename "$c" .c).o"
+  done
+  x86_64-w64-mingw32-ar rcs "$prefix/lib/libthai.a" "$work/builds/libthai"/*.o
+  cp "$thai"/include/thai/*.h "$prefix/include/thai/"
+  touch "$prefix/.built-libthai"
+  echo "Cross-built libthai's collation"
+fi
 build googletest /usr/src/googletest -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF

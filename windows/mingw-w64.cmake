@@ -2,7 +2,7 @@
 # std::thread). Everything links statically: tabian.exe and the test programs import only
 # Windows' own DLLs, so they run under wine straight from the build tree.
 #
-# TABIAN_WINDOWS_PREFIX: where the cross-built SDL2, libpng and GoogleTest are installed.
+# TABIAN_WINDOWS_PREFIX: where the cross-built SDL2, libpng, libzip and GoogleTest are installed.
 # TABIAN_WINEPREFIX: the wine prefix the test programs run in (never the user's ~/.wine).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

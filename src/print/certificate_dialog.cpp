@@ -98,7 +98,7 @@ CountedString TitleChoiceLine() {
   return line + CountedString::Ascii(")");
 }
 
-bool CertificateDialog(PersonRecord record) {
+bool ChooseCertificate(const PersonRecord& shown, CertificateKind& kind) {
   const HelpTopicScope help(HelpTopic::CertificateDialog);
   // Departure: the PC left the dialog standing until its caller drew over it, so below the
   // record form its key hints stayed on screen while the next record was asked for. What the
@@ -106,10 +106,9 @@ bool CertificateDialog(PersonRecord record) {
   ImageBlock covered;
   GetImage(CoveredX1, CoveredY1, CoveredX2, CoveredY2, covered);
   TitleOverride.Clear();
-  bool printed = false;
+  std::uint8_t key = 0;
   for (;;) {
-    DrawDialog(record);
-    std::uint8_t key = 0;
+    DrawDialog(shown);
     for (;;) {
       ReadKeyCodes();
       key = UpperCase(KeyAscii);
@@ -117,24 +116,30 @@ bool CertificateDialog(PersonRecord record) {
         TitleOverride = CertificateTexts().Titles[key - '1'];
         Beep();
         ShowTitleChosen(key - '0');
-        DrawWhatPrints(record);
+        DrawWhatPrints(shown);
         continue;
       }
       if (key == KeyCode::Escape || key == 'P' || key == 'Q' || KeyScan == ScanCode::AltF1) break;
     }
-    if (key == 'P' || key == 'Q') {
-      PrintCertificate(record, key == 'P' ? CertificateKind::P : CertificateKind::Q);
-      printed = true;
-    } else if (key != KeyCode::Escape) {
-      // Alt-F1: the date screen, then the dialog again with the title kept.
-      EditCertificateDate();
-      continue;
-    }
-    break;
+    if (key == 'P' || key == 'Q' || key == KeyCode::Escape) break;
+    // Alt-F1: the date screen, then the dialog again with the title kept.
+    EditCertificateDate();
   }
-  TitleOverride.Clear();
   PutImage(CoveredX1, CoveredY1, covered, PutMode::CopyPut);
-  return printed;
+  if (key == KeyCode::Escape) {
+    TitleOverride.Clear();
+    return false;
+  }
+  kind = key == 'P' ? CertificateKind::P : CertificateKind::Q;
+  return true;
+}
+
+bool CertificateDialog(PersonRecord record) {
+  CertificateKind kind = CertificateKind::P;
+  const bool chosen = ChooseCertificate(record, kind);
+  if (chosen) PrintCertificate(record, kind);
+  TitleOverride.Clear();
+  return chosen;
 }
 
 }  // namespace tabian

@@ -10,6 +10,7 @@
 #include "platform/pc/keyboard.h"
 #include "records/globals.h"
 #include "records/register_files.h"
+#include "records/year_stem.h"
 #include "register/register_texts.h"
 #include "register/remembered_year.h"
 #include "screen/counting.h"
@@ -109,17 +110,7 @@ bool SwitchTo(const CountedString& stem) {
 
 }  // namespace
 
-bool CheckYearStem(const CountedString& stem) {
-  if (stem.Length() != 7) return false;
-  if (stem[0] != 'M' || stem[1] < '1' || stem[1] > '6' || stem[2] != 'Y') return false;
-  int year = 0;
-  for (int i = 3; i < 7; ++i) {
-    // Characters that do not form a number count as 0.
-    if (stem[i] < '0' || stem[i] > '9') return false;
-    year = year * 10 + (stem[i] - '0');
-  }
-  return year > 2533 && year < 2600;
-}
+bool CheckYearStem(const CountedString& stem) { return IsYearStem(stem.Bytes()); }
 
 std::string ListedName(const std::string& name) {
   const std::size_t dot = name.find('.');

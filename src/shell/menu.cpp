@@ -14,6 +14,7 @@
 #include "records/globals.h"
 #include "register/add_records.h"
 #include "register/find_records.h"
+#include "register/office_screen.h"
 #include "register/year_files.h"
 #include "screen/counting.h"
 #include "screen/frames.h"
@@ -106,7 +107,24 @@ void CertificateDateLine() {
 
 bool EndsTheMenu() {
   return KeyAscii == KeyCode::Enter || KeyAscii == KeyCode::Escape || KeyScan == ScanCode::F1 ||
-         KeyScan == ScanCode::AltF1 || KeyScan == ScanCode::AltF9 || KeyScan == ScanCode::AltF10;
+         KeyScan == ScanCode::F2 || KeyScan == ScanCode::AltF1 || KeyScan == ScanCode::AltF9 ||
+         KeyScan == ScanCode::AltF10;
+}
+
+// Departure: the office screen's key, F2, stands beside F1 (the PC had no such screen). The
+// credit box's picture reaches down into the key's top rows, so the key is drawn again after it.
+void OfficeKey() {
+  const ShellTextCatalogue& texts = ShellTexts();
+  SetInk(11);
+  if (MonoMode) {
+    TitleFrame(4, 430, 290, 466, 310, texts.F2Caption);
+  } else {
+    BevelPanel(430, 290, 466, 315, 7, 15, 8);
+    SetInk(0);
+    PutText(433, 295, texts.F2Caption);
+  }
+  SetInk(11);
+  PutText(468, 295, texts.OfficeLabel);
 }
 
 }  // namespace
@@ -167,6 +185,7 @@ void DrawMenuScreen() {
   SetInk(11);
   PutText(588, 295, texts.HelpLabel);
   SchoolKeyButton();
+  OfficeKey();
   StatusLine(MenuItem);
 }
 
@@ -178,6 +197,7 @@ void MainMenu() {
   DrawMenuScreen();
   PutImage(150, 80, CreditImage, PutMode::CopyPut);
   CertificateDateLine();
+  OfficeKey();
   StatusLine(MenuItem);
   SetBkColor(1);
   SetVisualPage(VisualPage);
@@ -198,6 +218,7 @@ void MainMenu() {
   TitleBar();
 
   if (KeyScan == ScanCode::F1) MenuChoice = ';';
+  if (KeyScan == ScanCode::F2) MenuChoice = 'o';
   if (KeyScan == ScanCode::AltF1) MenuChoice = 'h';
   if (KeyScan == ScanCode::AltF9) MenuChoice = 'p';
   if (KeyScan == ScanCode::AltF10) MenuChoice = 'q';
@@ -237,6 +258,9 @@ void MenuLoop() {
       case '3': FindRecords(); break;
       case '4': ChooseYear(); break;
       case ';': ShowHelp(); break;
+      // Departure: F2 opens the office screen (spreadsheets, backups, the year's list, a range
+      // of certificates), which the PC did not have; the other keys are as they were.
+      case 'o': OfficeScreen(); break;
       case 'h': EditCertificateDate(); break;
       case 'p':
         // Departure: the PC's school texts were built in; they are the school's own here.

@@ -43,6 +43,8 @@ ShellTextCatalogue BuildCatalogue() {
   t.HelpLabel = CountedString::Ascii("-Help");
   t.SchoolKeyCaption = CountedString::Ascii(" Alt-F9 ");
   t.SchoolKeyLabel = FromUtf8("-โรงเรียน");
+  t.F2Caption = CountedString::Ascii(" F2 ");
+  t.OfficeLabel = CountedString::Ascii("-Office");
 
   t.ExitQuestion = FromUtf8("ต้องการออกจากโปรแกรมนี้หรือไม่ ?");
   t.ExitEnterLabel = FromUtf8("กลับสู่เมนู");
@@ -60,6 +62,7 @@ ShellTextCatalogue BuildCatalogue() {
   t.SchoolFileLine1 = FromUtf8("แฟ้ม SCHOOL.DAT อ่านไม่ได้ จึงใช้ชื่อเดิม");
   t.SchoolFileLine2 = FromUtf8("ตั้งชื่อโรงเรียนใหม่ได้ที่ Alt-F9");
   t.GoOnLabel = FromUtf8("ทำงานต่อ");
+  t.EndBackupFailed = FromUtf8("สำรองข้อมูลอัตโนมัติไม่สำเร็จ ข้อมูลในแฟ้มยังอยู่ครบ");
 
   t.FirstRunSteps = {FromUtf8("เริ่มใช้งานครั้งแรก ขั้นที่ 1 จาก 3: ชื่อโรงเรียนบนหัวใบรับรอง"),
                      FromUtf8("เริ่มใช้งานครั้งแรก ขั้นที่ 2 จาก 3: รายชื่อผู้ลงนาม"),

@@ -21,6 +21,8 @@ struct ShellTextCatalogue {
   CountedString HelpLabel;                  // "-Help"
   CountedString SchoolKeyCaption;           // " Alt-F9 ", the school screen's key
   CountedString SchoolKeyLabel;             // at most 9 cells, before the F1 button
+  CountedString F2Caption;                  // " F2 "
+  CountedString OfficeLabel;                // beside it, 7 cells
 
   // The exit question.
   CountedString ExitQuestion;  // 27 cells
@@ -57,6 +59,8 @@ struct ShellTextCatalogue {
   // The menu's line for a certificate date that is not the day's, before the date.
   CountedString CertificateDateLabel;
 
+  // The automatic backup at the end of a run that changed the register could not be made.
+  CountedString EndBackupFailed;
   // The farewell screen: two message lines, then four credit lines.
   std::array<CountedString, 6> FarewellLines;
 

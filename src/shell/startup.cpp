@@ -9,6 +9,8 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/printer.h"
 #include "print/printer_file.h"
+#include "platform/pc/program_end.h"
+#include "records/backup.h"
 #include "records/globals.h"
 #include "records/records_texts.h"
 #include "records/register_files.h"
@@ -16,9 +18,11 @@
 #include "register/remembered_year.h"
 #include "register/year_files.h"
 #include "screen/disk_error.h"
+#include "screen/counting.h"
 #include "screen/ink.h"
 #include "shell/end_notice.h"
 #include "shell/first_run.h"
+#include "screen/message_box.h"
 #include "shell/menu.h"
 #include "shell/opening_screens.h"
 #include "shell/shell_texts.h"
@@ -139,6 +143,21 @@ int RunStartedFromZip() {
 
 namespace {
 
+// The automatic backup at the end of a run, when the register's files differ from what they were
+// when the menu first showed. A failure is said on the screen for a while when there is one to
+// say it on; the files themselves stand whole whatever the backup's fate.
+void BackUpIfChanged(const std::string& atStart, bool screenShown) {
+  if (RegisterFingerprint() == atStart) return;
+  BackupMade made;
+  std::string message;
+  if (MakeBackup(BackupFolderName, BackupKind::Automatic, made, message) || !screenShown) return;
+  const CountedString& text = ShellTexts().EndBackupFailed;
+  Beep();
+  SetInk(12);
+  MessageBox(ScreenCellCount(text), 60, 150, 580, 180, text);
+  Delay(3000);
+}
+
 int RunStages(const std::string& argument, bool homeStart) {
   OpenPrinterDevice();
   ErrorHandlerInstalled errorHandler;
@@ -180,11 +199,22 @@ int RunStages(const std::string& argument, bool homeStart) {
   // A SCHOOL.DAT that cannot be used is said once and left as it is: it may be a good file of
   // another version, or one the clerk can still mend, and the school screen writes a new one.
   if (school == SchoolFileState::Unusable) ShowSchoolFileUnusable();
+  // Departure: the PC kept no backups. A run that changed the register (a record, a name, a
+  // setting) leaves an automatic backup behind it, however it ends but by a run-time error.
+  // Taken once the menu is reached: a first run's answers alone make no backup.
+  std::string atStart;
   {
     const HelpKeyInstalled helpKey;
     if (firstRun && !RunFirstRun()) OpenStartYear();
-    MenuLoop();
+    atStart = RegisterFingerprint();
+    try {
+      MenuLoop();
+    } catch (const WindowClosed&) {
+      BackUpIfChanged(atStart, false);
+      throw;
+    }
   }
+  BackUpIfChanged(atStart, true);
 
   ShowFarewell();
   FarewellWait();
@@ -194,6 +224,17 @@ int RunStages(const std::string& argument, bool homeStart) {
 }
 
 }  // namespace
+
+void SetUpForPrinting() {
+  OpenPrinterDevice();
+  SetStartValues();
+  LoadSignatoryNames();
+  LoadSchoolTexts();
+  LoadPrintOffset();
+  MakeTodayTexts();
+  SignatureKind = 1;
+  SetYearTexts();
+}
 
 int RunTabian(const std::string& argument, bool homeStart) {
   // Closed however the run ends, after the notice of a run-time error had the screen.

@@ -16,6 +16,9 @@ int RunFolderInUse();
 // the desktop's temporary folder, left with Enter, and no file touched. Returns the exit code (2).
 int RunStartedFromZip();
 
+// What a print run without the screens needs first: the printer device opened, the names, the
+// school's texts, the certificate date and the start-up year's texts, as start-up sets them.
+void SetUpForPrinting();
 // Detects the adapter, sets MonoMode, opens graphics and sets a solid fill style.
 void OpenGraphics();
 // TodayDay, TodayMonthName and TodayYear from the DOS date (the Buddhist era).

@@ -160,7 +160,7 @@ TEST_F(MainMenuTest, TheKeysThatEndItAndTheChoiceTheyGive) {
       {"Enter", '1', 1},           {"Left Enter", '5', 5},     {"Right Right Enter", '3', 3},
       {"KP4 Enter", '5', 5},       {"KP6 Enter", '2', 2},      {"Right Esc", '5', 2},
       {"F1", ';', 1},              {"Alt-F1", 'h', 1},         {"Alt-F10", 'q', 1},
-      {"Up Down Home X 1 Tab F2 Enter", '1', 1},
+      {"Right F2", 'o', 2},         {"Up Down Home X 1 Tab F3 Enter", '1', 1},
   };
   for (const auto& c : cases) {
     Rig rig({c.keys});

@@ -160,6 +160,8 @@ HostError SetPermissions(Handle handle, std::uint32_t permissions);
 
 // True when c separates the folders of a path ('/' everywhere, '\\' on Windows too).
 bool IsSeparator(char c);
+// The separator the system writes between a folder and a name ("/", on Windows "\\").
+char PathSeparator();
 
 // The names in folder ("." and ".." left out), in the order the system gives them.
 HostError ListFolder(const std::string& folder, std::vector<std::string>& names);

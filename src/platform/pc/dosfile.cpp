@@ -37,7 +37,7 @@ std::string ResolveFileName(const std::string& name) {
   if (name.empty()) return name;
   const host::Kind kind = host::Look(name).kind;
   if (kind != host::Kind::Missing && kind != host::Kind::Unknown) return name;
-  if (name.find('/') != std::string::npos) return name;
+  if (std::any_of(name.begin(), name.end(), host::IsSeparator)) return name;
   std::vector<std::string> names;
   if (host::ListFolder(".", names).Failed()) return name;
   std::vector<std::string> matches;

@@ -1,6 +1,8 @@
 // The counted host calls of the file layer and the PC's error numbers for their failures.
 #include "platform/pc/file_calls.h"
 
+#include <algorithm>
+
 #include "platform/pc/critical_error.h"
 #include "platform/pc/dosfile.h"
 #include "platform/pc/file_steps.h"
@@ -138,7 +140,7 @@ HostError WriteProtectedWrite() {
 }
 
 bool OutsideCurrentDirectory(const std::string& name) {
-  return name.find('/') != std::string::npos;
+  return std::any_of(name.begin(), name.end(), host::IsSeparator);
 }
 
 HostError Inspect(const std::string& path, bool mustExist) {

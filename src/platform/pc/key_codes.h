@@ -18,6 +18,7 @@ constexpr std::uint8_t Space = 32;
 
 namespace ScanCode {
 constexpr std::uint8_t F1 = 59;
+constexpr std::uint8_t F2 = 60;
 constexpr std::uint8_t Home = 71;
 constexpr std::uint8_t Up = 72;
 constexpr std::uint8_t PgUp = 73;

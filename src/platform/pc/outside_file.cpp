@@ -1,6 +1,7 @@
 // Reading and replacing files named by the operator.
 #include "platform/pc/outside_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/host/dos_error.h"
@@ -123,12 +124,72 @@ host::HostError StageBeside(StagedFile& staged, const std::string& path) {
   return staged.CreateUnique(FolderOf(path), "." + NameOf(path) + ".", "");
 }
 
+bool WriteNewOutsideFile(const std::string& path, const std::string& bytes, bool& taken,
+                         std::string& message) {
+  taken = false;
+  StagedFile staged(StagedFile::Steps::Uncounted);
+  host::HostError error = StageBeside(staged, path);
+  if (!error.Failed()) error = staged.Write(bytes.data(), bytes.size());
+  if (!error.Failed()) error = staged.PutInPlace(path, StagedFile::Placing::NeverReplace);
+  if (error.Failed() && !staged.Placed()) {
+    taken = error.nameTaken;
+    message = Because(path, error);
+    return false;
+  }
+  return true;
+}
+
+bool MakeOutsideFolder(const std::string& path, std::string& message) {
+  const host::FileStatus status = host::LookThrough(path);
+  if (status.kind == host::Kind::Directory) return true;
+  if (status.kind != host::Kind::Missing) {
+    message = "cannot use " + path + " as a folder: " +
+              (status.kind == host::Kind::Unknown ? status.error.reason : "a file is there");
+    return false;
+  }
+  if (const host::HostError error = host::MakeFolder(path); error.Failed()) {
+    message = "cannot make the folder " + path + ": " + error.reason;
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> OutsideFolderNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::vector<std::string> files;
+  if (host::ListFolder(folder, names).Failed()) return files;
+  for (const std::string& name : names)
+    if (host::Look(PathIn(folder, name)).kind == host::Kind::Regular) files.push_back(name);
+  return files;
+}
+
+bool RemoveOutsideFile(const std::string& path, std::string& message) {
+  if (const host::HostError error = host::Remove(path); error.Failed() && error.dosError != 2) {
+    message = "cannot remove " + path + ": " + error.reason;
+    return false;
+  }
+  return true;
+}
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return EndsWithSeparator(folder) ? folder + name : folder + host::PathSeparator() + name;
+}
+
+bool EndsWithSeparator(const std::string& path) {
+  return !path.empty() && host::IsSeparator(path.back());
+}
+
 std::string FolderOf(const std::string& path) {
   std::string trimmed = path;
-  while (trimmed.size() > 1 && host::IsSeparator(trimmed.back())) trimmed.pop_back();
-  const std::size_t slash = LastSeparator(trimmed);
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? trimmed.substr(0, 1) : trimmed.substr(0, slash);
+  while (trimmed.size() > 1 && EndsWithSeparator(trimmed)) trimmed.pop_back();
+  const auto slash = std::find_if(trimmed.rbegin(), trimmed.rend(), host::IsSeparator);
+  if (slash == trimmed.rend()) return ".";
+  const std::size_t at = static_cast<std::size_t>(trimmed.rend() - slash) - 1;
+  // The root keeps its separator; so does a drive's root (C:\\).
+  if (at == 0) return trimmed.substr(0, 1);
+  if (at == 2 && trimmed[1] == ':') return trimmed.substr(0, 3);
+  return trimmed.substr(0, at);
 }
 
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/pc/staged_file.h"
 
@@ -38,7 +39,28 @@ bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::
 // device or a folder under it is refused.
 host::HostError StageBeside(StagedFile& staged, const std::string& path);
 
-// The name of a path's file, without its folder.
+// bytes as a new file under path, never over a file already there (taken is then true); false
+// with a message, nothing left behind.
+bool WriteNewOutsideFile(const std::string& path, const std::string& bytes, bool& taken,
+                         std::string& message);
+
+// A folder of the operator's (in the register folder, on a USB stick), made when it is missing;
+// its parent must be there. False with a message.
+bool MakeOutsideFolder(const std::string& path, std::string& message);
+
+// The names of the regular files in folder, in no order; empty when it cannot be listed.
+std::vector<std::string> OutsideFolderNames(const std::string& folder);
+
+// False with a message when the file is there and cannot be removed.
+bool RemoveOutsideFile(const std::string& path, std::string& message);
+
+// name in folder: joined by the system's separator unless the folder ends with one.
+std::string PathIn(const std::string& folder, const std::string& name);
+
+// The paths the operator gives are split by "/" and, on Windows, by "\\" as well: a path that
+// ends with either names a folder.
+bool EndsWithSeparator(const std::string& path);
+// The last part of a path, its folders left off.
 std::string NameOf(const std::string& path);
 
 // The folder a path names its file in ("." when none; "/" for the root), trailing slashes aside.

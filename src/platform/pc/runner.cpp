@@ -1,6 +1,8 @@
 // Running an outside program from the current directory, without a shell.
 #include "platform/pc/runner.h"
 
+#include <algorithm>
+
 #include "platform/pc/dosfile.h"
 #include "platform/host/files.h"
 #include "platform/host/process.h"
@@ -12,7 +14,7 @@ namespace tabian {
 void RunProgram(const std::string& name, const std::string& argument,
                 int timeLimitMilliseconds) {
   const std::string fileName = ResolveFileName(name);
-  if (fileName.find('/') != std::string::npos) return;
+  if (std::any_of(fileName.begin(), fileName.end(), host::IsSeparator)) return;
   const host::FileStatus status = host::LookThrough(fileName);
   if (status.kind != host::Kind::Regular || !status.executable) return;
   // The program may print too: what this program sent must reach the printer first.

@@ -180,6 +180,8 @@ HostError Remove(const std::string& path) {
   return {};
 }
 
+char PathSeparator() { return '/'; }
+
 HostError SyncFolder(const std::string& folder) {
   int descriptor;
   do {

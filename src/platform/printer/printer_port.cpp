@@ -14,6 +14,7 @@
 #include "platform/printer/timed_print_service.h"
 #include "platform/printer/virtual_printer.h"
 #include "platform/services/printer_status.h"
+#include "platform/pc/outside_file.h"
 
 namespace tabian {
 
@@ -157,7 +158,7 @@ std::unique_ptr<PrinterPort> PortFor(const std::string& destination) {
   if (const std::optional<std::string> queue = RawQueueOf(destination))
     return std::make_unique<RawPrinterPort>(*queue, CreateTimedPrintService());
   const host::Kind kind = host::LookThrough(destination).kind;
-  if (destination.ends_with('/') || kind == host::Kind::Directory) {
+  if (EndsWithSeparator(destination) || kind == host::Kind::Directory) {
     return std::make_unique<VirtualPrinterPort>(destination);
   }
   if (kind == host::Kind::Device) {

@@ -5,6 +5,7 @@
 
 #include "platform/printer/queue_words.h"
 #include "platform/services/printer_status.h"
+#include "platform/pc/outside_file.h"
 
 namespace tabian {
 
@@ -13,10 +14,7 @@ namespace {
 using PrinterStatus::IoError;
 using PrinterStatus::TimeOut;
 
-std::string FileNameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string FileNameOf(const std::string& path) { return NameOf(path); }
 
 // The clerk is told in Thai, as the program speaks: a job that is not printed is never silent.
 std::string KeptAs(const std::string& pdfPath) {

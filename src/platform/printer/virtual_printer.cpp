@@ -23,7 +23,7 @@ using PrinterStatus::IoError;
 using PrinterStatus::Ready;
 
 std::string WithoutTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  while (path.size() > 1 && EndsWithSeparator(path)) path.pop_back();
   return path;
 }
 

@@ -306,6 +306,8 @@ HostError Remove(const std::string& path) {
   return {};
 }
 
+char PathSeparator() { return '\\'; }
+
 HostError SyncFolder(const std::string&) {
   // NTFS keeps a rename in its journal: there is no folder to sync. The renames themselves are
   // written through (MOVEFILE_WRITE_THROUGH).

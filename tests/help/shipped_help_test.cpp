@@ -110,7 +110,7 @@ std::set<std::string> KeysNamedOnPage(int page) {
 // Every key a screen's page names works on that screen, or is the main menu's key that opens a
 // screen (a page says how it is reached). The keys each screen takes, as its code reads them.
 TEST(ShippedHelp, EveryKeyAScreensPageNamesWorksThere) {
-  const std::set<std::string> menu = {"F1", "Alt-F1", "Alt-F9", "Alt-F10", "Enter", "Esc"};
+  const std::set<std::string> menu = {"F1", "F2", "Alt-F1", "Alt-F9", "Alt-F10", "Enter", "Esc"};
   // Every field takes Enter, Backspace, Space, the Thai switch and Shift with a letter.
   const std::set<std::string> field = {"Enter", "Backspace", "Space", "Shift+Q", "Shift-Q"};
   const struct {

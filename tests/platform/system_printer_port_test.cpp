@@ -150,6 +150,7 @@ TEST_F(SystemPrinterPortTest, AFinishedJobIsSentAsItsPdfWhileTheProgramGoesOn) {
   EXPECT_NE(service_->sent[0].pdf.find("/Count 3"), std::string::npos) << "one job of 3 pages";
   EXPECT_EQ(service_->sent[1].title, "job-2.pdf");
   EXPECT_EQ(port->TakeNotice(), "");
+  EXPECT_EQ(port->Queue(), "office") << "where the strip says the jobs went";
 }
 
 TEST_F(SystemPrinterPortTest, AServiceThatDrawsGetsEveryPageAsPrintedAndOneThatDoesNotNone) {
@@ -235,6 +236,8 @@ TEST_F(SystemPrinterPortTest, EveryJobThatIsNotPrintedSaysWhyAndWhereItsPdfIs) {
     }
     port->Drain();
     EXPECT_TRUE(service_->sent.empty());
+    // The strip names the PDF, never a queue the job did not reach.
+    EXPECT_EQ(port->Queue(), std::nullopt);
     for (int job = first; job < first + 2; ++job) {
       const std::string notice = port->TakeNotice();
       const std::string pdf = "PRINTOUT/job-" + std::to_string(job) + ".pdf";

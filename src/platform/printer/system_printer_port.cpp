@@ -96,7 +96,9 @@ void SystemPrinterPort::EndJob() {
   if (printout.empty() || printout == before) return;
   // Departure: the PC's printer printed or stopped with an error. Each job the queue would not
   // print is said, the job's own PDF named, so no certificate goes unprinted without a word.
-  if (const std::string hindrance = Hindrance(); !hindrance.empty()) {
+  const std::string hindrance = Hindrance();
+  lastJobHeld_ = !hindrance.empty();
+  if (lastJobHeld_) {
     Tell(hindrance + " งานพิมพ์นี้ไม่ได้ส่งไปพิมพ์" + KeptAs(printout));
     return;
   }

@@ -48,7 +48,12 @@ class SystemPrinterPort : public PrinterPort {
   std::string Destination() const override { return printout_.Destination(); }
   void EndJob() override;
   std::string LastPrintout() const override { return printout_.LastPrintout(); }
-  std::optional<std::string> Queue() const override { return queue_; }
+  // A job held back (no printer, a stopped queue, a raw one) went nowhere but its PDF, and that is
+  // where the operator is told it went.
+  std::optional<std::string> Queue() const override {
+    if (lastJobHeld_) return std::nullopt;
+    return queue_;
+  }
   // A job the printer has had no bytes for ends, and is sent, as on the virtual printer.
   std::optional<std::int64_t> JobEndDue() const override { return printout_.JobEndDue(); }
   bool Sending() const override { return sending_; }
@@ -74,6 +79,7 @@ class SystemPrinterPort : public PrinterPort {
   VirtualPrinterPort printout_;
   std::thread sender_;
   std::atomic<bool> sending_{false};
+  std::atomic<bool> lastJobHeld_{false};
   std::mutex noticesLock_;
   std::deque<std::string> notices_;
 };

@@ -95,7 +95,7 @@ class PrinterPort {
   // A real printer (a printer device, a spooler's raw queue): not a file, nor the virtual printer.
   virtual bool IsPrinter() const { return false; }
   // The print service's queue the jobs go to, by name (empty for its default printer); nullopt
-  // for a file, a device or the virtual printer.
+  // for a file, a device or the virtual printer, and when the last job stayed a PDF only.
   virtual std::optional<std::string> Queue() const { return std::nullopt; }
   // The program's own Thai set is loaded into this destination (printer_font.h).
   virtual bool LoadsThaiSet() const { return false; }

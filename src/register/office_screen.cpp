@@ -217,6 +217,8 @@ void Import() {
           : texts.ImportReplaceQuestion1 + Number(outcome.before) + texts.ImportReplaceQuestion2 +
                 Number(outcome.rows) + texts.Rows;
   if (!Confirmed(question, CountedString())) return Say(texts.Cancelled, CountedString(), 14);
+  // The clerk may have lingered over the question: the folder must still be this copy's alone.
+  if (!FolderStillOurs(Lapse::Reread)) return Say(texts.Cancelled, CountedString(), 14);
   BackupMade backup;
   if (!MakeBackup(BackupFolderName, BackupKind::Automatic, backup, message)) {
     Say(texts.BackupFailed, texts.NothingChanged, 12);
@@ -258,6 +260,7 @@ void Restore() {
   if (chosen < 0) return Say(texts.Cancelled, CountedString(), 14);
   if (!Confirmed(texts.RestoreQuestion, labels[static_cast<std::size_t>(chosen)]))
     return Say(texts.Cancelled, CountedString(), 14);
+  if (!FolderStillOurs(Lapse::Reread)) return Say(texts.Cancelled, CountedString(), 14);
   int restored = 0;
   BackupMade before;
   std::string message;

@@ -102,6 +102,7 @@ std::string WithThaiDigits(const std::string& text) {
 
 std::vector<PlacedLine> PlaceLines(const PrintLayout& layout) {
   std::vector<PlacedLine> lines;
+  int page = 0;
   double y = TopOfFormDots;
   int margin = 10;
   double spacing = PositionsPerSpacingUnit * 19;
@@ -124,11 +125,14 @@ std::vector<PlacedLine> PlaceLines(const PrintLayout& layout) {
       case PrintStep::Kind::SetUpProgram:
         break;
       case PrintStep::Kind::FormFeed:
-        return lines;
+        ++page;
+        y = TopOfFormDots;
+        break;
       case PrintStep::Kind::Line: {
         // Three rows: the marks above, the base glyphs, the marks below.
         PlacedLine line;
         line.step = &step;
+        line.page = page;
         line.letters = y + spacing;
         line.left = PrintableLeftDots + ColumnWidth * margin;
         line.column = ColumnWidth;
@@ -144,10 +148,12 @@ std::vector<PlacedLine> PlaceLines(const PrintLayout& layout) {
   return lines;
 }
 
-SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
-  SetPage page;
+std::vector<SetPage> TypesetPages(const PrintLayout& layout, bool thaiDigits) {
+  std::vector<SetPage> pages;
   std::optional<SetFrame> frame;
   for (const PlacedLine& line : PlaceLines(layout)) {
+    while (static_cast<int>(pages.size()) <= line.page) pages.emplace_back();
+    SetPage& page = pages[static_cast<std::size_t>(line.page)];
     const PrintStep& step = *line.step;
     const double rowTop = line.letters;
     const double left = line.left;
@@ -204,11 +210,20 @@ SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
       page.runs.push_back(set);
     }
   }
-  return page;
+  return pages;
+}
+
+SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits) {
+  std::vector<SetPage> pages = TypesetPages(layout, thaiDigits);
+  return pages.empty() ? SetPage{} : std::move(pages.front());
 }
 
 bool PrintTypeset(const PrintLayout& layout) {
-  return PrinterSetPage(TypesetPage(layout, ThaiDigits));
+  const std::vector<SetPage> pages = TypesetPages(layout, ThaiDigits);
+  // The first page tells whether the printer sets pages at all; once it has, the rest follow.
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    if (!PrinterSetPage(pages[p]) && p == 0) return false;
+  return true;
 }
 
 }  // namespace tabian

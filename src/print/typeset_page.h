@@ -24,6 +24,7 @@ inline constexpr double TypesetHeadingSize = 2 * TypesetBodySize;
 // spans, and whether it prints at double height.
 struct PlacedLine {
   const PrintStep* step = nullptr;
+  int page = 0;  // counted from 0: each form feed begins the next
   double letters = 0;
   double left = 0;
   double column = 0;
@@ -31,14 +32,16 @@ struct PlacedLine {
   int lastColumn = 0;  // one past its last
   bool doubleHeight = false;
 };
-// The layout's text lines in the order printed, up to its first form feed.
+// The layout's text lines in the order printed, page after page.
 std::vector<PlacedLine> PlaceLines(const PrintLayout& layout);
 
-// The layout's lines (one page: what comes after its form feed is not set) as a set page; Thai
-// digits in place of 0-9 where asked.
+// The layout's pages (a form feed ends each) as set pages; Thai digits in place of 0-9 where
+// asked.
+std::vector<SetPage> TypesetPages(const PrintLayout& layout, bool thaiDigits);
+// Its first page.
 SetPage TypesetPage(const PrintLayout& layout, bool thaiDigits);
-// Sets the page on LPT1; false, having sent nothing, when the printer sets no pages (a
-// real printer, a file) or the face cannot be had: the caller then prints the dot style.
+// Sets the pages on LPT1; false, having sent nothing, when the printer sets no pages (a real
+// printer, a file) or the face cannot be had: the caller then prints the dot style.
 bool PrintTypeset(const PrintLayout& layout);
 
 }  // namespace tabian

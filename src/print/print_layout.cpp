@@ -84,9 +84,11 @@ void PrintSteps(const PrintLayout& layout) {
       case PrintStep::Kind::FormFeed:
         PrintFormFeed();
         // Departure: the PC left its set-up program's table selected. A printer the program
-        // loaded its Thai set into is given its ROM table back, so the next program's graphics
-        // print as graphics, not as Thai.
-        if (PrinterLoadsThaiSet()) PrinterSend(std::string_view("\x1bt\x00", 3));
+        // loaded its Thai set into is given its ROM table back at the layout's end, so the next
+        // program's graphics print as graphics, not as Thai (between the pages of one layout,
+        // the list's, the Thai set stays in use).
+        if (PrinterLoadsThaiSet() && i + 1 == layout.size())
+          PrinterSend(std::string_view("\x1bt\x00", 3));
         break;
     }
   }

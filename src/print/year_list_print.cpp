@@ -7,7 +7,10 @@
 #include "platform/pc/runner.h"
 #include "platform/printer/printer_font.h"
 #include "print/certificate.h"
+#include "print/print_layout.h"
 #include "print/print_line.h"
+#include "print/print_settings.h"
+#include "print/typeset_page.h"
 #include "print/year_list_texts.h"
 #include "records/globals.h"
 #include "records/register_files.h"
@@ -55,14 +58,14 @@ CountedString ListLine(const PersonRecord& record, int number) {
   return line + record.ClassText;
 }
 
-void PageHeading(int page, int pages) {
+void PageHeading(PrintLayout& layout, int page, int pages) {
   const YearListTextCatalogue& t = YearListTexts();
-  PrintLine(Centred(HeadingText1 + HeadingText2));
-  PrintLine(Centred(t.ListTitle + TitleText));
+  AddLine(layout, Centred(HeadingText1 + HeadingText2), LineRole::Centred);
+  AddLine(layout, Centred(t.ListTitle + TitleText), LineRole::Centred);
   CountedString pageLine;
   const CountedString pageText = t.Page + Number(page) + t.Of + Number(pages);
   FillToColumn(pageLine, LineColumns - SpacingCount(pageText));
-  PrintLine(pageLine + pageText);
+  AddLine(layout, pageLine + pageText);
   CountedString header = t.NumberHeading;
   FillToColumn(header, NameColumn);
   header += t.NameHeading;
@@ -71,8 +74,8 @@ void PageHeading(int page, int pages) {
   FillToColumn(header, BirthColumn);
   header += t.BirthHeading;
   FillToColumn(header, ClassColumn);
-  PrintLine(header + t.ClassHeading);
-  PrintEmptyLines(1);
+  AddLine(layout, header + t.ClassHeading);
+  AddEmptyLines(layout, 1);
 }
 
 std::vector<PersonRecord> YearRecords() {
@@ -102,18 +105,19 @@ YearListPrinted PrintYearList() {
   printed.pages = std::max(1, (printed.records + ListLinesPerPage - 1) / ListLinesPerPage);
 
   // The printer made ready as for a certificate: its Thai set loaded by the set-up program, or
-  // by this program where the printer needs it.
-  PrinterSetup(6, 19);
-  RunProgram("CRUT.COM", "31");
-  if (PrinterLoadsThaiSet()) PrinterSend(ThaiSetDownload(GlyphDesign::TwelvePitch));
+  // by this program where the printer needs it. The list is laid out whole, then printed in the
+  // style chosen, as a certificate is.
+  PrintLayout layout;
+  AddSetup(layout, 6, 19);
+  AddStep(layout, PrintStep::Kind::SetUpProgram);
   for (int page = 1; page <= printed.pages; ++page) {
-    PrintEmptyLines(2);
-    PageHeading(page, printed.pages);
+    AddEmptyLines(layout, 2);
+    PageHeading(layout, page, printed.pages);
     const int from = (page - 1) * ListLinesPerPage;
     const int to = std::min(printed.records, from + ListLinesPerPage);
     for (int k = from; k < to; ++k) {
       const PersonRecord& record = records[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
-      PrintLine(ListLine(record, order[static_cast<std::size_t>(k)] + 1));
+      AddLine(layout, ListLine(record, order[static_cast<std::size_t>(k)] + 1));
       // The sex code of the certificate's title rule: 168 for a boy.
       if (record.Sex.Length() > 0 && record.Sex[0] == 168)
         ++printed.boys;
@@ -121,12 +125,16 @@ YearListPrinted PrintYearList() {
         ++printed.girls;
     }
     if (page == printed.pages) {
-      PrintEmptyLines(1);
-      PrintLine(Centred(t.Boys + Number(printed.boys) + t.Persons + t.Girls + Number(printed.girls) +
-                        t.Persons + t.All + Number(printed.records) + t.Persons));
+      AddEmptyLines(layout, 1);
+      AddLine(layout,
+              Centred(t.Boys + Number(printed.boys) + t.Persons + t.Girls + Number(printed.girls) +
+                      t.Persons + t.All + Number(printed.records) + t.Persons),
+              LineRole::Centred);
     }
-    PrintFormFeed();
+    AddStep(layout, PrintStep::Kind::FormFeed);
   }
+  if (PrintStyle == CertificateStyle::Typeset && PrintTypeset(layout)) return printed;
+  PrintSteps(layout);
   return printed;
 }
 

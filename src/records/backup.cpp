@@ -125,6 +125,14 @@ bool ProgramFilesHere(std::vector<BackupEntry>& entries, std::string& message) {
 bool MakeBackup(const std::string& folder, BackupKind kind, BackupMade& made, std::string& message) {
   std::vector<BackupEntry> entries;
   if (!ProgramFilesHere(entries, message)) return false;
+  // A folder that holds none of the program's files yet (a new office's first import) has
+  // nothing to lose: an automatic backup is then not needed, and an empty zip is no backup.
+  if (entries.empty()) {
+    made = BackupMade{};
+    if (kind == BackupKind::Automatic) return true;
+    message = "there is nothing to back up: the folder holds none of the register's files";
+    return false;
+  }
   std::string zip;
   if (!MakeBackupZip(entries, kind, zip, message)) {
     message = "the backup could not be made: " + message;

@@ -35,7 +35,8 @@ bool ProgramFilesHere(std::vector<BackupEntry>& entries, std::string& message);
 
 // A backup of the current folder into folder (made when missing): written, read back and checked;
 // an automatic one then removes the automatic ones beyond the newest AutomaticBackupsKept of the
-// folder. False with a message, no backup left behind.
+// folder. False with a message, no backup left behind. A folder without any of the program's
+// files needs no automatic backup (true, made.path empty); one asked for there is refused.
 bool MakeBackup(const std::string& folder, BackupKind kind, BackupMade& made, std::string& message);
 
 // The backups in folder, newest first.

@@ -185,3 +185,25 @@ TEST_F(BackupTest, OnlyTheNewest30AutomaticBackupsAreKeptAndNoneTheClerkAsked) {
 
 }  // namespace
 }  // namespace tabian
+
+namespace tabian {
+namespace {
+
+class EmptyFolderBackupTest : public ScratchDirectoryTest {};
+
+// A new office's folder holds none of the program's files: its first import needs no backup
+// (the automatic one is passed over, no zip written), and one the clerk asks for says why not.
+TEST_F(EmptyFolderBackupTest, AFolderWithoutTheRegistersFilesNeedsNoAutomaticBackup) {
+  WriteFile("notes.txt", "not the program's");
+  BackupMade made;
+  std::string message;
+  EXPECT_TRUE(MakeBackup(BackupFolderName, BackupKind::Automatic, made, message)) << message;
+  EXPECT_TRUE(made.path.empty());
+  EXPECT_FALSE(std::filesystem::exists(BackupFolderName));
+  EXPECT_FALSE(MakeBackup(BackupFolderName, BackupKind::Asked, made, message));
+  EXPECT_NE(message.find("nothing to back up"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(BackupFolderName));
+}
+
+}  // namespace
+}  // namespace tabian

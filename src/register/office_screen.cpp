@@ -14,7 +14,11 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/outside_file.h"
 #include "platform/pc/printer.h"
+#include "platform/printer/typeface.h"
 #include "print/certificate_range.h"
+#include "print/print_settings.h"
+#include "print/printer_file.h"
+#include "print/test_page.h"
 #include "print/year_list_print.h"
 #include "records/backup.h"
 #include "records/globals.h"
@@ -39,7 +43,7 @@ constexpr int EntryRight = 600;
 constexpr int EntryTop = 44;
 constexpr int EntryStep = 30;
 constexpr int EntryHeight = 24;
-constexpr int Rows = 6;
+constexpr int Rows = 6;  // shown at a time; the list scrolls
 // A spreadsheet of a full year is a few megabytes; far more is not one.
 constexpr std::int64_t MaxCsvBytes = 64 << 20;
 constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
@@ -340,24 +344,87 @@ void PrintRange(int entry) {
   Say(texts.RangePrinted + Number(printed) + texts.Certificates, Shown(LastPrintout()), 10);
 }
 
+// The entries with the seventh's label naming the style in force.
+std::vector<CountedString> EntryLabels() {
+  const OfficeTextCatalogue& texts = OfficeTexts();
+  std::vector<CountedString> entries(texts.Entries.begin(), texts.Entries.end());
+  entries[6] += texts.Styles[PrintStyle == CertificateStyle::Dots ? 0 : ThaiDigits ? 2 : 1];
+  return entries;
+}
+
+// Departure (with the two entries after it): the PC's printer needed no setting; the office's
+// printers want the style and the paper's offset chosen once and kept.
+void ChangeStyle() {
+  const OfficeTextCatalogue& texts = OfficeTexts();
+  // The dot style, the typeset style, the typeset style with Thai digits, and round again.
+  if (PrintStyle == CertificateStyle::Dots) {
+    if (FindTypeface().empty()) return Say(texts.StyleNoTypeface, CountedString(), 12);
+    PrintStyle = CertificateStyle::Typeset;
+    ThaiDigits = false;
+  } else if (!ThaiDigits) {
+    ThaiDigits = true;
+  } else {
+    PrintStyle = CertificateStyle::Dots;
+    ThaiDigits = false;
+  }
+  SavePrintStyle();
+  Say(texts.StyleNow + texts.Styles[PrintStyle == CertificateStyle::Dots ? 0 : ThaiDigits ? 2 : 1],
+      texts.StyleKept, 10);
+}
+
+void PrintAlignmentPage(int entry) {
+  const OfficeTextCatalogue& texts = OfficeTexts();
+  if (!PrinterReady(Lpt1)) {
+    DrawOfficeScreen(entry);
+    return Say(texts.TestPageFailed, CountedString(), 14);
+  }
+  std::string printout;
+  const bool printed = PrintTestPage(printout);
+  DrawOfficeScreen(entry);
+  if (!printed) return Say(texts.TestPageFailed, CountedString(), 12);
+  Say(texts.TestPagePrinted + Shown(printout), texts.TestPageHeld, 10);
+}
+
+void ChangeOffset() {
+  const OfficeTextCatalogue& texts = OfficeTexts();
+  Say(texts.OffsetNow + CountedString::Ascii(OffsetText(PrintOffsetInForce())), CountedString(), 14);
+  HintLine(texts.ConfirmHint);
+  SetInk(11);
+  PutText(20, 270, texts.OffsetAsk);
+  const int field = 20 + 8 * ScreenCellCount(texts.OffsetAsk);
+  CountedString typed;
+  SetInk(15);
+  if (EditField(FieldMode::Text, field, 270, field + 120, typed, {.escapeWhenEmpty = true}) ==
+          FieldEnd::Escape ||
+      typed.Empty())
+    return Say(texts.Cancelled, CountedString(), 14);
+  std::string problem;
+  const std::optional<PrintOffset> offset = ParsePrintOffset(typed.Bytes(), problem);
+  if (!offset) return Say(texts.OffsetRefused, CountedString(), 12);
+  SavePrintOffset(*offset);
+  Say(texts.OffsetKept + CountedString::Ascii(OffsetText(*offset)), texts.StyleKept, 10);
+}
+
 }  // namespace
 
 void OfficeScreen() {
   if (!DiskReadyProbe()) return;
   int entry = 0;
+  int first = 0;
   FlipPage(VisualPage);
   SetActivePage(VisualPage);
   DrawOfficeScreen(entry);
   SetVisualPage(VisualPage);
   const OfficeTextCatalogue& texts = OfficeTexts();
-  const std::vector<CountedString> entries(texts.Entries.begin(), texts.Entries.end());
+  const int count = static_cast<int>(texts.Entries.size());
   for (;;) {
-    DrawRows(entries, 0, entry);
+    first = std::clamp(first, entry - Rows + 1, entry);
+    DrawRows(EntryLabels(), first, entry);
     HintLine(texts.Hint);
     ReadKeyCodes();
     if (KeyAscii == KeyCode::Escape) return;
-    if (KeyScan == ScanCode::Up) entry = entry == 0 ? Rows - 1 : entry - 1;
-    if (KeyScan == ScanCode::Down) entry = entry == Rows - 1 ? 0 : entry + 1;
+    if (KeyScan == ScanCode::Up) entry = entry == 0 ? count - 1 : entry - 1;
+    if (KeyScan == ScanCode::Down) entry = entry == count - 1 ? 0 : entry + 1;
     if (KeyAscii != KeyCode::Enter) continue;
     switch (entry) {
       case 0: Export(); break;
@@ -366,6 +433,9 @@ void OfficeScreen() {
       case 3: Restore(); break;
       case 4: PrintList(); break;
       case 5: PrintRange(entry); break;
+      case 6: ChangeStyle(); break;
+      case 7: PrintAlignmentPage(entry); break;
+      case 8: ChangeOffset(); break;
       default: Say(texts.NotYet, CountedString(), 12); break;
     }
   }

@@ -14,7 +14,10 @@ OfficeTextCatalogue BuildCatalogue() {
                FromUtf8("3. สำรองข้อมูลทะเบียนเดี๋ยวนี้"),
                FromUtf8("4. คืนข้อมูลจากแฟ้มสำรอง"),
                FromUtf8("5. พิมพ์รายชื่อนักเรียนของปีที่เปิดอยู่"),
-               FromUtf8("6. พิมพ์ใบรับรองหลายรายการในครั้งเดียว")};
+               FromUtf8("6. พิมพ์ใบรับรองหลายรายการในครั้งเดียว"),
+               FromUtf8("7. แบบการพิมพ์: "),
+               FromUtf8("8. พิมพ์หน้าทดสอบตำแหน่งพิมพ์ (ทาบกับกระดาษใบรับรอง)"),
+               FromUtf8("9. ระยะเลื่อนการพิมพ์ (มิลลิเมตร)")};
   t.Hint = FromUtf8("ลูกศรขึ้นลง = เลือก   Enter = ทำ   Esc = กลับเมนู");
   t.ListHint = FromUtf8("ลูกศรขึ้นลง = เลือก   Enter = ตกลง   Esc = ยกเลิก");
   t.ConfirmHint = FromUtf8("Enter = ตกลง   Esc = ยกเลิก");
@@ -64,6 +67,18 @@ OfficeTextCatalogue BuildCatalogue() {
   t.RangePrinted = FromUtf8("พิมพ์ใบรับรองแล้ว ");
   t.Certificates = FromUtf8(" ใบ");
   t.RangeNone = FromUtf8("ไม่ได้พิมพ์ใบรับรอง");
+  t.Styles = {FromUtf8("แบบจุด (เครื่องพิมพ์ดอทเมทริกซ์)"), FromUtf8("แบบตัวพิมพ์ (ฟอนต์ Laksaman)"),
+              FromUtf8("แบบตัวพิมพ์ เลขไทย")};
+  t.StyleNow = FromUtf8("ใบรับรองและรายชื่อต่อไปพิมพ์ ");
+  t.StyleKept = FromUtf8("เก็บไว้ใน PRINTER.DAT ใช้ทุกครั้งที่เปิดโปรแกรม");
+  t.StyleNoTypeface = FromUtf8("ไม่พบฟอนต์ Laksaman (fonts-tlwg-laksaman-ttf) ยังพิมพ์แบบจุด");
+  t.TestPagePrinted = FromUtf8("พิมพ์หน้าทดสอบแล้ว ");
+  t.TestPageHeld = FromUtf8("ทาบกับกระดาษใบรับรอง อ่านระยะที่ต้องเลื่อน แล้วตั้งในข้อ 9");
+  t.TestPageFailed = FromUtf8("พิมพ์หน้าทดสอบไม่ได้");
+  t.OffsetNow = FromUtf8("ระยะเลื่อนตอนนี้ (ขวา,ลง): ");
+  t.OffsetAsk = FromUtf8("ระยะใหม่ X,Y มม. แป้นอังกฤษ เช่น 5,-3 (Enter เปล่า = ไม่เปลี่ยน): ");
+  t.OffsetKept = FromUtf8("ตั้งระยะเลื่อนแล้ว ");
+  t.OffsetRefused = FromUtf8("ระยะต้องเป็น X,Y มิลลิเมตร ไม่เกิน 30 ทั้งสองค่า เช่น 5,-3 หรือ 2.5,0");
   return t;
 }
 

@@ -10,8 +10,8 @@ namespace tabian {
 
 struct OfficeTextCatalogue {
   CountedString Title;
-  // The six entries, in the order of the screen.
-  std::array<CountedString, 6> Entries;
+  // The entries, in the order of the screen; the seventh's label ends with the style in force.
+  std::array<CountedString, 9> Entries;
   // The keys of the screen, and of a list to choose from.
   CountedString Hint;
   CountedString ListHint;
@@ -68,6 +68,20 @@ struct OfficeTextCatalogue {
   CountedString RangePrinted;    // before the count
   CountedString Certificates;    // after it
   CountedString RangeNone;
+  // 7: the print style, each in turn with Enter, kept in PRINTER.DAT.
+  std::array<CountedString, 3> Styles;  // dots; typeset; typeset with Thai digits
+  CountedString StyleNow;               // before the style chosen
+  CountedString StyleKept;
+  CountedString StyleNoTypeface;
+  // 8: the alignment test page.
+  CountedString TestPagePrinted;
+  CountedString TestPageHeld;  // how to read it off
+  CountedString TestPageFailed;
+  // 9: the printer offset.
+  CountedString OffsetNow;      // before the offset in force
+  CountedString OffsetAsk;      // before the field
+  CountedString OffsetKept;     // before the offset kept
+  CountedString OffsetRefused;
   // An entry this version does not do yet.
   CountedString NotYet;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
@@ -111,6 +112,32 @@ TEST(Typeset, APrinterThatTakesOnlyItsOwnBytesGetsTheDotStyle) {
        at = stream.find("\x1bw1\x1bU1", at + 1))
     ++headings;
   EXPECT_EQ(headings, 2) << "each certificate's headings in the dot style";
+}
+
+// The office screen's printer entries: the style in turn (kept beside the offset in PRINTER.DAT,
+// read again at the next start), the test page, and the offset typed in millimetres (on the
+// English keys: ` leaves Thai input first).
+TEST(Typeset, TheOfficeScreenSetsTheStyleThePaperOffsetAndPrintsTheTestPage) {
+  if (!HaveFace()) GTEST_SKIP() << "needs fonts-tlwg-laksaman-ttf";
+  ScenarioDir dir;
+  WriteClass(dir);
+  const RunResult run = RunProgram(
+      dir, Keys("Space F2 Down Down Down Down Down Down Enter Enter Down Enter wait:500 "
+                "Down Enter \"`5,-3\" Enter Esc Esc Esc"));
+  ASSERT_EQ(run.exitCode, 0) << run.standardError;
+  EXPECT_EQ(dir.ReadFile("PRINTER.DAT"), std::string("\x32\x00\xE2\xFF\x01\x01", 6))
+      << "+5.0,-3.0 mm, the typeset style with Thai digits";
+  ASSERT_TRUE(dir.Exists("PRINTOUT"));
+  // The next start prints in the style kept: a certificate set with Thai digits.
+  const RunResult printed = RunProgram(dir, Keys(PrintTwo));
+  ASSERT_EQ(printed.exitCode, 0) << printed.standardError;
+  if (!HaveTool("pdftotext")) return;
+  int sets = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.PathOf("PRINTOUT"))) {
+    const std::string pdf = "PRINTOUT/" + entry.path().filename().string();
+    if (Tool(dir, "pdftotext", pdf).find("๐๑๒๓๔") != std::string::npos) ++sets;
+  }
+  EXPECT_EQ(sets, 1) << "one job of certificates set with Thai digits beside the test page";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ ShellTextCatalogue BuildCatalogue() {
   t.SchoolKeyCaption = CountedString::Ascii(" Alt-F9 ");
   t.SchoolKeyLabel = FromUtf8("-โรงเรียน");
   t.F2Caption = CountedString::Ascii(" F2 ");
-  t.OfficeLabel = CountedString::Ascii("-Office");
+  t.OfficeLabel = FromUtf8("-สำนักงาน");
 
   t.ExitQuestion = FromUtf8("ต้องการออกจากโปรแกรมนี้หรือไม่ ?");
   t.ExitEnterLabel = FromUtf8("กลับสู่เมนู");

@@ -22,7 +22,7 @@ struct ShellTextCatalogue {
   CountedString SchoolKeyCaption;           // " Alt-F9 ", the school screen's key
   CountedString SchoolKeyLabel;             // at most 9 cells, before the F1 button
   CountedString F2Caption;                  // " F2 "
-  CountedString OfficeLabel;                // beside it, 7 cells
+  CountedString OfficeLabel;                // beside it, before the F1 button
 
   // The exit question.
   CountedString ExitQuestion;  // 27 cells

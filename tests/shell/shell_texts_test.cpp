@@ -76,6 +76,8 @@ TEST(ShellTexts, TextsFitTheirPlaces) {
   for (const CountedString* line : {&t.SchoolFileLine1, &t.SchoolFileLine2})
     EXPECT_LE(ScreenCellCount(*line), 36) << ToUtf8(*line);
   EXPECT_LE(564 + 8 * ScreenCellCount(t.SchoolKeyLabel), 632);
+  // The office key's label from x 468, before the F1 button at 550.
+  EXPECT_LE(468 + 8 * ScreenCellCount(t.OfficeLabel), 548);
   // The first run's bars across the screen; the year step's lines, label and hint in its panel
   // (100 to 540), its first line with the year and the stem behind it.
   for (const CountedString& step : t.FirstRunSteps) EXPECT_LE(ScreenCellCount(step), 76);
@@ -98,7 +100,7 @@ TEST(ShellTexts, EveryTextConvertsBackToTheSameThai) {
       &t.MenuTitle,      &t.MenuLine,       &t.ExitQuestion,   &t.ExitEnterLabel,
       &t.ExitEscLabel,   &t.CreditLine1,    &t.CreditLine3,    &t.LogoErrorLine1,
       &t.LogoErrorLine2, &t.LogoEnterLabel, &t.SchoolFileLine1, &t.SchoolFileLine2,
-      &t.GoOnLabel,      &t.SchoolKeyLabel, &t.YearStepTitle, &t.YearStepLine1,
+      &t.GoOnLabel,      &t.SchoolKeyLabel, &t.OfficeLabel,   &t.YearStepTitle, &t.YearStepLine1,
       &t.YearStepLine2,  &t.YearStepLine3,  &t.YearStepHint,  &t.CertificateDateLabel};
   for (const CountedString& text : t.FirstRunSteps) all.push_back(&text);
   for (const CountedString& text : t.FarewellLines) all.push_back(&text);

@@ -215,6 +215,9 @@ void MainMenu() {
   ClearArea(530, 290, 627, 314);
   // The school screen's key goes with the F1 button: neither works in the operation chosen.
   ClearArea(SchoolKeyX1, SchoolKeyY1, 627, SchoolKeyY1 + 25);
+  // So does the office key: F2 opens nothing in an operation, and its key left standing under a
+  // form would say it did.
+  ClearArea(430, 290, 529, 315);
   TitleBar();
 
   if (KeyScan == ScanCode::F1) MenuChoice = ';';

@@ -22,7 +22,7 @@ constexpr TopicPage TopicPages[] = {
     {HelpTopic::Search, 8, "search"},           {HelpTopic::PrintRun, 10, "printrun"},
     {HelpTopic::CertificateDialog, 11, "dialog"}, {HelpTopic::CertificateDate, 12, "date"},
     {HelpTopic::SignatoryNames, 13, "names"},   {HelpTopic::YearFiles, 14, "year"},
-    {HelpTopic::SchoolSettings, 26, "school"},
+    {HelpTopic::SchoolSettings, 26, "school"}, {HelpTopic::Office, 28, "office"},
 };
 
 bool inHelp = false;

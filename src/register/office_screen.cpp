@@ -29,6 +29,7 @@
 #include "screen/disk_error.h"
 #include "screen/field_editor.h"
 #include "screen/frames.h"
+#include "screen/help_topic.h"
 #include "screen/ink.h"
 #include "screen/message_box.h"
 #include "screen/text.h"
@@ -409,6 +410,7 @@ void ChangeOffset() {
 
 void OfficeScreen() {
   if (!DiskReadyProbe()) return;
+  const HelpTopicScope help(HelpTopic::Office);
   int entry = 0;
   int first = 0;
   FlipPage(VisualPage);

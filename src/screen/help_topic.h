@@ -17,6 +17,7 @@ enum class HelpTopic {
   SignatoryNames,
   YearFiles,
   SchoolSettings,
+  Office,
 };
 
 // The topic while it lives; the one before it again afterwards.

@@ -51,7 +51,7 @@ TEST(ShippedHelp, EachScreensPageCarriesItsTag) {
   for (const HelpTopic topic :
        {HelpTopic::Contents, HelpTopic::RecordForm, HelpTopic::Search, HelpTopic::PrintRun,
         HelpTopic::CertificateDialog, HelpTopic::CertificateDate, HelpTopic::SignatoryNames,
-        HelpTopic::YearFiles, HelpTopic::SchoolSettings}) {
+        HelpTopic::YearFiles, HelpTopic::SchoolSettings, HelpTopic::Office}) {
     const std::string tag = "[" + HelpTagOf(topic) + "]";
     const int page = HelpPageOf(topic);
     ASSERT_GE(page, 1) << tag;
@@ -126,6 +126,7 @@ TEST(ShippedHelp, EveryKeyAScreensPageNamesWorksThere) {
       {HelpTopic::SignatoryNames, {}},
       {HelpTopic::YearFiles, {}},
       {HelpTopic::SchoolSettings, {"Esc"}},
+      {HelpTopic::Office, {"Esc", "F2"}},
   };
   for (const auto& screen : screens) {
     const int page = HelpPageOf(screen.topic);

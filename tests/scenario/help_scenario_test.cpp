@@ -91,6 +91,7 @@ TEST(Help, F1OnEachScreenOpensItsPageAndGivesTheScreenBack) {
       {"certificate date", "Alt-F1", 12},
       {"signatory names", "Alt-F10", 13},
       {"school screen", "Alt-F9", 26},
+      {"office screen", "F2", 28},
   };
   const std::string help = ShippedHelp();
   for (const auto& c : cases) {

@@ -18,7 +18,7 @@ OfficeTextCatalogue BuildCatalogue() {
                FromUtf8("7. แบบการพิมพ์: "),
                FromUtf8("8. พิมพ์หน้าทดสอบตำแหน่งพิมพ์ (ทาบกับกระดาษใบรับรอง)"),
                FromUtf8("9. ระยะเลื่อนการพิมพ์ (มิลลิเมตร)")};
-  t.Hint = FromUtf8("ลูกศรขึ้นลง = เลือก   Enter = ทำ   Esc = กลับเมนู");
+  t.Hint = FromUtf8("ลูกศรขึ้นลง = เลือก (9 ข้อ เลื่อนลงได้)   Enter = ทำ   Esc = กลับเมนู");
   t.ListHint = FromUtf8("ลูกศรขึ้นลง = เลือก   Enter = ตกลง   Esc = ยกเลิก");
   t.ConfirmHint = FromUtf8("Enter = ตกลง   Esc = ยกเลิก");
   t.ExportDone = FromUtf8("ส่งออกแล้ว ");

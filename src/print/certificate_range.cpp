@@ -46,6 +46,9 @@ int PrintCertificateRange(int first, int last) {
     PersonRecordBytes bytes{};
     DataFile.Read(bytes.data());
     PrintCertificate(DecodePersonRecord(bytes), kind);
+    // A title chosen in the dialog is for the certificate it showed, the run's first, as the
+    // dialog's own rule has it: the others carry their own records' titles.
+    TitleOverride.Clear();
     ++printed;
   }
   TitleOverride.Clear();

@@ -154,5 +154,22 @@ TEST(OfficeScenario, CertificatesThreeToFiveComeInOneJobWithOneDialog) {
   }
 }
 
+// A title chosen in the run's one dialog (4, นางสาว, where the record would print เด็กชาย) is for
+// the certificate the dialog shows, the run's first: the others keep their own records' titles.
+TEST(OfficeScenario, ATitleChosenForARunIsTheFirstCertificatesAlone) {
+  ScenarioDir dir;
+  dir.WriteFile("class.csv", ClassOf({u8"ขจร", u8"กมล"}));
+  ASSERT_EQ(RunProgram(dir, Command({"--import", "M3Y2540", "class.csv"})).exitCode, 0);
+  RunOptions options =
+      Keys("Space F2 Down Down Down Down Down Enter \"1\" Enter \"2\" Enter 4 P Esc Esc Esc");
+  options.arguments = {"--printer", "out.prn"};
+  ASSERT_EQ(RunProgram(dir, options).exitCode, 0);
+  const std::string stream = dir.ReadFile("out.prn");
+  const std::string miss = FromUtf8(u8"นางสาว").Bytes();
+  EXPECT_NE(stream.find(miss + FromUtf8(u8"ขจร").Bytes()), std::string::npos);
+  EXPECT_EQ(stream.find(miss + FromUtf8(u8"กมล").Bytes()), std::string::npos);
+  EXPECT_NE(NameIn(stream, u8"กมล"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tabian::scenario

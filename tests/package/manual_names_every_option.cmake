@@ -1,10 +1,7 @@
 # The manual page names every option tabian --help names, so an option added to the program
 # reaches `man tabian` too.
 cmake_minimum_required(VERSION 3.20)
-execute_process(COMMAND ${TABIAN} --help OUTPUT_VARIABLE usage RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "tabian --help ended with ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/tabian_usage.cmake)
 string(REGEX MATCHALL "--[a-z]+(-[a-z]+)*" options "${usage}")
 list(REMOVE_DUPLICATES options)
 

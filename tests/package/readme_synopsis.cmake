@@ -1,10 +1,7 @@
 # The README's synopsis under "## Running" is the one tabian --help prints, so an option added to
 # the program is not left out of it.
 cmake_minimum_required(VERSION 3.20)
-execute_process(COMMAND ${TABIAN} --help OUTPUT_VARIABLE usage RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "tabian --help ended with ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/tabian_usage.cmake)
 # The usage lines: the first, then those that go on with an option in brackets.
 string(REGEX MATCH "usage: tabian [^\n]*(\n +\\[[^\n]*)*" synopsis "${usage}")
 string(REPLACE "usage: " "" synopsis "${synopsis}")

@@ -23,8 +23,6 @@ constexpr std::int64_t MaxCsvBytes = 64 << 20;
 // Refusals listed before the rest are only counted.
 constexpr std::size_t RefusalsShown = 100;
 
-constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
-
 // A typed word as a message shows it: control and non-ASCII bytes as \xNN.
 std::string Shown(const std::string& word) {
   static const char hex[] = "0123456789ABCDEF";
@@ -77,23 +75,23 @@ int RunExport(const std::string& typedStem, const std::string& file) {
   FolderLock lock;
   if (const int refused = LockFolder(lock, FolderLockKind::Shared); refused != 0) return refused;
   try {
-    std::string csv;
     std::string message;
     int records = 0;
-    if (!ExportYear(stem, csv, records, message)) {
-      std::cerr << "tabian: " << message << "\n";
-      return 1;
-    }
+    // The rows go out as they are read, so a year of any size is never held whole.
     if (file.empty()) {
-      std::cout << csv << std::flush;
-      if (std::cout) return 0;
+      const bool exported = ExportYear(
+          stem, [](std::string_view piece) { return static_cast<bool>(std::cout << piece); },
+          records, message);
+      if (!exported && !message.empty()) {
+        std::cerr << "tabian: " << message << "\n";
+        return 1;
+      }
+      if (exported && std::cout.flush()) return 0;
       std::cerr << "tabian: the export of " << stem
                 << " could not be written to standard output (a full disk, a closed pipe)\n";
       return 1;
     }
-    // The byte order mark lets spreadsheet programs that would guess another code page see
-    // UTF-8 when the file is opened directly.
-    if (!ReplaceOutsideFile(file, ByteOrderMark + csv, message)) {
+    if (!ExportYearToFile(stem, file, records, message)) {
       std::cerr << "tabian: " << message << "\n";
       return 1;
     }

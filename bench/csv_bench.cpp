@@ -59,11 +59,14 @@ void Export32000Records(benchmark::State& state) {
   const ScratchDirectory scratch;
   tabian::ImportYear("M3Y2541", ClassList(32000));
   for (auto _ : state) {
-    std::string csv;
+    // As --export writes it: piece by piece, the year never held whole.
+    std::size_t bytes = 0;
     std::string message;
     int records = 0;
-    tabian::ExportYear("M3Y2541", csv, records, message);
-    benchmark::DoNotOptimize(csv);
+    tabian::ExportYear(
+        "M3Y2541", [&bytes](std::string_view piece) { bytes += piece.size(); return true; },
+        records, message);
+    benchmark::DoNotOptimize(bytes);
   }
 }
 BENCHMARK(Export32000Records)->Unit(benchmark::kMillisecond);

@@ -154,18 +154,23 @@ bool CsvEncodingNamed(std::string_view name, CsvEncoding& encoding) {
 }
 
 bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
-                    std::string& reason) {
+                    std::string_view& utf8, std::string& reason) {
   text = CsvText();
+  utf8 = std::string_view();
   const bool utf8Mark = StartsWith(bytes, Utf8Mark);
   if (asked == CsvEncoding::Windows874) {
     text.readAs = "Windows-874";
-    return DecodeWindows874(bytes, text.utf8, reason);
+    if (!DecodeWindows874(bytes, text.utf8, reason)) return false;
+    utf8 = text.utf8;
+    return true;
   }
   if (asked == CsvEncoding::Guess) {
     if (StartsWith(bytes, Utf16LeMark) || StartsWith(bytes, Utf16BeMark)) {
       const bool bigEndian = StartsWith(bytes, Utf16BeMark);
       text.readAs = bigEndian ? "UTF-16 BE" : "UTF-16 LE";
-      return DecodeUtf16(bytes.substr(2), bigEndian, text.utf8, reason);
+      if (!DecodeUtf16(bytes.substr(2), bigEndian, text.utf8, reason)) return false;
+      utf8 = text.utf8;
+      return true;
     }
     // Text of UTF-16 without its mark has a zero byte beside every Latin letter and digit.
     if (!utf8Mark && bytes.find('\0') != std::string_view::npos) {
@@ -176,7 +181,10 @@ bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
     if (!utf8Mark && FirstNonUtf8(bytes) != std::string_view::npos) {
       // Not UTF-8: a Thai code page, as a spreadsheet on Thai Windows saves a plain CSV.
       text.readAs = "Windows-874";
-      if (DecodeWindows874(bytes, text.utf8, reason)) return true;
+      if (DecodeWindows874(bytes, text.utf8, reason)) {
+        utf8 = text.utf8;
+        return true;
+      }
       reason = "the file is neither UTF-8 (its bytes at " +
                std::to_string(FirstNonUtf8(bytes)) + " are not) nor Windows-874 (its " + reason +
                ")";
@@ -192,7 +200,16 @@ bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
              " are not UTF-8";
     return false;
   }
-  text.utf8.assign(bytes);
+  // Already UTF-8: the bytes themselves, not a copy of a file that may be megabytes.
+  utf8 = bytes;
+  return true;
+}
+
+bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
+                    std::string& reason) {
+  std::string_view utf8;
+  if (!DecodeCsvBytes(bytes, asked, text, utf8, reason)) return false;
+  if (text.utf8.empty()) text.utf8.assign(utf8);
   return true;
 }
 

@@ -36,6 +36,11 @@ struct CsvText {
 // guessed encoding.
 bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
                     std::string& reason);
+// The same, the text given as utf8: a view of the bytes themselves (their mark left off) when
+// they are UTF-8 already, so a large file is not held twice, else of text.utf8. It lasts as long
+// as both.
+bool DecodeCsvBytes(std::string_view bytes, CsvEncoding asked, CsvText& text,
+                    std::string_view& utf8, std::string& reason);
 
 // ',' or '\t'.
 char CsvSeparatorOf(std::string_view utf8, std::size_t fieldsWanted);

@@ -19,6 +19,13 @@ void PassLineBreak(std::string_view bytes, std::size_t& at, int& line) {
 bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
              std::size_t maxRows, char separator) {
   rows.clear();
+  return ReadCsv(
+      bytes, [&rows](CsvRow& row) { rows.push_back(std::move(row)); }, fault, maxRows, separator);
+}
+
+bool ReadCsv(std::string_view bytes, const std::function<void(CsvRow& row)>& take, CsvFault& fault,
+             std::size_t maxRows, char separator) {
+  std::size_t taken = 0;
   std::size_t at = 0;
   int line = 1;
   while (at < bytes.size()) {
@@ -26,7 +33,7 @@ bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
       PassLineBreak(bytes, at, line);
       continue;
     }
-    if (rows.size() == maxRows) {
+    if (taken == maxRows) {
       fault = {line, 1, "more than " + std::to_string(maxRows) + " rows"};
       return false;
     }
@@ -79,7 +86,8 @@ bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
       }
       break;
     }
-    rows.push_back(std::move(row));
+    take(row);
+    ++taken;
     if (at < bytes.size()) PassLineBreak(bytes, at, line);
   }
   return true;

@@ -8,6 +8,7 @@
 // over every line break of the file, so a refusal can point at it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ struct CsvFault {
 // field that cannot be read (a quoted field never closed, or text after its closing quote), or
 // at the first row beyond maxRows, so that a file of a great many tiny rows is never held whole.
 bool ReadCsv(std::string_view bytes, std::vector<CsvRow>& rows, CsvFault& fault,
+             std::size_t maxRows = static_cast<std::size_t>(-1), char separator = ',');
+// The same, each row handed to take as soon as it is read rather than all of them held: a
+// reader of a great many rows keeps only what it makes of them. The rows before a fault have
+// been taken.
+bool ReadCsv(std::string_view bytes, const std::function<void(CsvRow& row)>& take, CsvFault& fault,
              std::size_t maxRows = static_cast<std::size_t>(-1), char separator = ',');
 
 // One field as it is written, quoted where it must be.

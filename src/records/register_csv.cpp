@@ -5,6 +5,7 @@
 
 #include "platform/pc/dosdir.h"
 #include "platform/pc/file_replacement.h"
+#include "platform/pc/outside_file.h"
 #include "platform/pc/program_end.h"
 #include "records/csv_encoding.h"
 #include "records/csv_format.h"
@@ -146,39 +147,54 @@ std::int32_t RecordCountOf(const std::string& name, int recordSize,
   return count;
 }
 
+// The new rows of an import as they are stored: their records and index records, byte for byte,
+// and the line each row starts on. Held as bytes, a row takes what its record takes on disk.
+struct NewRecords {
+  std::string data;
+  std::string index;
+  std::vector<int> lines;
+  std::size_t Count() const { return lines.size(); }
+};
+
 // The rows of the file's bytes as records, each with the line it starts on, the header and blank
 // lines passed over; false with the refusals when the bytes are no text or any row cannot be
-// stored. readAs says what the bytes were taken for.
-bool CheckRows(std::string_view bytes, CsvEncoding encoding, std::vector<PersonRecord>& people,
-               std::vector<int>& lines, std::vector<CsvRefusal>& refusals, std::string& readAs) {
+// stored. readAs says what the bytes were taken for. Each row is made a record as soon as it is
+// read, so the rows are never held all at once.
+bool CheckRows(std::string_view bytes, CsvEncoding encoding, NewRecords& records,
+               std::vector<CsvRefusal>& refusals, std::string& readAs) {
   CsvText text;
   std::string reason;
-  const bool decoded = DecodeCsvBytes(bytes, encoding, text, reason);
+  std::string_view csv;
+  const bool decoded = DecodeCsvBytes(bytes, encoding, text, csv, reason);
   readAs = text.readAs;
   if (!decoded) {
     refusals.push_back({0, 0, reason});
     return false;
   }
-  const std::string_view csv = text.utf8;
   const char separator = CsvSeparatorOf(csv, Columns.size());
   readAs += separator == '\t' ? ", fields split by tabs" : ", fields split by commas";
-  std::vector<CsvRow> rows;
+  std::size_t rowsRead = 0;
+  const auto take = [&](const CsvRow& row) {
+    // A first row that names the fields is the header.
+    if (rowsRead++ == 0 && IsHeaderRow(row)) return;
+    PersonRecord person;
+    if (!RecordOfRow(row, person, refusals) || !refusals.empty()) return;
+    const PersonRecordBytes personBytes = EncodePersonRecord(person);
+    const IndexRecordBytes indexBytes = EncodeIndexRecord(MakeIndexRecord(person));
+    records.data.append(personBytes.begin(), personBytes.end());
+    records.index.append(indexBytes.begin(), indexBytes.end());
+    records.lines.push_back(row.line);
+  };
   CsvFault fault;
   // A year holds at most MaxYearRecords, and one row more may be the header.
-  if (!ReadCsv(csv, rows, fault, MaxYearRecords + 1, separator)) {
-    if (rows.size() > static_cast<std::size_t>(MaxYearRecords))
+  if (!ReadCsv(csv, take, fault, MaxYearRecords + 1, separator)) {
+    if (rowsRead > static_cast<std::size_t>(MaxYearRecords))
       fault.what = "the file has more rows than the " + std::to_string(MaxYearRecords) +
                    " records a year holds";
+    // A file that cannot be read as rows is refused for that alone.
+    refusals.clear();
     refusals.push_back({fault.line, fault.column, fault.what});
     return false;
-  }
-  const std::size_t first = !rows.empty() && IsHeaderRow(rows.front()) ? 1 : 0;
-  people.reserve(rows.size());
-  for (std::size_t k = first; k < rows.size(); ++k) {
-    PersonRecord person;
-    if (!RecordOfRow(rows[k], person, refusals)) continue;
-    people.push_back(std::move(person));
-    lines.push_back(rows[k].line);
   }
   return refusals.empty();
 }
@@ -188,7 +204,7 @@ bool CheckRows(std::string_view bytes, CsvEncoding encoding, std::vector<PersonR
 // missing is made by the replacements themselves: a crash then leaves no year or the whole one,
 // never an empty one.
 int WriteRecords(const std::string& dataName, const std::string& indexName, bool yearThere,
-                 const std::vector<PersonRecord>& people, ImportKind kind) {
+                 const NewRecords& records, ImportKind kind) {
   std::string data;
   std::string index;
   if (yearThere && kind == ImportKind::Add) {
@@ -200,22 +216,22 @@ int WriteRecords(const std::string& dataName, const std::string& indexName, bool
     DataFile.Assign(dataName);
     IndexFile.Assign(indexName);
   }
-  data.reserve(data.size() + people.size() * PersonRecordSize);
-  index.reserve(index.size() + people.size() * IndexRecordSize);
-  for (const PersonRecord& person : people) {
-    const PersonRecordBytes personBytes = EncodePersonRecord(person);
-    const IndexRecordBytes indexBytes = EncodeIndexRecord(MakeIndexRecord(person));
-    data.append(personBytes.begin(), personBytes.end());
-    index.append(indexBytes.begin(), indexBytes.end());
-  }
-  const auto total = static_cast<std::int32_t>(data.size() / PersonRecordSize);
+  const auto total = static_cast<std::int32_t>((data.size() + records.data.size()) / PersonRecordSize);
 
   FileReplacement dataReplacement(dataName, PersonRecordSize);
   FileReplacement indexReplacement(indexName, IndexRecordSize);
+  // Each file in one write: the old records with the new behind them, or the new ones alone
+  // without a copy.
+  if (!data.empty()) {
+    data += records.data;
+    index += records.index;
+  }
+  const std::string& dataBytes = data.empty() ? records.data : data;
+  const std::string& indexBytes = data.empty() ? records.index : index;
   dataReplacement.Begin();
-  dataReplacement.WriteBytes(data.data(), static_cast<std::int64_t>(data.size()));
+  dataReplacement.WriteBytes(dataBytes.data(), static_cast<std::int64_t>(dataBytes.size()));
   indexReplacement.Begin();
-  indexReplacement.WriteBytes(index.data(), static_cast<std::int64_t>(index.size()));
+  indexReplacement.WriteBytes(indexBytes.data(), static_cast<std::int64_t>(indexBytes.size()));
   try {
     dataReplacement.Commit();
     indexReplacement.Commit();
@@ -241,6 +257,12 @@ std::vector<std::string> CsvHeader() {
 }
 
 bool ExportYear(const std::string& stem, std::string& csv, int& records, std::string& message) {
+  csv.clear();
+  return ExportYear(
+      stem, [&csv](std::string_view piece) { csv += piece; return true; }, records, message);
+}
+
+bool ExportYear(const std::string& stem, const CsvSink& sink, int& records, std::string& message) {
   RecordFile data(DataNameOf(stem));
   const int opened = data.Reset(PersonRecordSize, IoMode::Reporting);
   if (opened == DosError::FileNotFound) {
@@ -256,26 +278,63 @@ bool ExportYear(const std::string& stem, std::string& csv, int& records, std::st
     message = DataNameOf(stem) + ": " + OverfullYear(count);
     return false;
   }
-  csv = CsvLine(CsvHeader());
+  // Rows are gathered to about this size before they go to the sink: few writes, little held.
+  constexpr std::size_t PieceBytes = 64 * 1024;
+  std::string piece = CsvLine(CsvHeader());
+  piece.reserve(PieceBytes + 1024);
   std::vector<std::string> values(Columns.size());
   for (std::int32_t k = 0; k < count; ++k) {
     PersonRecordBytes bytes{};
     data.Read(bytes.data());
     const PersonRecord person = DecodePersonRecord(bytes);
     for (std::size_t c = 0; c < Columns.size(); ++c) values[c] = CsvTextOf(person.*Columns[c].field);
-    csv += CsvLine(values);
+    piece += CsvLine(values);
+    if (piece.size() >= PieceBytes) {
+      if (!sink(piece)) {
+        data.Close();
+        message.clear();
+        return false;
+      }
+      piece.clear();
+    }
   }
   data.Close();
+  if (!sink(piece)) {
+    message.clear();
+    return false;
+  }
   records = count;
   return true;
+}
+
+bool ExportYearToFile(const std::string& stem, const std::string& path, int& records,
+                      std::string& message) {
+  // The temporary is made only once the year is known to be there.
+  OutsideFileReplacement replacement(path);
+  std::string failure;
+  bool begun = false;
+  const bool exported = ExportYear(
+      stem,
+      [&](std::string_view piece) {
+        if (!begun) {
+          begun = true;
+          if (!replacement.Begin(failure) || !replacement.Write("\xEF\xBB\xBF", failure))
+            return false;
+        }
+        return replacement.Write(piece, failure);
+      },
+      records, message);
+  if (exported && replacement.Finish(failure)) return true;
+  if (message.empty()) message = failure;
+  return false;
 }
 
 ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEncoding encoding,
                          ImportKind kind, ImportStep step) {
   ImportOutcome outcome;
-  std::vector<PersonRecord> people;
-  std::vector<int> lines;
-  if (!CheckRows(bytes, encoding, people, lines, outcome.refusals, outcome.readAs)) return outcome;
+  NewRecords people;
+  if (!CheckRows(bytes, encoding, people, outcome.refusals, outcome.readAs)) return outcome;
+  const std::vector<int>& lines = people.lines;
 
   // The data file decides how many records the year holds; its index is mended to it.
   const std::string dataName = DataNameOf(stem);
@@ -283,32 +342,32 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
   const bool dataThere = FileExists(dataName);
   const std::int32_t held = dataThere ? RecordCountOf(dataName, PersonRecordSize) : 0;
   outcome.before = held;
-  if (kind == ImportKind::Replace && people.empty()) {
+  if (kind == ImportKind::Replace && people.Count() == 0) {
     outcome.refusals.push_back(
         {0, 0, "the file has no rows: put in place of the year's records, it would empty the year"});
     return outcome;
   }
   // A file without rows brings nothing to find room for, however many records the year holds.
-  if (kind == ImportKind::Add && !people.empty() &&
-      held + static_cast<std::int64_t>(people.size()) > MaxYearRecords) {
+  if (kind == ImportKind::Add && people.Count() != 0 &&
+      held + static_cast<std::int64_t>(people.Count()) > MaxYearRecords) {
     // A data file made elsewhere may hold more than a year can: then no row has room.
     const std::size_t room = static_cast<std::size_t>(std::max(0, MaxYearRecords - held));
     outcome.refusals.push_back(
         {lines[room], 1,
          "the year is full here: it holds at most " + std::to_string(MaxYearRecords) +
              " records, " + std::to_string(held) + " are in it and the file brings " +
-             std::to_string(people.size())});
+             std::to_string(people.Count())});
     return outcome;
   }
 
   if (step == ImportStep::CheckOnly) {
-    outcome.rows = static_cast<int>(people.size());
+    outcome.rows = static_cast<int>(people.Count());
     return outcome;
   }
   DataFileName = CountedString::Ascii(dataName);
   IndexFileName = CountedString::Ascii(indexName);
   const bool yearThere = dataThere || FileExists(indexName);
-  if (people.empty()) {
+  if (people.Count() == 0) {
     // Nothing to add: a year that is there is left alone, one that is not is made empty, as the
     // year screen makes it; the count said is the year's own.
     if (!yearThere) PrepareYearFiles();
@@ -316,7 +375,7 @@ ImportOutcome ImportYear(const std::string& stem, std::string_view bytes, CsvEnc
     return outcome;
   }
   outcome.held = WriteRecords(dataName, indexName, yearThere, people, kind);
-  outcome.rows = static_cast<int>(people.size());
+  outcome.rows = static_cast<int>(people.Count());
   return outcome;
 }
 

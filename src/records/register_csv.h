@@ -10,6 +10,7 @@
 // rebuilds from it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,20 @@ std::vector<std::string> CsvHeader();
 // False with a message when its data file does not exist; other file failures stop the program
 // (RunTimeError). Nothing is written.
 bool ExportYear(const std::string& stem, std::string& csv, int& records, std::string& message);
+
+// Takes the next piece of an export's text; false when it could not be written.
+using CsvSink = std::function<bool(std::string_view piece)>;
+// The same text given to sink a few kilobytes at a time as the records are read, so that what is
+// held does not grow with the year. The year is opened (and a missing or overfull one said)
+// before the first piece; a sink that answers false ends the export, false with message empty.
+bool ExportYear(const std::string& stem, const CsvSink& sink, int& records, std::string& message);
+
+// The year's text as the spreadsheet file path, written as it is read behind a byte order mark
+// (which lets spreadsheet programs that would guess another code page see UTF-8), through a
+// temporary beside the file that is put in place only when complete. False with a message (the
+// year's, or the file's), the old file then as it was.
+bool ExportYearToFile(const std::string& stem, const std::string& path, int& records,
+                      std::string& message);
 
 struct CsvRefusal {
   int line = 0;

@@ -47,7 +47,6 @@ constexpr int EntryHeight = 24;
 constexpr int Rows = 6;  // shown at a time; the list scrolls
 // A spreadsheet of a full year is a few megabytes; far more is not one.
 constexpr std::int64_t MaxCsvBytes = 64 << 20;
-constexpr const char* ByteOrderMark = "\xEF\xBB\xBF";
 // The printer of the printer-ready prompt.
 constexpr int Lpt1 = 1;
 
@@ -160,11 +159,9 @@ void Export() {
   const OfficeTextCatalogue& texts = OfficeTexts();
   const std::string stem = OpenStem();
   const std::string name = stem + ".CSV";
-  std::string csv;
   std::string message;
   int records = 0;
-  if (!ExportYear(stem, csv, records, message) ||
-      !ReplaceOutsideFile(name, ByteOrderMark + csv, message)) {
+  if (!ExportYearToFile(stem, name, records, message)) {
     Say(texts.ExportFailed, Shown(message), 12);
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "records/csv_encoding.h"
 #include "records/csv_format.h"
+#include "records/csv_text.h"
 #include "records/editor_typed_text.h"
 #include "records/globals.h"
 #include "records/record_checks.h"
@@ -128,6 +129,56 @@ TEST_F(RegisterCsvTest, AGeneratedYearComesBackByteForByte) {
   EXPECT_EQ(ReadFile("M1Y2599.IDX"), IndexFor(imported));
   EXPECT_NE(imported, data) << "no text typed NIKHAHIT before SARA AA";
   EXPECT_EQ(FileNameOf(DataFileName), "M1Y2599.DTA") << "the imported year is the current one";
+}
+
+// A year several pieces long goes out piece by piece, none of them more than a few kilobytes,
+// and the pieces together are the whole year's text as it is made at once: the header, then
+// each record's fields in record order. A sink that fails ends the export there.
+TEST_F(RegisterCsvTest, AnExportGoesOutPieceByPieceAsTheWholeYearsText) {
+  constexpr int capacities[] = {25, 25, 5, 11, 3, 12, 5, 35, 35, 8};
+  CountedString PersonRecord::*fields[] = {
+      &PersonRecord::FirstName,  &PersonRecord::LastName,  &PersonRecord::Sex,
+      &PersonRecord::NumberText, &PersonRecord::BirthDay,  &PersonRecord::BirthMonth,
+      &PersonRecord::BirthYear,  &PersonRecord::LongText1, &PersonRecord::LongText2,
+      &PersonRecord::ClassText};
+  std::mt19937 random(2541);
+  std::string data;
+  std::string whole = HeaderLine();
+  for (int k = 0; k < 3000; ++k) {
+    std::array<std::string, 10> codes;
+    for (int f = 0; f < 10; ++f) codes[f] = EditorTypedText(random, capacities[f]);
+    const PersonRecordBytes bytes = EncodePersonRecord(Record(codes));
+    data += Bytes(bytes);
+    const PersonRecord stored = DecodePersonRecord(bytes);
+    std::vector<std::string> values;
+    for (auto field : fields) values.push_back(CsvTextOf(stored.*field));
+    whole += CsvLine(values);
+  }
+  WriteFile("M3Y2540.DTA", data);
+  WriteFile("M3Y2540.IDX", IndexFor(data));
+
+  std::vector<std::string> pieces;
+  std::string message;
+  int records = -1;
+  ASSERT_TRUE(ExportYear(
+      "M3Y2540", [&](std::string_view piece) { pieces.emplace_back(piece); return true; }, records,
+      message))
+      << message;
+  EXPECT_EQ(records, 3000);
+  ASSERT_GT(pieces.size(), 3u) << "a year of " << whole.size() << " bytes in one piece";
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    EXPECT_LT(piece.size(), 128u * 1024);
+    joined += piece;
+  }
+  EXPECT_EQ(joined, whole);
+  EXPECT_EQ(Export("M3Y2540"), whole);
+
+  int taken = 0;
+  EXPECT_FALSE(ExportYear(
+      "M3Y2540", [&](std::string_view) { return ++taken < 2; }, records, message));
+  EXPECT_EQ(taken, 2) << "nothing more after the sink failed";
+  EXPECT_EQ(message, "");
 }
 
 // What only a file from elsewhere holds, printer mode codes and line breaks, goes out as it is;

@@ -77,6 +77,28 @@ TEST(CsvScenario, AClassListGoesInAndComesOutAgain) {
   EXPECT_EQ(dir.ReadFile("M3Y2541.DTA").substr(174, 6), "\x05Josef");
 }
 
+// A year many pieces long, exported as it is read: to a file and to standard output the same
+// text, and read in again the same year.
+TEST(CsvScenario, ALargeYearGoesOutWholeToAFileAndToStandardOutput) {
+  ScenarioDir dir;
+  std::string sheet = Header;
+  for (int k = 0; k < 5000; ++k)
+    sheet += U8(u8"สมศักดิ์") + std::to_string(k) + U8(u8",ใจดี,ชาย,") + std::to_string(10000 + k) +
+             U8(u8",12,ธันวาคม,2530,\"นายสมชาย, ใจดี\",นางน้ำผึ้ง ใจดี,ป.3/1\r\n");
+  dir.WriteFile("class.csv", sheet);
+  ASSERT_EQ(RunProgram(dir, Command({"--import", "M3Y2541", "class.csv"})).exitCode, 0);
+
+  const RunResult shown = RunProgram(dir, Command({"--export", "M3Y2541"}));
+  ASSERT_EQ(shown.exitCode, 0) << shown.standardError;
+  EXPECT_EQ(shown.standardOutput, sheet);
+  const RunResult written = RunProgram(dir, Command({"--export", "M3Y2541", "out.csv"}));
+  ASSERT_EQ(written.exitCode, 0) << written.standardError;
+  EXPECT_EQ(dir.ReadFile("out.csv"), "\xEF\xBB\xBF" + sheet);
+  ASSERT_EQ(RunProgram(dir, Command({"--import", "M6Y2599", "out.csv"})).exitCode, 0);
+  EXPECT_EQ(dir.ReadFile("M6Y2599.DTA"), dir.ReadFile("M3Y2541.DTA"));
+  EXPECT_EQ(dir.ReadFile("M6Y2599.IDX"), dir.ReadFile("M3Y2541.IDX"));
+}
+
 TEST(CsvScenario, ImportedNamesAreFoundAsTheClerkTypesThem) {
   ScenarioDir dir;
   // Two names that begin with NO NU, SARA AM and MAI THO, written as Unicode stores it (the tone

@@ -92,9 +92,16 @@ int FileReplacement::WriteBytes(const void* bytes, std::int64_t count, IoMode mo
   if (!staged_.IsOpen()) return Fail(Refusal(DosError::FileNotOpen), mode);
   if (const DiskFailure injected = WriteOperationStep(); injected != DiskFailure::None)
     return Fail(ErrorOfFailure(injected, Step::Write), mode);
+  constexpr std::size_t BlockBytes = 64 * 1024;
+  // A whole file's bytes in one piece go to the temporary as they are: copied first, they would
+  // be held twice.
+  if (pending_.empty() && static_cast<std::size_t>(count) >= BlockBytes) {
+    if (const HostError error = staged_.Write(bytes, static_cast<std::size_t>(count)); error.Failed())
+      return Fail(error, mode);
+    return DosError::None;
+  }
   const auto* data = static_cast<const std::uint8_t*>(bytes);
   pending_.insert(pending_.end(), data, data + count);
-  constexpr std::size_t BlockBytes = 64 * 1024;
   if (pending_.size() >= BlockBytes) return WritePending(mode);
   return DosError::None;
 }

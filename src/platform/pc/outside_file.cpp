@@ -48,6 +48,10 @@ ReadRefusal ReadBounded(const std::string& path, std::int64_t maxBytes, std::str
   } else if (status.size > maxBytes) {
     refusal.kind = ReadRefusal::Kind::TooLarge;
   }
+  // Room for the whole file and the read that finds its end, so a large file is not copied as
+  // it grows.
+  if (refusal.kind == ReadRefusal::Kind::None && status.size > 0)
+    bytes.reserve(static_cast<std::size_t>(status.size) + (1 << 16));
   std::vector<char> buffer(1 << 16);
   while (refusal.kind == ReadRefusal::Kind::None) {
     std::size_t got = 0;
@@ -89,24 +93,46 @@ bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string
 }
 
 bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::string& message) {
-  const host::FileStatus status = host::LookThrough(path);
+  OutsideFileReplacement replacement(path);
+  return replacement.Begin(message) && replacement.Write(bytes, message) &&
+         replacement.Finish(message);
+}
+
+bool OutsideFileReplacement::Begin(std::string& message) {
+  const host::FileStatus status = host::LookThrough(path_);
   const bool exists = status.kind != host::Kind::Missing && status.kind != host::Kind::Unknown;
   if (exists && status.kind != host::Kind::Regular) {
-    message = "cannot write " + path + ": not a regular file";
+    message = "cannot write " + path_ + ": not a regular file";
     return false;
   }
   // What an earlier write of this file cut off (killed) left beside it goes first.
-  ClearTemporariesBeside(path);
+  ClearTemporariesBeside(path_);
   // Hidden beside the target, so a listing of the folder does not show a half-written file.
-  StagedFile staged(StagedFile::Steps::Uncounted);
-  host::HostError error = StageBeside(staged, path);
+  host::HostError error = StageBeside(staged_, path_);
   // The new file keeps the old one's permissions, or has the usual ones for a new file.
-  if (!error.Failed() && exists) error = staged.SetPermissions(status.permissions);
-  if (!error.Failed()) error = staged.Write(bytes.data(), bytes.size());
-  if (!error.Failed()) error = staged.PutInPlace(path);
+  if (!error.Failed() && exists) error = staged_.SetPermissions(status.permissions);
+  if (error.Failed()) {
+    staged_.Abandon();
+    message = Because(path_, error);
+    return false;
+  }
+  return true;
+}
+
+bool OutsideFileReplacement::Write(std::string_view bytes, std::string& message) {
+  const host::HostError error = staged_.Write(bytes.data(), bytes.size());
+  if (!error.Failed()) return true;
+  staged_.Abandon();
+  message = Because(path_, error);
+  return false;
+}
+
+bool OutsideFileReplacement::Finish(std::string& message) {
+  const host::HostError error = staged_.PutInPlace(path_);
   // A folder that cannot be synced after the rename leaves the new file in place all the same.
-  if (error.Failed() && !staged.Placed()) {
-    message = Because(path, error);
+  if (error.Failed() && !staged_.Placed()) {
+    staged_.Abandon();
+    message = Because(path_, error);
     return false;
   }
   return true;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/pc/staged_file.h"
@@ -33,6 +34,21 @@ bool ReadOutsideFile(const std::string& path, std::int64_t maxBytes, std::string
                      std::string& message);
 // bytes as the whole new content of path; false with a message, the old file untouched.
 bool ReplaceOutsideFile(const std::string& path, const std::string& bytes, std::string& message);
+
+// The same for content written as it is made, so that it is never held whole: Begin stages the
+// temporary beside path, Write appends to it, Finish puts it in place. Each is false with a
+// message naming the file; given up before Finish (or destroyed), the old file stands untouched.
+class OutsideFileReplacement {
+ public:
+  explicit OutsideFileReplacement(std::string path) : path_(std::move(path)) {}
+  bool Begin(std::string& message);
+  bool Write(std::string_view bytes, std::string& message);
+  bool Finish(std::string& message);
+
+ private:
+  std::string path_;
+  StagedFile staged_{StagedFile::Steps::Uncounted};
+};
 
 // Begins a whole new file for path: its temporary, hidden beside it (to be written and put in place
 // as staged_file.h says). A link under the name is then replaced, never written through; a

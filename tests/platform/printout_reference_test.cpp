@@ -12,6 +12,7 @@
 
 #include "platform/printer/virtual_printer.h"
 #include "support/scratch_directory.h"
+#include "support/tools_on_path.h"
 
 namespace tabian {
 namespace {
@@ -41,14 +42,12 @@ bool Load(const fs::path& path, Gray& picture) {
   return read;
 }
 
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testing::HaveTool;
 
 class PrintoutReferenceTest : public ScratchDirectoryTest {};
 
 TEST_F(PrintoutReferenceTest, CertificatesPrintAsTheStoredPages) {
-  if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   const bool regenerate = std::getenv("TABIAN_REGENERATE") != nullptr;
   std::vector<fs::path> streams;
   for (const auto& entry : fs::directory_iterator(Streams))
@@ -60,7 +59,7 @@ TEST_F(PrintoutReferenceTest, CertificatesPrintAsTheStoredPages) {
     SCOPED_TRACE(name);
     std::string message;
     ASSERT_EQ(PrintFileToPdf(stream.string(), name + ".pdf", message), 0) << message;
-    if (Have("qpdf")) {
+    if (HaveTool("qpdf")) {
       EXPECT_EQ(std::system(("qpdf --check " + name + ".pdf >/dev/null").c_str()), 0);
     }
     ASSERT_EQ(std::system((std::string(Render) + " " + name + ".pdf " + name).c_str()), 0);

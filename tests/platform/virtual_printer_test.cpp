@@ -13,6 +13,7 @@
 #include "platform/pc/file_steps.h"
 #include "platform/printer/printer_port.h"
 #include "support/scratch_directory.h"
+#include "support/tools_on_path.h"
 
 namespace tabian {
 namespace {
@@ -30,9 +31,7 @@ std::string Pdf(const std::string& stream) {
   return pdf;
 }
 
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testing::HaveTool;
 
 const std::string SampleStream =
     "\x1bl\x0a\x1b" "3\x13\x1bx\x01\x1bM\r\n"
@@ -43,7 +42,7 @@ const std::string SampleStream =
 class VirtualPrinterTest : public ScratchDirectoryTest {};
 
 TEST_F(VirtualPrinterTest, PdfReadsBackAsThePagesPrinted) {
-  if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  if (!HaveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   std::vector<PageBitmap> pages;
   {
     PageRaster raster([&pages](const PageBitmap& page) { pages.push_back(page); });
@@ -53,7 +52,7 @@ TEST_F(VirtualPrinterTest, PdfReadsBackAsThePagesPrinted) {
   }
   ASSERT_EQ(pages.size(), 2u);
   WriteFile("job.pdf", Pdf(SampleStream));
-  if (Have("qpdf")) {
+  if (HaveTool("qpdf")) {
     EXPECT_EQ(std::system("qpdf --check job.pdf >/dev/null 2>&1"), 0);
   }
   const std::string render = "pdftoppm -scale-to-x " + std::to_string(PaperWidth) +
@@ -223,7 +222,7 @@ TEST_F(VirtualPrinterTest, PrintFileRendersAStreamIntoOnePdf) {
 // A certificate's PDF carries its words as text in the order they are typed, page by page: a
 // search finds the student's name, a copy gives Thai that reads as Thai.
 TEST_F(VirtualPrinterTest, ACertificatesPdfSaysItsWordsAndAsksNotToBeScaled) {
-  if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  if (!HaveTool("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const std::string stream = std::string(TABIAN_SOURCE_DIR) +
                              "/tests/scenario/reference/certificates/boy-14-class-1-signer-1.prn";
   std::string message;

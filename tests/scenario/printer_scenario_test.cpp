@@ -21,6 +21,7 @@
 #include "scenario/scenario_support.h"
 #include "support/reference_run.h"
 #include "support/private_cups.h"
+#include "support/tools_on_path.h"
 
 namespace tabian::scenario {
 namespace {
@@ -319,9 +320,7 @@ bool WindowsProgram() { return std::string(TABIAN_BINARY).ends_with("tabian-unde
 // Wine's spooler takes CUPS's queues in as Windows printers, with its PostScript driver: the
 // pages the program draws come to the queue as PostScript. (On Linux, CUPS gets the PDF itself:
 // SystemPrinter.APrintRunIsOneJobOfItsPagesAndItsPdfStays.)
-bool Have(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using testing::HaveTool;
 
 // Where the ink of a page rendered to a grey PNG lies, and how much there is.
 struct Ink {
@@ -375,7 +374,7 @@ TEST(SpoolerPrinter, AFinishedJobIsDrawnPageByPageOnTheWindowsPrinter) {
   // On paper, each page stands where the PDF has it: both rendered at the driver's 300 dots per
   // inch, the ink's edges within two dots (0.17 mm) and its amount within a tenth (the driver
   // shrinks the pages itself).
-  if (!Have("gs") || !Have("pdftoppm")) GTEST_SKIP() << "gs (ghostscript) and pdftoppm are needed";
+  if (!HaveTool("gs") || !HaveTool("pdftoppm")) GTEST_SKIP() << "gs (ghostscript) and pdftoppm are needed";
   dir.WriteFile("job.ps", job);
   const auto quoted = [&dir](const std::string& name) { return "\"" + dir.PathOf(name) + "\""; };
   ASSERT_EQ(std::system(("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=pnggray -r300 -sOutputFile=" +

@@ -89,6 +89,18 @@ void Kill(const StartedProgram& program) {
   ::waitpid(program.process, nullptr, 0);
 }
 
+// The lock of a copy that died is let go by the system a moment after it: at once on Linux, a
+// little later where the program runs under wine (its server holds the file). False when it is
+// still held after ten seconds.
+bool WaitUntilUnlocked(const ScenarioDir& dir) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (FolderLocked(dir)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 // A window without a display: SDL's dummy driver, chosen on purpose; the run waits for keys
 // from the keyboard once its script is used up, as at a real screen.
 RunOptions InWindow(const std::string& keys) {
@@ -158,7 +170,7 @@ TEST_F(OneCopy, ASecondCopyEndsAtOnceWhileTheFirstIsAtAScreen) {
 
   // The first copy dies: the lock goes with it, and the next copy starts as usual.
   Kill(first);
-  EXPECT_FALSE(FolderLocked(dir_));
+  EXPECT_TRUE(WaitUntilUnlocked(dir_));
   const RunResult next = RunProgram(dir_, Command({"--import", "M3Y2540", "../more.csv"}));
   EXPECT_EQ(next.exitCode, 0) << next.standardError;
   EXPECT_EQ(RecordsOf(dir_), 5u);

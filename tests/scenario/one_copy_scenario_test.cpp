@@ -124,8 +124,23 @@ std::size_t RecordsOf(const ScenarioDir& dir) {
   return static_cast<std::size_t>(dir.SizeOf("M3Y2540.DTA")) / PersonBytes;
 }
 
+// How the copy that holds the folder has gone, or "" while it is there (held still or running).
+// The test never kills it before the second copies have had their turn, so a copy gone by then
+// was ended from outside (the kernel out of memory, someone's kill -9): what the second copies
+// then do says nothing of the lock.
+std::string HowItWent(const StartedProgram& holder) {
+  siginfo_t ended{};
+  if (::waitid(P_PID, static_cast<id_t>(holder.process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      ended.si_pid != holder.process)
+    return "";
+  if (ended.si_code == CLD_EXITED) return "ended by itself, exit code " + std::to_string(ended.si_status);
+  return "killed by signal " + std::to_string(ended.si_status) +
+         ", which the test never sends it while the second copies run: ended from outside";
+}
+
 // Every way a second copy can start is refused in one line, exit 3, every file as it was.
-void ExpectEverySecondCopyRefused(const ScenarioDir& dir, const std::string& doing) {
+void ExpectEverySecondCopyRefused(const ScenarioDir& dir, const StartedProgram& holder,
+                                  const std::string& doing) {
   const Snapshot before = Take(dir);
   const std::vector<std::pair<std::string, RunOptions>> seconds = {
       {"the screens, headless", Keys("Space \"1\" \"Somchai\" Enter Esc Esc Esc")},
@@ -136,8 +151,10 @@ void ExpectEverySecondCopyRefused(const ScenarioDir& dir, const std::string& doi
   };
   for (const auto& [what, options] : seconds) {
     SCOPED_TRACE(what + " while the first copy is " + doing);
+    ASSERT_EQ(HowItWent(holder), "") << "the copy holding the folder is gone";
     const auto started = std::chrono::steady_clock::now();
     const RunResult run = RunProgram(dir, options, 30);
+    ASSERT_EQ(HowItWent(holder), "") << "the copy holding the folder went while a second one ran";
     EXPECT_EQ(run.exitCode, FolderInUse) << run.standardError;
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_NE(run.standardError.find("in use by another copy"), std::string::npos)
@@ -166,7 +183,7 @@ TEST_F(OneCopy, ASecondCopyEndsAtOnceWhileTheFirstIsAtAScreen) {
   const StartedProgram first = StartProgram(dir_, InWindow("Space \"1\" shot:" + shot));
   ASSERT_TRUE(WaitUntilLocked(dir_, first));
   ASSERT_TRUE(WaitForFile(shot, first));
-  ExpectEverySecondCopyRefused(dir_, "at a screen");
+  ExpectEverySecondCopyRefused(dir_, first, "at a screen");
 
   // The first copy dies: the lock goes with it, and the next copy starts as usual.
   Kill(first);
@@ -184,7 +201,7 @@ TEST_F(OneCopy, ASecondCopyEndsAtOnceWhileTheFirstImports) {
   ASSERT_TRUE(WaitUntilLocked(dir_, first));
   // Held still in the middle of its work, so the second copies meet it there.
   ASSERT_EQ(::kill(first.process, SIGSTOP), 0);
-  ExpectEverySecondCopyRefused(dir_, "importing");
+  ExpectEverySecondCopyRefused(dir_, first, "importing");
   ASSERT_EQ(::kill(first.process, SIGCONT), 0);
   const RunResult done = FinishProgram(first);
   EXPECT_EQ(done.exitCode, 0) << done.standardError;

@@ -208,6 +208,14 @@ bool HasTailUnderMarks(std::uint8_t letter) {
   return false;
 }
 
+bool RisesUnderTones(std::uint8_t letter) {
+  if (letter < 161 || letter > 203) return false;
+  // Rows 0 and 1 lie three and two rows over the body; the tones stand over columns 5 to 7.
+  for (const GlyphRun& run : TheGlyphs()[letter])
+    if (run.y1 <= 1 && run.x2 >= 5) return true;
+  return false;
+}
+
 int DrawnCodeCount() {
   int count = 0;
   for (const std::vector<GlyphRun>& runs : TheGlyphs())
@@ -251,7 +259,11 @@ void DrawGlyph(std::uint8_t code, std::uint8_t prev, int& x, int& y) {
     }
   }
   x -= 8;
-  DrawRuns(runs, x, y);
+  // Departure: the PC drew a tone mark at the same place over every letter. Over the tall stems
+  // of ป ฝ ฟ (and the heads of ฬ ฮ) it stood on the stem's top and the two read as one stroke
+  // (ฟ้า read as ข้า), so there it stands a column to the left, as printed faces set it.
+  const bool besideStem = code >= 224 && code <= 228 && RisesUnderTones(prev);
+  DrawRuns(runs, besideStem ? x - 1 : x, y);
   if (shifted) {
     y += 5;
     x += 8;

@@ -29,6 +29,9 @@ int DrawnCodeCount();
 const std::vector<GlyphRun>& LowGlyphRuns(std::uint8_t mark);
 // Whether the letter reaches below its baseline where SARA U and SARA UU stand (ญ ฎ ฏ ฐ).
 bool HasTailUnderMarks(std::uint8_t letter);
+// Whether the consonant rises two rows or more over its body on the right, where the tone marks
+// stand (the stems of ป ฝ ฟ, the heads of ฬ ฮ); a tone mark over it is drawn a column to the left.
+bool RisesUnderTones(std::uint8_t letter);
 
 // Sets one pixel in the current drawing colour.
 void Pixel(int x, int y);

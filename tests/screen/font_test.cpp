@@ -262,6 +262,11 @@ TEST(Font, MarksAreRaisedAndShiftedByTheCodeBefore) {
       {224, 207, -8, -5}, {217, 217, 0, 0}, {222, 222, 0, -5}, {224, 223, 0, 0},
       {224, 228, 0, 0},  {228, 218, 0, -5}, {235, 219, 0, -5}, {205, 207, -8, -5},
       {215, 217, 0, 0},  {223, 207, 0, 0},  {92, 207, 0, 0},
+      // A tone mark or THANTHAKHAT over a letter that rises under it stands a column left; the
+      // upper vowels, NIKHAHIT and MAITAIKHU do not move, nor a tone raised over a vowel.
+      {224, 185, -1, 0}, {225, 189, -1, 0}, {226, 187, -1, 0}, {227, 200, -1, 0},
+      {228, 185, -1, 0}, {218, 185, 0, 0},  {221, 189, 0, 0},  {222, 185, 0, 0},
+      {223, 187, 0, 0},  {224, 168, 0, 0},
   };
   for (const Case& c : cases) {
     OpenGraphics graphics;
@@ -273,6 +278,24 @@ TEST(Font, MarksAreRaisedAndShiftedByTheCodeBefore) {
     EXPECT_EQ(LitPixels(), Moved(GlyphPixels(c.mark), 200 + c.dx, 100 + c.dy))
         << int{c.mark} << " after " << int{c.prev};
   }
+}
+
+// The letters a tone mark moves left for are found from their pictures: the consonants whose
+// ink reaches two rows over the body under the tones, and no other.
+TEST(Font, TonesMoveLeftOnlyOverTheLettersThatRiseUnderThem) {
+  std::set<int> rising;
+  for (int code = 0; code < 256; ++code)
+    if (RisesUnderTones(static_cast<std::uint8_t>(code))) rising.insert(code);
+  EXPECT_EQ(rising, (std::set<int>{185, 187, 189, 200, 202}));
+  // Moved, MAI EK stands clear of ป's stem: no pixel of it in the stem's column.
+  OpenGraphics graphics;
+  int x = 200;
+  int y = 100;
+  DrawGlyph(185, 32, x, y);
+  x += 8;
+  ClearViewPort();
+  DrawGlyph(224, 185, x, y);
+  for (auto [px, py] : LitPixels()) EXPECT_NE(px, 207) << px << "," << py;
 }
 
 TEST(Font, PixelAndRunsUseTheCurrentColour) {

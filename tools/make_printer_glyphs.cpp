@@ -55,6 +55,39 @@ constexpr int DesignColumns[2] = {36, 30};
 // thirtieth wider than the face's, which does not show, and stands a column nearer the next.
 int ThaiSetColumns(int columns) { return columns == DesignColumns[0] ? 31 : 30; }
 
+// The widest a downloaded character may print, in columns of its cell: 23 of the 30 at 12 cpi,
+// 29 of the 36 at 10 (the letter-quality limits of a 24-pin printer's ESC &).
+int InkLimit(int columns) { return columns - 7; }
+
+// Where a design's glyphs stand in their cell: its size, and the rows the letters and marks keep.
+struct Grid {
+  int columns;      // dots of 1/360 in across
+  int thaiColumns;  // the Thai set's advance
+  int rows;         // pins (rows of 1/180 in) down
+  int baseline;     // the last row of the letters' body
+  int upperFoot;    // the last row of an upper mark
+  int lowerHead;    // the first row of a lower mark
+  int lowSaraUHead; // the first row of the lowered SARA U and SARA UU
+  int stackGap;     // rows between an upper vowel and the tone mark over it
+  int inkLimit;     // the widest a letter of the Thai set prints
+};
+
+Grid BodyGrid(int columns) {
+  return {columns, ThaiSetColumns(columns), Pins, BaselineRow, UpperMarkFootRow,
+          LowerMarkHeadRow, LowSaraUHeadRow, StackGap, InkLimit(columns)};
+}
+
+// The double-size headings' design: every measure of the 12 cpi design twice over, drawn from the
+// face at that size rather than doubled from the small glyphs, whose loops and curves, one pin
+// across, would print as blots and steps four dots wide.
+constexpr int HeadingRows = 2 * Pins;
+Grid HeadingGrid() {
+  const Grid body = BodyGrid(DesignColumns[1]);
+  return {2 * body.columns, 2 * body.thaiColumns, HeadingRows, 2 * body.baseline + 1,
+          2 * body.upperFoot + 1, 2 * body.lowerHead, 2 * body.lowSaraUHead,
+          2 * body.stackGap, 2 * body.inkLimit};
+}
+
 // The PC graphics character set (table 1), 128-255, as the printer's ROM holds it.
 constexpr char32_t GraphicsSet[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
@@ -101,8 +134,9 @@ std::array<std::optional<Stack>, 256> CombinedMarks() {
   return stacks;
 }
 
-// One glyph as the printer holds it: per column the 24 pins, pin 0 (the top) in bit 23.
-using Columns = std::vector<std::uint32_t>;
+// One glyph as the printer holds it: per column its pins, pin 0 (the top) in the highest bit (bit
+// 23 of a 24-pin glyph).
+using Columns = std::vector<std::uint64_t>;
 
 struct Ink {
   int width = 0, height = 0;
@@ -126,14 +160,15 @@ class Face {
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
   // Scales the face so that its advance is `columns` dots of 1/360 in across and its letters
-  // stand in a 24-dot cell of 1/180 in.
-  void Scale(int columns) {
+  // stand in a cell of `rows` dots of 1/180 in (24: `rows` / 24 times the body's size).
+  void Scale(int columns, int rows = Pins) {
+    const int height = 180 * rows / Pins;
     FT_Set_Transform(face_, nullptr, nullptr);
-    FT_Set_Char_Size(face_, 0, PointSize * 64, 360, 180);
+    FT_Set_Char_Size(face_, 0, PointSize * 64, 360, height);
     FT_Load_Char(face_, 'H', FT_LOAD_DEFAULT);
     const double advance = face_->glyph->advance.x / 64.0;
     const int dpi = static_cast<int>(360 * columns / advance + 0.5);
-    FT_Set_Char_Size(face_, 0, PointSize * 64, dpi, 180);
+    FT_Set_Char_Size(face_, 0, PointSize * 64, dpi, height);
   }
   // The letter drawn `narrowing` times its width (1 for the face's own).
   std::optional<Ink> Render(char32_t letter, double narrowing = 1.0) {
@@ -168,21 +203,23 @@ constexpr int DotThreshold = 96;
 
 struct Cell {
   int columns;
-  std::vector<std::uint8_t> dots;  // Pins x columns
-  explicit Cell(int c) : columns(c), dots(static_cast<std::size_t>(Pins * c)) {}
+  int rows;
+  std::vector<std::uint8_t> dots;  // rows x columns
+  explicit Cell(const Grid& grid)
+      : columns(grid.columns), rows(grid.rows), dots(static_cast<std::size_t>(rows * columns)) {}
   void Put(const Ink& ink, int x0, int y0) {
     for (int y = 0; y < ink.height; ++y)
       for (int x = 0; x < ink.width; ++x) {
         const int cx = x0 + x, cy = y0 + y;
-        if (cx < 0 || cx >= columns || cy < 0 || cy >= Pins) continue;
+        if (cx < 0 || cx >= columns || cy < 0 || cy >= rows) continue;
         if (ink.cover[y * ink.width + x] >= DotThreshold) dots[cy * columns + cx] = 1;
       }
   }
   Columns Pack() const {
     Columns out(columns, 0);
     for (int x = 0; x < columns; ++x)
-      for (int y = 0; y < Pins; ++y)
-        if (dots[y * columns + x]) out[x] |= 1u << (Pins - 1 - y);
+      for (int y = 0; y < rows; ++y)
+        if (dots[y * columns + x]) out[x] |= std::uint64_t{1} << (rows - 1 - y);
     return out;
   }
 };
@@ -215,11 +252,11 @@ std::pair<int, int> InkColumns(const Columns& glyph) {
 // columns apart from its first, ending a column short of its last: a stem the face draws three or
 // four columns wide prints three or five, a stroke along the pins as long as the face drew it,
 // where firing every dot would add the width of a dot to every stroke and close the loops.
-Columns Printable(const Columns& drawn) {
+Columns Printable(const Columns& drawn, int rows = Pins) {
   Columns out(drawn.size(), 0);
   const int columns = static_cast<int>(drawn.size());
-  for (int pin = 0; pin < Pins; ++pin) {
-    const std::uint32_t bit = 1u << (Pins - 1 - pin);
+  for (int pin = 0; pin < rows; ++pin) {
+    const std::uint64_t bit = std::uint64_t{1} << (rows - 1 - pin);
     for (int c = 0; c < columns;) {
       if (!(drawn[c] & bit)) {
         ++c;
@@ -235,17 +272,14 @@ Columns Printable(const Columns& drawn) {
   return out;
 }
 
-// The widest a downloaded character may print, in columns of its cell: 23 of the 30 at 12 cpi,
-// 29 of the 36 at 10 (the letter-quality limits of a 24-pin printer's ESC &).
-int InkLimit(int columns) { return columns - 7; }
-
 int InkSpan(const Columns& glyph) {
   const auto [first, last] = InkColumns(glyph);
   return last - first + 1;
 }
 
-// A glyph the printer could not print as it stands: the table is not written.
-bool Unprintable(const Columns& glyph, int table, int code) {
+// A glyph the printer could not print as it stands: the table is not written. A heading's glyph
+// is printed as a picture, not downloaded, so only the pins count for it.
+bool Unprintable(const Columns& glyph, int table, int code, bool downloaded = true) {
   const int columns = static_cast<int>(glyph.size());
   for (int c = 1; c < columns; ++c)
     if (glyph[c] & glyph[c - 1]) {
@@ -253,7 +287,7 @@ bool Unprintable(const Columns& glyph, int table, int code) {
                    table, code, c - 1, c);
       return true;
     }
-  if (table == 0 && code >= 128 && InkSpan(glyph) > InkLimit(columns)) {
+  if (downloaded && table == 0 && code >= 128 && InkSpan(glyph) > InkLimit(columns)) {
     std::fprintf(stderr, "make_printer_glyphs: table 0 code %d is %d columns wide, over %d\n", code,
                  InkSpan(glyph), InkLimit(columns));
     return true;
@@ -262,27 +296,28 @@ bool Unprintable(const Columns& glyph, int table, int code) {
 }
 
 // A spacing letter stands on the baseline, where the face puts it.
-Columns SpacingGlyph(const Ink& ink, int columns) {
-  Cell cell(columns);
+Columns SpacingGlyph(const Ink& ink, const Grid& grid) {
+  Cell cell(grid);
   // A mono face's letters fill their advance; centring keeps a narrower design's letters in
   // their cell.
-  const int x = ink.left + (columns - ink.advance) / 2;
-  cell.Put(ink, x, BaselineRow + 1 - ink.top);
-  return Printable(cell.Pack());
+  const int x = ink.left + (grid.columns - ink.advance) / 2;
+  cell.Put(ink, x, grid.baseline + 1 - ink.top);
+  return Printable(cell.Pack(), grid.rows);
 }
 
 // A spacing letter wider than the printer takes is drawn narrower, about its own middle.
-Columns FittedSpacingGlyph(Face& face, char32_t letter, int columns, int limit) {
+Columns FittedSpacingGlyph(Face& face, char32_t letter, const Grid& grid, int limit) {
+  const int columns = grid.columns;
   const auto ink = face.Render(letter);
   if (!ink) return Columns(columns, 0);
-  Columns glyph = SpacingGlyph(*ink, columns);
+  Columns glyph = SpacingGlyph(*ink, grid);
   const auto [first, last] = InkColumns(glyph);
   if (last - first + 1 <= limit) return glyph;
   const double middle = (first + last) / 2.0;
   for (double narrowing = 0.98; narrowing > 0.5; narrowing -= 0.02) {
     auto narrow = face.Render(letter, narrowing);
     if (!narrow) break;
-    Columns fitted = SpacingGlyph(*narrow, columns);
+    Columns fitted = SpacingGlyph(*narrow, grid);
     const auto [f, l] = InkColumns(fitted);
     if (l - f + 1 > limit) continue;
     // Moved back to where the letter's middle was, inside the cell.
@@ -297,8 +332,8 @@ Columns FittedSpacingGlyph(Face& face, char32_t letter, int columns, int limit) 
 
 // Where the face draws a mark in the cell of the letter it follows: marks have no advance of their
 // own and hang back from the pen after the letter, which stands in the middle of its cell.
-int FaceX(const Ink& mark, int columns) {
-  return (columns + ThaiSetColumns(columns)) / 2 + mark.left;
+int FaceX(const Ink& mark, const Grid& grid) {
+  return (grid.columns + grid.thaiColumns) / 2 + mark.left;
 }
 
 struct PlacedMark {
@@ -308,19 +343,19 @@ struct PlacedMark {
 
 // Marks stand one above the other from the foot of the cell, each across the cell where the face
 // draws it; a pair wider than the printer takes has the mark that reaches furthest right moved in.
-Columns UpperMarks(std::vector<PlacedMark> marks, int columns) {
+Columns UpperMarks(std::vector<PlacedMark> marks, const Grid& grid) {
   for (;;) {
-    Cell cell(columns);
-    int foot = UpperMarkFootRow;
+    Cell cell(grid);
+    int foot = grid.upperFoot;
     for (PlacedMark& mark : marks) {
       const auto [first, last] = InkRows(mark.ink);
       if (last < 0) continue;
-      mark.x = std::clamp(mark.x, 0, columns - mark.ink.width);
+      mark.x = std::clamp(mark.x, 0, grid.columns - mark.ink.width);
       cell.Put(mark.ink, mark.x, foot - last);
-      foot -= last - first + 1 + StackGap;
+      foot -= last - first + 1 + grid.stackGap;
     }
-    const Columns glyph = Printable(cell.Pack());
-    const int excess = InkSpan(glyph) - InkLimit(columns);
+    const Columns glyph = Printable(cell.Pack(), grid.rows);
+    const int excess = InkSpan(glyph) - grid.inkLimit;
     if (excess <= 0 || marks.size() < 2) return glyph;
     PlacedMark& furthest = *std::max_element(marks.begin(), marks.end(),
         [](const PlacedMark& a, const PlacedMark& b) { return a.x + a.ink.width < b.x + b.ink.width; });
@@ -328,12 +363,12 @@ Columns UpperMarks(std::vector<PlacedMark> marks, int columns) {
   }
 }
 
-Columns LowerMark(const Ink& ink, int columns, int headRow) {
-  Cell cell(columns);
+Columns LowerMark(const Ink& ink, const Grid& grid, int headRow) {
+  Cell cell(grid);
   const auto [first, last] = InkRows(ink);
-  if (last >= 0) cell.Put(ink, std::clamp(FaceX(ink, columns), 0, columns - ink.width),
+  if (last >= 0) cell.Put(ink, std::clamp(FaceX(ink, grid), 0, grid.columns - ink.width),
                           headRow - first);
-  return Printable(cell.Pack());
+  return Printable(cell.Pack(), grid.rows);
 }
 
 bool IsUpperMark(int code) { return code >= 217; }
@@ -355,54 +390,55 @@ std::optional<char32_t> GraphicsSetLetter(int code) {
   return GraphicsSet[code - 128];
 }
 
-std::optional<PlacedMark> Mark(Face& face, std::uint8_t code, int columns) {
+std::optional<PlacedMark> Mark(Face& face, std::uint8_t code, const Grid& grid) {
   const auto letter = ThaiSetLetter(code);
   if (!letter) return std::nullopt;
   auto ink = face.Render(*letter);
   if (!ink) return std::nullopt;
-  return PlacedMark{*ink, FaceX(*ink, columns)};
+  return PlacedMark{*ink, FaceX(*ink, grid)};
 }
 
-Columns Glyph(Face& face, int table, int code, int columns,
+Columns Glyph(Face& face, int table, int code, const Grid& grid,
               const std::array<std::optional<Stack>, 256>& stacks) {
+  const int columns = grid.columns;
   if (code < 33 || code == 127) return Columns(columns, 0);
   if (table == 0 && (code == tabian::PrinterLowSaraU || code == tabian::PrinterLowSaraUu)) {
     const auto ink = face.Render(code == tabian::PrinterLowSaraU ? U'\u0E38' : U'\u0E39');
-    return ink ? LowerMark(*ink, columns, LowSaraUHeadRow) : Columns(columns, 0);
+    return ink ? LowerMark(*ink, grid, grid.lowSaraUHead) : Columns(columns, 0);
   }
   if (table == 0 && code == tabian::PrinterTaillessYoYing) {
     // YO YING as the face draws it, less what hangs below the baseline: the tail.
-    Columns glyph = FittedSpacingGlyph(face, U'\u0E0D', columns, InkLimit(columns));
-    const std::uint32_t belowBaseline = (1u << (Pins - 1 - BaselineRow)) - 1;
-    for (std::uint32_t& column : glyph) column &= ~belowBaseline;
+    Columns glyph = FittedSpacingGlyph(face, U'\u0E0D', grid, grid.inkLimit);
+    const std::uint64_t belowBaseline = (std::uint64_t{1} << (grid.rows - 1 - grid.baseline)) - 1;
+    for (std::uint64_t& column : glyph) column &= ~belowBaseline;
     return glyph;
   }
   if (table == 0 && code > 160) {
     if (stacks[code]) {
       std::vector<PlacedMark> marks;
       for (const std::uint8_t part : {stacks[code]->lower, stacks[code]->upper})
-        if (auto mark = Mark(face, part, columns)) marks.push_back(*mark);
-      return UpperMarks(marks, columns);
+        if (auto mark = Mark(face, part, grid)) marks.push_back(*mark);
+      return UpperMarks(marks, grid);
     }
     if (IsUpperMark(code)) {
-      const auto mark = Mark(face, static_cast<std::uint8_t>(code), columns);
-      return mark ? UpperMarks({*mark}, columns) : Columns(columns, 0);
+      const auto mark = Mark(face, static_cast<std::uint8_t>(code), grid);
+      return mark ? UpperMarks({*mark}, grid) : Columns(columns, 0);
     }
     const auto letter = ThaiSetLetter(code);
     if (!letter) return Columns(columns, 0);
     if (IsLowerMark(code)) {
       const auto ink = face.Render(*letter);
-      return ink ? LowerMark(*ink, columns, LowerMarkHeadRow) : Columns(columns, 0);
+      return ink ? LowerMark(*ink, grid, grid.lowerHead) : Columns(columns, 0);
     }
-    return FittedSpacingGlyph(face, *letter, columns, InkLimit(columns));
+    return FittedSpacingGlyph(face, *letter, grid, grid.inkLimit);
   }
   const auto letter = table == 0 ? ThaiSetLetter(code) : GraphicsSetLetter(code);
   if (!letter) return Columns(columns, 0);
   // The printer's download holds table 0's upper half; its other letters are the printer's own,
   // which may use the whole cell (the box-drawing characters meet their neighbours).
-  if (table == 0 && code >= 128) return FittedSpacingGlyph(face, *letter, columns, InkLimit(columns));
+  if (table == 0 && code >= 128) return FittedSpacingGlyph(face, *letter, grid, grid.inkLimit);
   const auto ink = face.Render(*letter);
-  return ink ? SpacingGlyph(*ink, columns) : Columns(columns, 0);
+  return ink ? SpacingGlyph(*ink, grid) : Columns(columns, 0);
 }
 
 // The letters a glyph prints, in the order they are written: base letters and marks alone, a
@@ -523,7 +559,7 @@ int main(int argc, char** argv) {
     for (int table = 0; table < 2; ++table)
       for (int code = 0; code < 256; ++code) {
         face.Scale(table == 0 && code > 160 ? ThaiSetColumns(columns) : columns);
-        tables[table][code] = Glyph(face, table, code, columns, stacks);
+        tables[table][code] = Glyph(face, table, code, BodyGrid(columns), stacks);
         if (Unprintable(tables[table][code], table, code)) return 1;
       }
     // The line output does not know the pitch: one shift serves both designs.
@@ -547,6 +583,26 @@ int main(int argc, char** argv) {
     text += "};\n";
     if (design == 1 && argc > 3) WritePreview(argv[3], tables, columns);
   }
+  // The headings' design: table 0 at double size, each glyph as its upper and lower 24 pins.
+  const Grid heading = HeadingGrid();
+  text += "// The double-size headings' glyphs of table 0, drawn at that size: per code, the upper\n"
+          "// and the lower 24 of their 48 pins, columns of 1/360 in, pin 0 in bit 23.\n"
+          "constexpr std::uint32_t DoubleSizeColumns" + std::to_string(heading.columns) + "[256][2][" +
+          std::to_string(heading.columns) + "] = {\n";
+  for (int code = 0; code < 256; ++code) {
+    face.Scale(code > 160 ? heading.thaiColumns : heading.columns, heading.rows);
+    const Columns glyph = Glyph(face, 0, code, heading, stacks);
+    if (Unprintable(glyph, 0, code, false)) return 1;
+    text += "{";
+    for (const int half : {1, 0}) {
+      text += "{";
+      for (const std::uint64_t column : glyph)
+        text += std::to_string((column >> (Pins * half)) & ((1u << Pins) - 1)) + ",";
+      text += "},";
+    }
+    text += "},\n";
+  }
+  text += "};\n";
   text += "// The letters of table 0 with a tall stem, and per code how far (1/180 in) an upper\n"
           "// mark moves left over each.\n"
           "constexpr std::uint8_t TallStemLetters[] = {";

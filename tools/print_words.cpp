@@ -32,6 +32,9 @@ class KeptPrinter : public tabian::PrinterPort {
   std::uint8_t Status() override { return 144; }
   std::uint8_t Initialise() override { return 144; }
   std::string Destination() const override { return "kept"; }
+  // The stream is printed on the virtual printer, which holds the program's Thai set: the line
+  // output moves its marks and lowers its vowels as it does for that printer.
+  bool HoldsProgramThaiSet() const override { return true; }
   std::string stream;
 };
 
@@ -71,7 +74,8 @@ int main(int argc, char** argv) {
       std::string codes(tabian::FromUtf8(line).Bytes());
       // Code 5 switches double width on and off, as around the certificate's headings.
       if (heading) codes = "\x05" + codes + "\x05";
-      tabian::PrintLine("  " + codes);
+      // As the certificate prints its headings: a picture where it can be, else characters.
+      if (!heading || !tabian::PrintDoubleSizeLine("  " + codes, 36)) tabian::PrintLine("  " + codes);
     } catch (const std::invalid_argument& fault) {
       std::fprintf(stderr, "print_words: %s: %s\n", line.c_str(), fault.what());
       return 1;

@@ -43,6 +43,7 @@ void PrintSteps(const PrintLayout& layout) {
   // A printer with a Thai set of its own gets the headings as the PC sent them.
   const bool ownSet = PrinterHoldsProgramThaiSet();
   int spacing = 0;
+  bool doubleHeight = false;
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const PrintStep& step = layout[i];
     switch (step.kind) {
@@ -68,17 +69,24 @@ void PrintSteps(const PrintLayout& layout) {
       case PrintStep::Kind::HeadingsOn:
         // Departure: the PC printed the double-size headings with the body's single pass, so
         // their strokes, one dot wide at twice the size, printed as chains of dots lighter than
-        // the text under them. They are printed emphasised and double-struck (ESC E, ESC G), as
-        // heavy as the body.
+        // the text under them. A heading printed as characters (one too long for double width)
+        // is printed emphasised and double-struck (ESC E, ESC G), as heavy as the body; the
+        // others are pictures of glyphs drawn for their size (double_size_line.cpp).
         PrinterSend("\x1bw1");
+        doubleHeight = true;
         PrintUnidirectional(true);
         if (ownSet) PrinterSend("\x1b" "E\x1b" "G");
         break;
       case PrintStep::Kind::HeadingsOff:
         PrinterSend(ownSet ? "\x1b" "F\x1b" "H\x1bw0" : "\x1bw0");
+        doubleHeight = false;
         PrintUnidirectional(false);
         break;
       case PrintStep::Kind::Line:
+        // A double-size heading as a picture of glyphs drawn for that size, where it can be
+        // (double_size_line.cpp); a line it cannot be, as characters.
+        if (doubleHeight && step.role == LineRole::Heading && PrintDoubleSizeLine(step.text, spacing))
+          break;
         PrintLine(step.text);
         break;
       case PrintStep::Kind::FormFeed:

@@ -7,6 +7,7 @@
 #include "platform/pc/printer.h"
 #include "platform/printer/printer_glyphs.h"
 #include "platform/pc/program_end.h"
+#include "print/printed_rows.h"
 #include "print/printer_file.h"
 #include "text/named_codes.h"
 
@@ -257,6 +258,34 @@ std::array<Row, 3> SplitIntoRows(std::string composed, bool& marked) {
 }
 
 }  // namespace
+
+std::optional<std::array<std::vector<PrintedCell>, 3>> DoubleWidthRows(std::string_view codes) {
+  const std::string composed = ComposeMarks(Normalise(codes));
+  for (const char code : composed) {
+    const std::uint8_t x = static_cast<std::uint8_t>(code);
+    if (Between(x, 1, 4) || x == 19 || Between(x, 128, 159)) return std::nullopt;
+  }
+  const std::array<std::uint8_t, 5> counted = ModeToggles;
+  bool marked = false;
+  const std::array<Row, 3> rows = SplitIntoRows(composed, marked);
+  std::array<std::vector<PrintedCell>, 3> cells;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    // SO holds for the rest of its row only: each row starts at single width.
+    bool doubleWidth = false;
+    for (const Row::Piece& piece : rows[r].pieces) {
+      if (!piece.sequence.empty()) {
+        doubleWidth = piece.sequence == ModeSequence(5, true);
+        continue;
+      }
+      if (piece.code != Space && !doubleWidth) {
+        ModeToggles = counted;
+        return std::nullopt;
+      }
+      cells[r].push_back({piece.code, piece.shift, doubleWidth});
+    }
+  }
+  return cells;
+}
 
 void PrinterSend(std::string_view bytes) {
   if (!PrinterWrite(std::string(bytes)))

@@ -46,6 +46,15 @@ extern std::array<std::uint8_t, 5> ModeToggles;
 // Prints one text line (up to 255 codes): its upper, base and lower rows, each followed by CR LF.
 void PrintLine(std::string_view codes);
 inline void PrintLine(const CountedString& text) { PrintLine(std::string_view(text.Bytes())); }
+// Prints one line of the certificate's double-size headings (double height on, the line at
+// `lineSpacing` fine units) as a picture of glyphs drawn for that size, sent as 24-pin bit images
+// band by band, and leaves the paper where PrintLine would. False, having sent nothing and
+// counted no mode, where the printer has a Thai set of its own or the line holds a letter that
+// is not double width or a mode other than double width: PrintLine prints it then.
+bool PrintDoubleSizeLine(std::string_view codes, int lineSpacing);
+inline bool PrintDoubleSizeLine(const CountedString& text, int lineSpacing) {
+  return PrintDoubleSizeLine(std::string_view(text.Bytes()), lineSpacing);
+}
 // Sets the mode counters to 0, then sends the left margin (columns), the line spacing (fine
 // units), letter quality and 12 characters per inch, with no line end.
 void PrinterSetup(std::uint8_t leftMargin, std::uint8_t lineSpacing);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <map>
 #include <span>
 #include <vector>
@@ -193,6 +195,64 @@ TEST(PrinterGlyphsTest, LowerVowelsUnderATailTouchNothing) {
     EXPECT_NE(lost, 0u) << "the tail is still there";
     EXPECT_LT(lost, 1u << (PrinterPins - 1 - 18)) << "more than the tail went";
   }
+}
+
+// A glyph's dots as pins of 1/180 in down and columns of 1/360 in across, whatever its height.
+struct Pin {
+  int column, row;
+};
+using Pins = std::vector<Pin>;
+
+Pins DotsOf(std::span<const std::uint32_t> upper, std::span<const std::uint32_t> lower = {}) {
+  Pins dots;
+  for (std::size_t c = 0; c < upper.size(); ++c)
+    for (int pin = 0; pin < PrinterPins; ++pin) {
+      if ((upper[c] >> (PrinterPins - 1 - pin)) & 1) dots.push_back({static_cast<int>(c), pin});
+      if (c < lower.size() && (lower[c] >> (PrinterPins - 1 - pin)) & 1)
+        dots.push_back({static_cast<int>(c), PrinterPins + pin});
+    }
+  return dots;
+}
+
+// Every combined mark (a tone over SARA I, SARA II, SARA UE, SARA UEE or MAI HAN-AKAT, or over
+// SARA AM's NIKHAHIT) in each design, the double-size headings' among them, drawn at the paper's
+// 720 dpi: the mark nearer the letter and the one over it are two marks with white between, and
+// no dot of one touches a dot of the other (a dot is 0.2 mm across, under three columns).
+TEST(PrinterGlyphsTest, AToneOverAnUpperVowelTouchesItNowhere) {
+  constexpr double DotAcross = 0.2 / 25.4 * 360;
+  struct Design {
+    const char* what;
+    std::function<Pins(std::uint8_t)> dots;
+  };
+  const Design designs[] = {
+      {"10 cpi", [](std::uint8_t code) { return DotsOf(PrinterGlyph(GlyphDesign::TenPitch, 0, code)); }},
+      {"12 cpi", [](std::uint8_t code) { return DotsOf(PrinterGlyph(GlyphDesign::TwelvePitch, 0, code)); }},
+      {"double size", [](std::uint8_t code) {
+         return DotsOf(DoubleSizeGlyph(code, 0), DoubleSizeGlyph(code, 1));
+       }},
+  };
+  for (const Design& design : designs)
+    for (int code = 230; code <= 255; ++code) {
+      if (code == 235) continue;  // YAMAKKAN, a mark alone
+      SCOPED_TRACE(std::string(design.what) + " code " + std::to_string(code));
+      const Pins dots = design.dots(static_cast<std::uint8_t>(code));
+      ASSERT_FALSE(dots.empty());
+      // The nearer mark: the rows of ink from the lowest up to the first row without any.
+      std::vector<bool> inked(2 * PrinterPins, false);
+      int lowest = 0;
+      for (const Pin& dot : dots) inked[dot.row] = true, lowest = std::max(lowest, dot.row);
+      int gap = lowest;
+      while (gap >= 0 && inked[gap]) --gap;
+      ASSERT_GE(gap, 0);
+      Pins nearer, over;
+      for (const Pin& dot : dots) (dot.row > gap ? nearer : over).push_back(dot);
+      ASSERT_FALSE(over.empty()) << "one mark where two belong";
+      double nearest = 1e9;
+      for (const Pin& a : nearer)
+        for (const Pin& b : over)
+          nearest = std::min(nearest, std::hypot(a.column - b.column, 2.0 * (a.row - b.row)));
+      EXPECT_GT(nearest, DotAcross + 0.5);
+    }
 }
 
 TEST(PrinterGlyphsTest, TheLettersWithATailAreTheFourWhoseTailMeetsSaraU) {

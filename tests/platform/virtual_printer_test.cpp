@@ -236,9 +236,10 @@ TEST_F(VirtualPrinterTest, ACertificatesPdfSaysItsWordsAndAsksNotToBeScaled) {
               0);
     const std::string said = ReadFile(text);
     SCOPED_TRACE(said);
-    // The headings (double height), the name after its title, a number, a tone over SARA AM.
+    // The name after its title, a number, a tone over SARA AM. (The double-size headings print
+    // as pictures, bit images, which carry no text.)
     for (const char* words :
-         {"โรงเรียนบ้านหนองบัววิทยา จังหวัดขอนแก่น", "เด็กชายธนากร ศรีสุขสวัสดิ์", "12345",
+         {"เด็กชายธนากร ศรีสุขสวัสดิ์", "12345",
           "สำเร็จการศึกษาชั้นมัธยมศึกษาปีที่ หนึ่ง", "ผู้อำนวยการ"})
       EXPECT_NE(said.find(words), std::string::npos) << words;
   }

@@ -15,6 +15,10 @@ std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::
   return GlyphColumns30[t][code];
 }
 
+std::span<const std::uint32_t> DoubleSizeGlyph(std::uint8_t code, int half) {
+  return DoubleSizeColumns60[code][half == 1 ? 1 : 0];
+}
+
 std::u32string_view PrinterLetters(int table, std::uint8_t code) {
   const char32_t* letters = GlyphLetters[table == 1 ? 1 : 0][code];
   return {letters, letters[0] == 0 ? 0u : letters[1] == 0 ? 1u : 2u};

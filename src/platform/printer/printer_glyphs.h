@@ -30,6 +30,16 @@ enum class GlyphDesign { TenPitch, TwelvePitch };
 // The glyph's columns; pin 0 (the top) is bit 23.
 std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::uint8_t code);
 
+// The double-size headings' glyphs of table 0 at 12 cpi, drawn at that size from the face rather
+// than doubled from the glyphs above (whose loops, a pin or two across, print as blots when every
+// dot is doubled): 60 columns of 1/360 in and 48 pins of 1/180 in, given as two halves of 24
+// pins, the upper (0) and the lower (1), pin 0 of each in bit 23. No pin fires in two neighbouring
+// columns. The line output prints them as bit images, where the program's Thai set is the
+// printer's.
+constexpr int DoubleSizeColumns = 60;
+constexpr int DoubleSizePins = 2 * PrinterPins;
+std::span<const std::uint32_t> DoubleSizeGlyph(std::uint8_t code, int half);
+
 // The letters a glyph of table 0 or 1 prints, as Unicode, in the order they are written: one
 // letter or mark, both marks of a combined one, none for a code without ink of its own.
 std::u32string_view PrinterLetters(int table, std::uint8_t code);

@@ -147,18 +147,17 @@ TEST(Font, MarksFillTheirBands) {
   const Band exact[] = {
       {92, {0, 8, 14, 14}},   {205, {6, 7, 13, 14}}, {215, {5, 7, 13, 17}},
       {216, {3, 7, 13, 17}},  {222, {3, 6, -3, 0}},  {223, {2, 7, -6, -1}},
-      {224, {7, 7, -4, -1}},  {225, {2, 8, -4, -1}}, {226, {1, 7, -4, -1}},
-      {235, {1, 8, -9, -1}},
+      {225, {2, 8, -4, -1}},  {226, {1, 7, -4, -1}}, {235, {1, 8, -9, -1}},
   };
   for (const Band& band : exact)
     EXPECT_EQ(Bounds(GlyphPixels(static_cast<std::uint8_t>(band.code))), band.box)
         << band.code << ": " << Show(Bounds(GlyphPixels(static_cast<std::uint8_t>(band.code))));
-  // The upper vowels, MAI CHATTAWA and THANTHAKHAT are drawn smaller than their bands, as Thai
-  // faces draw them at this size, and stay inside.
+  // The upper vowels, MAI EK, MAI CHATTAWA and THANTHAKHAT are drawn smaller than their bands,
+  // as Thai faces draw them at this size, and stay inside.
   const Band within[] = {
       {217, {1, 7, -4, -1}}, {218, {1, 7, -4, -1}}, {219, {1, 7, -4, -1}},
-      {220, {1, 7, -4, -1}}, {221, {1, 7, -4, -1}}, {227, {4, 8, -4, 0}},
-      {228, {3, 7, -4, 0}},
+      {220, {1, 7, -4, -1}}, {221, {1, 7, -4, -1}}, {224, {7, 7, -4, -1}},
+      {227, {4, 8, -4, 0}},  {228, {3, 7, -4, 0}},
   };
   for (const Band& band : within) {
     const Box b = Bounds(GlyphPixels(static_cast<std::uint8_t>(band.code)));

@@ -70,6 +70,9 @@ struct Grid {
   int lowSaraUHead; // the first row of the lowered SARA U and SARA UU
   int stackGap;     // rows between an upper vowel and the tone mark over it
   int inkLimit;     // the widest a letter of the Thai set prints
+  // SARA U and SARA UU drawn this many times the face's height. At double size the face draws
+  // them eight pins high, and SARA U and SARA UU were read for each other.
+  double lowerVowelHeight = 1.0;
 };
 
 Grid BodyGrid(int columns) {
@@ -85,7 +88,7 @@ Grid HeadingGrid() {
   const Grid body = BodyGrid(DesignColumns[1]);
   return {2 * body.columns, 2 * body.thaiColumns, HeadingRows, 2 * body.baseline + 1,
           2 * body.upperFoot + 1, 2 * body.lowerHead, 2 * body.lowSaraUHead,
-          2 * body.stackGap, 2 * body.inkLimit};
+          2 * body.stackGap, 2 * body.inkLimit, 1.3};
 }
 
 // The PC graphics character set (table 1), 128-255, as the printer's ROM holds it.
@@ -170,11 +173,13 @@ class Face {
     const int dpi = static_cast<int>(360 * columns / advance + 0.5);
     FT_Set_Char_Size(face_, 0, PointSize * 64, dpi, height);
   }
-  // The letter drawn `narrowing` times its width (1 for the face's own).
-  std::optional<Ink> Render(char32_t letter, double narrowing = 1.0) {
+  // The letter drawn `narrowing` times its width and `taller` times its height (1 for the face's
+  // own), from its pen on the baseline.
+  std::optional<Ink> Render(char32_t letter, double narrowing = 1.0, double taller = 1.0) {
     const FT_UInt index = FT_Get_Char_Index(face_, letter);
     if (index == 0) return std::nullopt;
-    FT_Matrix matrix{static_cast<FT_Fixed>(narrowing * 0x10000), 0, 0, 0x10000};
+    FT_Matrix matrix{static_cast<FT_Fixed>(narrowing * 0x10000), 0, 0,
+                     static_cast<FT_Fixed>(taller * 0x10000)};
     FT_Set_Transform(face_, &matrix, nullptr);
     const bool loaded = FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0;
     FT_Set_Transform(face_, nullptr, nullptr);
@@ -403,7 +408,8 @@ Columns Glyph(Face& face, int table, int code, const Grid& grid,
   const int columns = grid.columns;
   if (code < 33 || code == 127) return Columns(columns, 0);
   if (table == 0 && (code == tabian::PrinterLowSaraU || code == tabian::PrinterLowSaraUu)) {
-    const auto ink = face.Render(code == tabian::PrinterLowSaraU ? U'\u0E38' : U'\u0E39');
+    const auto ink = face.Render(code == tabian::PrinterLowSaraU ? U'\u0E38' : U'\u0E39', 1.0,
+                                 grid.lowerVowelHeight);
     return ink ? LowerMark(*ink, grid, grid.lowSaraUHead) : Columns(columns, 0);
   }
   if (table == 0 && code == tabian::PrinterTaillessYoYing) {
@@ -427,7 +433,7 @@ Columns Glyph(Face& face, int table, int code, const Grid& grid,
     const auto letter = ThaiSetLetter(code);
     if (!letter) return Columns(columns, 0);
     if (IsLowerMark(code)) {
-      const auto ink = face.Render(*letter);
+      const auto ink = face.Render(*letter, 1.0, grid.lowerVowelHeight);
       return ink ? LowerMark(*ink, grid, grid.lowerHead) : Columns(columns, 0);
     }
     return FittedSpacingGlyph(face, *letter, grid, grid.inkLimit);

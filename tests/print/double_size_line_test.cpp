@@ -107,7 +107,10 @@ TEST(DoubleSizeLine, APictureStandsWhereItsCharactersStandAndFeedsAsTheyDo) {
     EXPECT_NEAR(picture.left, characters.left, Near);
     EXPECT_NEAR(picture.right, characters.right, 2 * Near);
     EXPECT_NEAR(picture.top, characters.top, 2 * Near);
-    EXPECT_NEAR(picture.lowest, characters.lowest, 2 * Near);
+    // SARA U and SARA UU are drawn taller at this size, down from under the letters; the ink
+    // still ends on the paper the three rows feed, clear of the next line.
+    EXPECT_GE(picture.lowest, characters.lowest - 2 * Near);
+    EXPECT_LT(picture.lowest, picture.bottom * PaperDotsPerPosition);
   }
 }
 

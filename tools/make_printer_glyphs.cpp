@@ -84,6 +84,8 @@ Grid BodyGrid(int columns) {
 // face at that size rather than doubled from the small glyphs, whose loops and curves, one pin
 // across, would print as blots and steps four dots wide.
 constexpr int HeadingRows = 2 * Pins;
+// The certificate sets its heading lines' three rows 36/180 in apart.
+constexpr int HeadingRowPitch = 36;
 Grid HeadingGrid() {
   const Grid body = BodyGrid(DesignColumns[1]);
   return {2 * body.columns, 2 * body.thaiColumns, HeadingRows, 2 * body.baseline + 1,
@@ -468,13 +470,15 @@ std::array<char32_t, 2> Letters(int table, int code,
 
 // The consonants whose stem rises into the rows of the marks' row printed over them (PO PLA, FO FA,
 // FO FAN, LO CHULA), each with the first column of what rises: a mark over one must end short of
-// it.
-std::map<int, int> FindTallStems(const std::vector<Columns>& table0, int columns) {
+// it. The rows are `rowPitch` apart, the marks' foot on the design's `upperFoot`.
+std::map<int, int> FindTallStems(const std::vector<Columns>& table0, const Grid& grid,
+                                 int rowPitch) {
   std::map<int, int> tall;
-  constexpr int MarksLowestRow = UpperMarkFootRow - RowPitch;
-  const std::uint32_t intoMarks = (~0u << (Pins - 1 - MarksLowestRow)) & ((1u << Pins) - 1);
+  const int marksLowestRow = grid.upperFoot - rowPitch;
+  const std::uint64_t cell = (std::uint64_t{1} << grid.rows) - 1;
+  const std::uint64_t intoMarks = (~std::uint64_t{0} << (grid.rows - 1 - marksLowestRow)) & cell;
   for (int code = 161; code <= 202; ++code)
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < grid.columns; ++c)
       if (table0[code][c] & intoMarks) {
         tall[code] = c;
         break;
@@ -497,12 +501,14 @@ std::array<bool, 256> FindTails(const std::vector<Columns>& table0, int columns)
 // touch.
 constexpr int StemClearance = 4;
 
-// How far, in 1/180 in, the line output moves an upper mark left over a tall stem.
-int MarkShift(const Columns& mark, int stemColumn) {
+// How far, in columns, an upper mark must move left over a tall stem.
+int MarkOverlap(const Columns& mark, int stemColumn) {
   const int last = InkColumns(mark).second;
-  const int over = last - (stemColumn - StemClearance);
-  return over <= 0 ? 0 : (over + 1) / 2;
+  return std::max(0, last - (stemColumn - StemClearance));
 }
+
+// The line output moves a mark in 1/180 in.
+int MarkShift(const Columns& mark, int stemColumn) { return (MarkOverlap(mark, stemColumn) + 1) / 2; }
 
 // Where the DisplayCode gives an accented letter a code of 128-151, it is the one the graphics set
 // holds there: the line output prints those codes with table 1.
@@ -569,7 +575,7 @@ int main(int argc, char** argv) {
         if (Unprintable(tables[table][code], table, code)) return 1;
       }
     // The line output does not know the pitch: one shift serves both designs.
-    for (const auto& [letter, stem] : FindTallStems(tables[0], columns))
+    for (const auto& [letter, stem] : FindTallStems(tables[0], BodyGrid(columns), RowPitch))
       for (int code = 217; code < 256; ++code)
         if (code != tabian::PrinterLowSaraU && code != tabian::PrinterLowSaraUu)
           shifts[letter][code] = std::max(shifts[letter][code], MarkShift(tables[0][code], stem));
@@ -591,6 +597,7 @@ int main(int argc, char** argv) {
   }
   // The headings' design: table 0 at double size, each glyph as its upper and lower 24 pins.
   const Grid heading = HeadingGrid();
+  std::vector<Columns> headingTable(256);
   text += "// The double-size headings' glyphs of table 0, drawn at that size: per code, the upper\n"
           "// and the lower 24 of their 48 pins, columns of 1/360 in, pin 0 in bit 23.\n"
           "constexpr std::uint32_t DoubleSizeColumns" + std::to_string(heading.columns) + "[256][2][" +
@@ -599,12 +606,31 @@ int main(int argc, char** argv) {
     face.Scale(code > 160 ? heading.thaiColumns : heading.columns, heading.rows);
     const Columns glyph = Glyph(face, 0, code, heading, stacks);
     if (Unprintable(glyph, 0, code, false)) return 1;
+    headingTable[code] = glyph;
     text += "{";
     for (const int half : {1, 0}) {
       text += "{";
       for (const std::uint64_t column : glyph)
         text += std::to_string((column >> (Pins * half)) & ((1u << Pins) - 1)) + ",";
       text += "},";
+    }
+    text += "},\n";
+  }
+  text += "};\n";
+  // The headings' marks move as far as their own glyphs need, in columns of 1/360 in: the body's
+  // moves doubled would leave twice the body's clearance.
+  text += "// The double-size letters with a tall stem, and per code how far (1/360 in) an upper\n"
+          "// mark moves left over each.\n"
+          "constexpr std::uint8_t DoubleSizeTallStemLetters[] = {";
+  const auto headingStems = FindTallStems(headingTable, heading, HeadingRowPitch);
+  for (const auto& tall : headingStems) text += std::to_string(tall.first) + ",";
+  text += "};\nconstexpr std::uint8_t DoubleSizeMarkShifts[][256] = {\n";
+  for (const auto& [letter, stem] : headingStems) {
+    text += "{";
+    for (int code = 0; code < 256; ++code) {
+      const bool moved = code >= 217 && code != tabian::PrinterLowSaraU &&
+                         code != tabian::PrinterLowSaraUu;
+      text += std::to_string(moved ? MarkOverlap(headingTable[code], stem) : 0) + ",";
     }
     text += "},\n";
   }

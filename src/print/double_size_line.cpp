@@ -112,8 +112,10 @@ bool PrintDoubleSizeLine(std::string_view codes, int lineSpacing) {
     int x = 0;
     for (const PrintedCell& cell : (*rows)[static_cast<std::size_t>(r)]) {
       if (cell.code != ' ') {
-        // A mark's move is in 1/180 in: two of the picture's columns each.
-        const int left = x + 2 * cell.shift;
+        // A mark the line output moves over a tall stem moves as far as the double-size glyphs
+        // need: the body's moves doubled put it twice the body's clearance from the stem, where
+        // a tone read as a stroke of the vowel under it (ปิ่น as ปืน).
+        const int left = cell.shift == 0 ? x : x - DoubleSizeMarkShift(cell.code, cell.base);
         for (int half = 0; half < 2; ++half) {
           const auto glyph = DoubleSizeGlyph(cell.code, half);
           for (int c = 0; c < static_cast<int>(glyph.size()); ++c)

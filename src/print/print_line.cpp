@@ -281,7 +281,7 @@ std::optional<std::array<std::vector<PrintedCell>, 3>> DoubleWidthRows(std::stri
         ModeToggles = counted;
         return std::nullopt;
       }
-      cells[r].push_back({piece.code, piece.shift, doubleWidth});
+      cells[r].push_back({piece.code, piece.shift, piece.base, doubleWidth});
     }
   }
   return cells;

@@ -13,6 +13,7 @@ namespace tabian {
 struct PrintedCell {
   std::uint8_t code = 32;    // the code of table 0 the cell prints; 32 prints nothing
   int shift = 0;             // 1/180 in, to the right, that its glyph is moved
+  std::uint8_t base = 32;    // the base row's code in this column
   bool doubleWidth = false;  // printed twice as wide
 };
 

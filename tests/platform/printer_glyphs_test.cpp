@@ -117,6 +117,40 @@ TEST(PrinterGlyphsTest, MarksMovedOverATallStemEndShortOfIt) {
                 0) << mark << " over " << letter;
 }
 
+// The same in the double-size headings, whose rows are 36/180 in apart (the stem rises into pins
+// 0-11 of a mark's cell), with the move in columns: a mark ends four columns short of the stem and
+// no further, moved as far as the double-size glyphs need. The body's moves doubled left twice
+// that, and a tone then stood apart over the stem like a stroke of the vowel (ปิ่น read as ปืน).
+TEST(PrinterGlyphsTest, DoubleSizeMarksMovedOverATallStemEndJustShortOfIt) {
+  const auto column = [](std::uint8_t code, std::size_t c) {
+    return std::uint64_t{DoubleSizeGlyph(code, 0)[c]} << PrinterPins | DoubleSizeGlyph(code, 1)[c];
+  };
+  const std::uint64_t marksRow = ~std::uint64_t{0} << (DoubleSizePins - 12);
+  for (const int letter : {185, 187, 189, 200}) {
+    int stem = -1;
+    for (std::size_t c = 0; c < DoubleSizeColumns && stem < 0; ++c)
+      if (column(static_cast<std::uint8_t>(letter), c) & marksRow) stem = static_cast<int>(c);
+    ASSERT_GE(stem, 0) << letter << " has no tall stem";
+    for (int mark = 217; mark <= 255; ++mark) {
+      if (mark == PrinterLowSaraU || mark == PrinterLowSaraUu) continue;
+      int last = -1;
+      for (std::size_t c = 0; c < DoubleSizeColumns; ++c)
+        if (column(static_cast<std::uint8_t>(mark), c)) last = static_cast<int>(c);
+      if (last < 0) continue;
+      const int shift = DoubleSizeMarkShift(static_cast<std::uint8_t>(mark),
+                                            static_cast<std::uint8_t>(letter));
+      EXPECT_LE(last - shift, stem - 4) << "mark " << mark << " over " << letter;
+      if (shift > 0) {
+        EXPECT_EQ(last - shift, stem - 4) << "mark " << mark << " over " << letter;
+      }
+    }
+  }
+  for (const int letter : {161, 183, 186, 188, 206})
+    for (int mark = 217; mark <= 255; ++mark)
+      EXPECT_EQ(DoubleSizeMarkShift(static_cast<std::uint8_t>(mark), static_cast<std::uint8_t>(letter)),
+                0) << mark << " over " << letter;
+}
+
 int InkSpan(std::span<const std::uint32_t> glyph) {
   int first = -1, last = -1;
   for (std::size_t c = 0; c < glyph.size(); ++c)

@@ -104,7 +104,10 @@ TEST(DoubleSizeLine, APictureStandsWhereItsCharactersStandAndFeedsAsTheyDo) {
     EXPECT_EQ(picture.bottom, characters.bottom);
     // Within a dot of 1/360 in and a little, two of the paper's dots to each.
     constexpr int Near = 2 * PaperDotsPerPosition;
-    EXPECT_NEAR(picture.left, characters.left, Near);
+    // A mark over a tall stem (ปี่ first) moves as far as the double-size glyphs need, up to five
+    // columns less than the characters' doubled move.
+    EXPECT_GE(picture.left, characters.left - Near);
+    EXPECT_LE(picture.left, characters.left + 5 * PaperDotsPerPosition + Near);
     EXPECT_NEAR(picture.right, characters.right, 2 * Near);
     EXPECT_NEAR(picture.top, characters.top, 2 * Near);
     // SARA U and SARA UU are drawn taller at this size, down from under the letters; the ink

@@ -19,6 +19,12 @@ std::span<const std::uint32_t> DoubleSizeGlyph(std::uint8_t code, int half) {
   return DoubleSizeColumns60[code][half == 1 ? 1 : 0];
 }
 
+int DoubleSizeMarkShift(std::uint8_t mark, std::uint8_t letter) {
+  for (std::size_t i = 0; i < std::size(DoubleSizeTallStemLetters); ++i)
+    if (DoubleSizeTallStemLetters[i] == letter) return DoubleSizeMarkShifts[i][mark];
+  return 0;
+}
+
 std::u32string_view PrinterLetters(int table, std::uint8_t code) {
   const char32_t* letters = GlyphLetters[table == 1 ? 1 : 0][code];
   return {letters, letters[0] == 0 ? 0u : letters[1] == 0 ? 1u : 2u};

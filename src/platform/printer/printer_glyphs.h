@@ -39,6 +39,10 @@ std::span<const std::uint32_t> PrinterGlyph(GlyphDesign design, int table, std::
 constexpr int DoubleSizeColumns = 60;
 constexpr int DoubleSizePins = 2 * PrinterPins;
 std::span<const std::uint32_t> DoubleSizeGlyph(std::uint8_t code, int half);
+// How far left, in columns of 1/360 in, a double-size upper mark is printed over the letter: as
+// far as keeps its dots the body's clearance from a tall stem, measured on the double-size
+// glyphs; 0 but over a tall stem.
+int DoubleSizeMarkShift(std::uint8_t mark, std::uint8_t letter);
 
 // The letters a glyph of table 0 or 1 prints, as Unicode, in the order they are written: one
 // letter or mark, both marks of a combined one, none for a code without ink of its own.
